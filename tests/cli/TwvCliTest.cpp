@@ -1,0 +1,44 @@
+#include "TwvCli.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TwvRun {
+    int rc;
+    QString out;
+    QString err;
+};
+
+TwvRun twv(const QStringList& args)
+{
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    const int rc = twcli::runTwv(args, o, e);
+    o.flush();
+    e.flush();
+    return {rc, out, err};
+}
+
+} // namespace
+
+TEST(TwvCli, VersionAndHelp)
+{
+    TwvRun v = twv({"--version"});
+    EXPECT_EQ(v.rc, 0);
+    EXPECT_EQ(v.out, QStringLiteral("twv (Tallyweave Reader) 3.2\n"));
+
+    TwvRun h = twv({"--help"});
+    EXPECT_EQ(h.rc, 0);
+    for (const char* name : {"info", "cases", "record", "codebook", "codings", "text-search", "code-search",
+                             "frequency", "comments", "filter", "remove-coding", "remove-pictures"})
+        EXPECT_TRUE(h.out.contains(QLatin1String("  ") + QLatin1String(name) + QLatin1Char(' '))) << name;
+}
+
+TEST(TwvCli, UsageErrorsExitOne)
+{
+    EXPECT_EQ(twv({}).rc, 1);
+    TwvRun u = twv({"frobnicate", "x.wpj"});
+    EXPECT_EQ(u.rc, 1);
+    EXPECT_TRUE(u.err.contains("unknown command"));
+}
