@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tw::store {
+
+// Field data types as the variable dictionary numbers them.
+enum FieldType : quint8 {
+    FtCharacter = 1,
+    FtShortInteger = 2,
+    FtInteger = 3,
+    FtLogical = 5,
+    FtFloat = 6,
+    FtDate = 9,
+    FtTime = 10,
+    FtDateTime = 11,
+    FtBinaryMemo = 15,
+    FtMemo = 16,
+};
+
+// What a binary memo field holds.
+enum class MemoKind { None, Document, Image };
+
+// One field of the case table, as the dictionary needs it.
+struct FieldDescriptor {
+    QString name;
+    quint8 fieldType = FtCharacter;
+    int size = 0;
+    MemoKind memoKind = MemoKind::None;
+};
+
+// Display attributes of one variable (one field of the case table).
+struct VariableInfo {
+    QString Name;
+    quint8 FieldType = FtCharacter;
+    quint8 Attr2 = 0;
+    quint8 Width = 0;
+    quint8 Decimals = 2;
+    quint8 ReadOnly = 0;
+    QString Attr6, Attr8, Attr10, Attr13;
+    quint8 Attr7 = 1;
+    quint8 Attr9 = 1;
+    QString Description;
+    QString Attr18;
+    QString Attr15;
+    QStringList Labels;
+    qint32 LabelSource = -1;
+    quint8 Attr12 = 0;
+    MemoKind memoKind = MemoKind::None;
+};
+
+// Missing-value codes of numeric fields.
+constexpr qint32 kMissingInteger = -214748364;
+constexpr double kMissingDouble = -1.66e+308;
+constexpr double kMissingMarker = -9999;
+
+// True for a number equal to either missing code or to the internal marker.
+bool isMissingNumber(double v);
+
+// The variable dictionary (.STR) and value labels (.VLB) of a case table.
+//
+// .STR: a header line, then one tab-separated line per variable:
+//   "AGE\t1\t0\t3\t0\t\t1\t\t1\t\t-1\t0\t\tAge in years"
+//   -> Attr2 1, ReadOnly 0, Width 3, Decimals 0, LabelSource -1, Description "Age in years"
+// .VLB: blocks of "NAME\tcount" followed by count label lines:
+//   "SEX\t2" / "1 = 'male'" / "2 = 'female'"
+class VariableDictionary {
+public:
+    // Builds one default entry per field; fieldType and memoKind come from the table.
+    void reset(const QList<FieldDescriptor>& fields);
+    void clear() { m_vars.clear(); }
+
+    // Applies a .STR file; a missing file keeps the defaults. Returns an error text when a
+    // numeric column holds something that is not a whole number (the open must stop).
+    QString applyDictionaryFile(const QString& strPath);
+    // Applies a .VLB file and rewrites it in normal form when a line needed normalising.
+    // Returns true when the file was rewritten.
+    bool applyValueLabelFile(const QString& vlbPath);
+
+    const QList<VariableInfo>& variables() const { return m_vars; }
+    QList<VariableInfo>& variables() { return m_vars; }
+    int count() const { return int(m_vars.size()); }
+    const VariableInfo& at(int i) const { return m_vars.at(i); }
+
+    const VariableInfo* FindVariable(const QString& name) const;
+    int VariableIndex(const QString& name) const;
+    QString VariableDescription(const QString& name) const;
+    bool HasValueLabels(int index) const;
+    // Not const: looking up a label forces an integer variable's Decimals to 0.
+    QString LookupValueLabel(int index, double value);
+    QString LookupLabelValue(int index, const QString& label) const;
+    QString FormatValue(const QString& name, const QString& raw);
+    QString FormatValueAt(int index, const QString& raw);
+
+    // Text of the labels of a .VLB in normal form (what the rewrite writes).
+    QByteArray valueLabelFileText() const;
+
+private:
+    QString formatNumber(int index, const QString& raw, bool missingText);
+    const QStringList* labelLines(int index) const;
+
+    QList<VariableInfo> m_vars;
+};
+
+} // namespace tw::store
