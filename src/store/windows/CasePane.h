@@ -1,0 +1,123 @@
+#pragma once
+
+#include "store/CaseList.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QStackedWidget;
+class QTableView;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace tw::store {
+
+class CaseGridModel;
+
+// The case pane: the caption, the case tree `RecordList` (headings and cases) or the flat list
+// `DBGrid1`, and the case pop-up menu `RecordPopupMenu`. The main window places it, connects
+// caseChosen() to show the case, and forwards Ctrl+PgUp / Ctrl+PgDn and the navigation buttons.
+//
+//   auto* pane = new CasePane(caseList, parent);
+//   connect(pane, &CasePane::caseChosen, main, &TMain::showCase);
+//   pane->LoadRecordList(0);          // after an open
+class CasePane : public QWidget {
+    Q_OBJECT
+public:
+    explicit CasePane(CaseList& list, QWidget* parent = nullptr);
+    ~CasePane() override;
+
+    CaseList& caseList() { return m_list; }
+
+    // Rebuilds the list (the project's "Case tree" chooses tree or list). Returns the result;
+    // its message (and the index message) are for the caller to show.
+    CaseListResult LoadRecordList(int preferredCase);
+    // Makes case n current (selects its tree item in the tree display).
+    void MoveToRecord(int caseNumber);
+    // The current case (0 when none).
+    int currentCase() const { return m_current; }
+    // Clears the pane (project closed).
+    void clear();
+
+    // The status-bar progress bar to show during a build (optional; not owned).
+    void setProgressBar(QProgressBar* bar) { m_progressBar = bar; }
+    // Suppresses case moves / view refreshing (retrieval walks, opening).
+    void setMovesSuppressed(bool on) { m_movesSuppressed = on; }
+    void setRefreshSuppressed(bool on) { m_refreshSuppressed = on; }
+
+    bool isTreeDisplay() const;
+    QString caption() const;
+    QTreeWidget* RecordList() const { return m_tree; }
+    QTableView* DBGrid1() const { return m_grid; }
+    QMenu* RecordPopupMenu() const { return m_menu; }
+    QLabel* captionLabel() const { return m_caption; }
+
+    // Menu items the main window connects or mirrors.
+    QAction* expandAllAction() const { return m_expandAll; }
+    QAction* collapseAllAction() const { return m_collapseAll; }
+    QAction* filterAction() const { return m_filterAction; }
+    QAction* descriptorAction() const { return m_descriptorAction; }
+    QAction* addCaseAction() const { return m_addCase; }
+    QAction* appendCaseAction() const { return m_appendCase; }
+    QAction* deleteCaseAction() const { return m_deleteCase; }
+
+    // Sets the pop-up items' states for the rights string and display (before showing it).
+    void updateMenuStates();
+    // Opens the pop-up menu at the position of the last mouse-down on the caption.
+    void CaptionCaseClick();
+
+public slots:
+    void FirstCaseBtnClick();
+    void PriorCaseBtnClick();
+    void NextCaseBtnClick();
+    void LastcaseBtnClick();
+
+signals:
+    // A case became current through the pane (tree focus, navigation): show it.
+    void caseChosen(int caseNumber);
+    // Before a navigation or the pop-up menu: end or save a pending edit of the variable grid.
+    void pendingEditsRequested();
+    void filterRequested();
+    void descriptorRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void RecordListItemFocused(QTreeWidgetItem* item);
+    void goToCase(int caseNumber);
+    void fillTree(const CaseListResult& r);
+    int selectedRow() const;
+    void selectRow(int row);
+
+    CaseList& m_list;
+    QLabel* m_caption = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    QTreeWidget* m_tree = nullptr;
+    QTableView* m_grid = nullptr;
+    CaseGridModel* m_model = nullptr;
+    QMenu* m_menu = nullptr;
+    QAction* m_expandAll = nullptr;
+    QAction* m_collapseAll = nullptr;
+    QAction* m_filterAction = nullptr;
+    QAction* m_descriptorAction = nullptr;
+    QAction* m_addCase = nullptr;
+    QAction* m_appendCase = nullptr;
+    QAction* m_deleteCase = nullptr;
+    QProgressBar* m_progressBar = nullptr;
+    std::vector<CaseRow> m_rows;
+    std::vector<QTreeWidgetItem*> m_items; // by row
+    QPoint m_captionDownPos;
+    int m_current = 0;
+    bool m_movesSuppressed = false;
+    bool m_refreshSuppressed = false;
+    bool m_filling = false;
+};
+
+} // namespace tw::store
