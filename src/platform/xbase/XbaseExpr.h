@@ -74,6 +74,9 @@ public:
     bool key(int recno, QByteArray* out, QString* error) const;
 
 private:
+    friend bool filterRecords(const dbf::DbfTable&, const Expression&, std::vector<int>*, QString*);
+    friend bool orderRecords(const dbf::DbfTable&, const Expression&, std::vector<int>*, QString*,
+                             const std::vector<int>*);
     std::shared_ptr<Program> p;
 };
 
