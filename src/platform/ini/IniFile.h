@@ -32,7 +32,8 @@
 //   the default. Booleans are integers, any value other than 0 is true.
 // - A missing file reads as empty (every read gives its default); saving creates it.
 // - Encoding: UTF-8 when the file starts with a UTF-8 byte-order mark or is valid UTF-8,
-//   else cp1252. Saved in cp1252 when every character fits, else UTF-8 with a mark.
+//   else cp1252. Saved in cp1252 when every character fits, else UTF-8 with a mark; also
+//   with a mark when the cp1252 bytes would themselves read as UTF-8 ("Ã©" stays "Ã©").
 // - Line breaks inside a written value become U+2020 (byte 0x86 in cp1252), the
 //   program's in-line break, so a value can never start a new key or section.
 namespace tw::ini {
