@@ -1,0 +1,427 @@
+#include "store/CaseList.h"
+
+#include "platform/dbf/DbfTable.h"
+#include "platform/xbase/XbaseExpr.h"
+#include "store/Project.h"
+#include "store/VariableDictionary.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace tw::store {
+
+namespace {
+
+constexpr int kProgressEvery = 100;
+
+const QString kCaseNum = QStringLiteral("{CASENUM}");
+
+bool isNone(const QString& choice)
+{
+    return choice.isEmpty() || choice == noneGroupingText();
+}
+
+// Clears a flag when the build ends, however it ends.
+struct FlagGuard {
+    bool& flag;
+    explicit FlagGuard(bool& f) : flag(f) { flag = true; }
+    ~FlagGuard() { flag = false; }
+};
+
+QString sortKeyPart(const VariableInfo* v, const QString& name, QString* orderPart)
+{
+    const int type = v ? v->FieldType : 0;
+    switch (type) {
+    case FtCharacter: {
+        QString p = QStringLiteral("PADR(TRIM(%1),100)").arg(name);
+        *orderPart = p;
+        return p;
+    }
+    case FtShortInteger:
+    case FtInteger:
+    case FtLogical:
+    case FtFloat:
+        // The engine orders a numeric or logical field itself by value (false before true).
+        *orderPart = name;
+        return QStringLiteral("STR(%1)").arg(name);
+    case FtDate:
+    case FtDateTime: {
+        QString p = QStringLiteral("DTOS(%1)").arg(name);
+        *orderPart = p;
+        return p;
+    }
+    default:
+        *orderPart = name;
+        return name;
+    }
+}
+
+} // namespace
+
+QString noneGroupingText()
+{
+    return QStringLiteral("<None>");
+}
+
+QString defaultDescriptorTemplate()
+{
+    return QStringLiteral("Case #{CASENUM}");
+}
+
+Grouping Grouping::parse(const QString& setting)
+{
+    Grouping g;
+    const QStringList parts = setting.split(QLatin1Char('\t'));
+    g.main = parts.value(0);
+    g.secondary = parts.value(1);
+    return g;
+}
+
+QString Grouping::toSetting() const
+{
+    return main + QLatin1Char('\t') + secondary;
+}
+
+bool Grouping::hasMain() const
+{
+    return !isNone(main);
+}
+
+bool Grouping::hasSecondary() const
+{
+    return hasMain() && !isNone(secondary);
+}
+
+SortKey sortKeyFor(const VariableDictionary& dict, const Grouping& grouping)
+{
+    SortKey key;
+    if (!grouping.hasMain()) {
+        key.expression = QStringLiteral("RECNO()");
+        return key;
+    }
+    QString order;
+    key.expression = sortKeyPart(dict.FindVariable(grouping.main), grouping.main, &order);
+    key.parts << order;
+    if (grouping.hasSecondary()) {
+        key.expression += QLatin1Char('+')
+            + sortKeyPart(dict.FindVariable(grouping.secondary), grouping.secondary, &order);
+        key.parts << order;
+    }
+    return key;
+}
+
+QStringList descriptorVariableList(const VariableDictionary& dict, const QString& templ)
+{
+    QStringList names;
+    for (const VariableInfo& v : dict.variables()) {
+        if (templ.contains(QLatin1Char('{') + v.Name + QLatin1Char('}')))
+            names << v.Name;
+    }
+    return names;
+}
+
+QStringList groupingChoicesFields(const VariableDictionary& dict)
+{
+    QStringList names;
+    for (const VariableInfo& v : dict.variables()) {
+        if (v.FieldType != FtBinaryMemo && v.FieldType != FtMemo)
+            names << v.Name;
+    }
+    return names;
+}
+
+QStringList descriptorDialogVariables(const VariableDictionary& dict)
+{
+    return QStringList{QStringLiteral("CASENUM")} + groupingChoicesFields(dict);
+}
+
+QStringList groupingChoices(const VariableDictionary& dict)
+{
+    return QStringList{noneGroupingText()} + groupingChoicesFields(dict);
+}
+
+QStringList secondaryChoices(const QStringList& mainItems, const QString& selectedMain)
+{
+    QStringList items = mainItems;
+    const int i = items.indexOf(selectedMain);
+    if (i >= 0)
+        items.removeAt(i);
+    return items;
+}
+
+QString caseListCaption(bool filtered, int caseCount, int totalCount)
+{
+    if (!filtered)
+        return QStringLiteral(" CASES:");
+    return QStringLiteral(" CASES: (Filtered: %1/%2)").arg(caseCount).arg(totalCount);
+}
+
+int nextCaseRow(const std::vector<CaseRow>& rows, int row)
+{
+    for (int i = std::max(row + 1, 0); i < int(rows.size()); ++i) {
+        if (rows[size_t(i)].isCase())
+            return i;
+    }
+    return -1;
+}
+
+int priorCaseRow(const std::vector<CaseRow>& rows, int row)
+{
+    if (row < 0)
+        return -1;
+    for (int i = std::min(row, int(rows.size())) - 1; i >= 0; --i) {
+        if (rows[size_t(i)].isCase())
+            return i;
+    }
+    return -1;
+}
+
+int rowOfCase(const std::vector<CaseRow>& rows, int caseNumber)
+{
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].isCase() && rows[i].caseNumber == caseNumber)
+            return int(i);
+    }
+    return -1;
+}
+
+CaseMenuState caseMenuState(const QString& rights, bool treeDisplay)
+{
+    CaseMenuState s;
+    s.expandCollapseVisible = treeDisplay;
+    const bool filterRight = rights.size() >= 14 && rights.at(13) == QLatin1Char('1');
+    s.filterEnabled = filterRight;
+    s.descriptorEnabled = filterRight;
+    return s;
+}
+
+CaseList::CaseList(Project& project) : m_project(project) {}
+
+void CaseList::ActivateDesc()
+{
+    ActivateDesc(m_project.options().description);
+}
+
+void CaseList::ActivateDesc(const QString& templ)
+{
+    m_template = templ;
+    m_descVars = descriptorVariableList(m_project.dictionary(), templ);
+    m_descFields.clear();
+    const dbf::DbfTable* t = m_project.table();
+    for (const QString& name : m_descVars)
+        m_descFields.push_back(t ? t->fieldIndex(name) : -1);
+}
+
+QString CaseList::GetDesc(int caseNumber)
+{
+    QString d = m_template;
+    if (d.contains(kCaseNum))
+        d.replace(kCaseNum, QString::number(caseNumber));
+    const dbf::DbfTable* t = m_project.table();
+    VariableDictionary& dict = m_project.dictionary();
+    for (qsizetype i = 0; i < m_descVars.size(); ++i) {
+        const QString& name = m_descVars.at(i);
+        const QString raw = t ? t->text(caseNumber, m_descFields[size_t(i)]) : QString();
+        d.replace(QLatin1Char('{') + name + QLatin1Char('}'), dict.FormatValue(name, raw));
+    }
+    return d;
+}
+
+QString CaseList::GetDesc()
+{
+    const dbf::DbfTable* t = m_project.table();
+    return GetDesc(t ? t->recNo() : 0);
+}
+
+void CaseList::reset()
+{
+    m_template = defaultDescriptorTemplate();
+    m_descVars.clear();
+    m_descFields.clear();
+    m_order.clear();
+    m_haveOrder = false;
+    m_caseCount = 0;
+}
+
+// Orders every visible record by the key parts; on failure the natural order is used and
+// the index message is set.
+bool CaseList::makeOrder(const SortKey& key, CaseListResult& r)
+{
+    const dbf::DbfTable& t = *m_project.table();
+    std::vector<int> natural;
+    natural.reserve(size_t(t.recordCount()));
+    for (int rec = t.firstRecord(); rec > 0; rec = t.nextRecord(rec))
+        natural.push_back(rec);
+
+    auto fail = [&] {
+        r.indexMessage = QStringLiteral("Cannot create index: ") + key.expression;
+        m_order = std::move(natural);
+        return false;
+    };
+
+    if (key.parts.isEmpty()) {
+        m_order = std::move(natural);
+        return true;
+    }
+    std::vector<xbase::Expression> exprs;
+    for (const QString& part : key.parts) {
+        QString err;
+        xbase::Expression e = xbase::Expression::compile(part, &t, &err);
+        if (!e.isValid())
+            return fail();
+        exprs.push_back(std::move(e));
+    }
+    const size_t n = natural.size();
+    const size_t parts = exprs.size();
+    std::vector<QByteArray> keys(n * parts);
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t p = 0; p < parts; ++p) {
+            QString err;
+            if (!exprs[p].key(natural[i], &keys[i * parts + p], &err))
+                return fail();
+        }
+    }
+    std::vector<size_t> idx(n);
+    std::iota(idx.begin(), idx.end(), size_t(0));
+    std::stable_sort(idx.begin(), idx.end(), [&](size_t a, size_t b) {
+        for (size_t p = 0; p < parts; ++p) {
+            const int c = keys[a * parts + p].compare(keys[b * parts + p]);
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    });
+    m_order.clear();
+    m_order.reserve(n);
+    for (size_t i : idx)
+        m_order.push_back(natural[i]);
+    return true;
+}
+
+CaseListResult CaseList::LoadRecordList(int preferredCase, BuildProgress* progress)
+{
+    CaseListResult r;
+    ProjectOptions& opts = m_project.options();
+    const FilterState& filter = m_project.filter();
+    r.tree = opts.caseTree;
+    r.filtered = !filter.expression.isEmpty();
+    dbf::DbfTable* table = m_project.table();
+
+    if (progress)
+        progress->start(table ? table->recordCount() : 0);
+    {
+        FlagGuard building(m_building);
+        ActivateDesc();
+        const Grouping grouping = Grouping::parse(opts.group);
+        const SortKey key = sortKeyFor(m_project.dictionary(), grouping);
+
+        if (!table) {
+            r.ok = false;
+            r.message = QStringLiteral("No project is open.");
+        } else {
+            if (m_project.listRebuild() || !m_haveOrder) {
+                makeOrder(key, r);
+                m_haveOrder = true;
+            }
+            r.totalCount = table->recordCount();
+
+            // The records the filter lets through, in case-list order.
+            std::vector<int> visible;
+            bool filterOk = true;
+            if (!filter.condition.isEmpty()) {
+                QString err;
+                int total = r.totalCount;
+                if (!m_customFilter) {
+                    err = QStringLiteral("Filtering by coding conditions is not available.");
+                    filterOk = false;
+                } else {
+                    filterOk = m_customFilter(m_project, m_order, &visible, &total, &err);
+                    r.totalCount = total;
+                }
+                if (!filterOk) {
+                    r.ok = false;
+                    r.message = err;
+                }
+            } else if (r.filtered) {
+                std::vector<int> passing;
+                QString err;
+                if (!xbase::filterRecords(*table, filter.expression, &passing, &err)) {
+                    filterOk = false;
+                    r.ok = false;
+                    r.message = err;
+                } else {
+                    std::vector<char> pass(size_t(table->recordCount()) + 1, 0);
+                    for (int rec : passing) {
+                        if (rec >= 1 && rec <= table->recordCount())
+                            pass[size_t(rec)] = 1;
+                    }
+                    visible.reserve(passing.size());
+                    for (int rec : m_order) {
+                        if (pass[size_t(rec)])
+                            visible.push_back(rec);
+                    }
+                }
+            } else {
+                visible = m_order;
+            }
+
+            // Grouping fields; a missing variable means no headings.
+            VariableDictionary& dict = m_project.dictionary();
+            const int mainVar = grouping.hasMain() ? dict.VariableIndex(grouping.main) : -1;
+            const int secVar = grouping.hasSecondary() ? dict.VariableIndex(grouping.secondary) : -1;
+            const int mainField = mainVar >= 0 ? table->fieldIndex(grouping.main) : -1;
+            const int secField = secVar >= 0 ? table->fieldIndex(grouping.secondary) : -1;
+            const bool headings = r.tree && mainField >= 0;
+
+            m_template = QLatin1Char(' ') + opts.description;
+
+            if (filterOk) {
+                r.rows.reserve(visible.size() + (headings ? visible.size() / 8 : 0));
+                r.cases.reserve(visible.size());
+                int current = -1;
+                int count = 0;
+                for (int rec : visible) {
+                    CaseRow row;
+                    row.text = GetDesc(rec);
+                    row.caseNumber = rec;
+                    ++count;
+                    if (headings) {
+                        QString h = dict.FormatValueAt(mainVar, table->text(rec, mainField));
+                        if (secField >= 0)
+                            h += QStringLiteral(" / ") + dict.FormatValueAt(secVar, table->text(rec, secField));
+                        if (current < 0 || r.rows[size_t(current)].text != h) {
+                            CaseRow head;
+                            head.kind = CaseRow::Heading;
+                            head.text = h;
+                            current = int(r.rows.size());
+                            r.rows.push_back(std::move(head));
+                        }
+                        row.heading = current;
+                    }
+                    r.rows.push_back(std::move(row));
+                    r.cases.push_back(rec);
+                    if (count % kProgressEvery == 0 && progress && !progress->update(count)) {
+                        r.stopped = true;
+                        break;
+                    }
+                }
+                r.caseCount = count;
+            }
+        }
+    }
+    // Clean-up, caption and current case apply however the build ended.
+    if (progress)
+        progress->end();
+    if (preferredCase > 0)
+        r.currentCase = preferredCase;
+    else if (!r.cases.empty())
+        r.currentCase = r.cases.front();
+    if (table && table->isValidRecord(r.currentCase))
+        table->goTo(r.currentCase);
+    m_project.setListRebuild(false);
+    m_caseCount = r.caseCount;
+    r.caption = caseListCaption(r.filtered, r.caseCount, r.totalCount);
+    return r;
+}
+
+} // namespace tw::store
