@@ -20,7 +20,7 @@
 //   BORN>=STOD('19900101') .AND. !EMPTY(NOTE)     dates compare by day; ! and .AND. also work
 //   PADR(TRIM(NAME),100)+STR(AGE)                 sort key: character, 110 characters
 //   TRUE AND NOT (FALSE OR TRUE)                  truth string: false
-//   (TRUE OR FALSE) NOT FALSE                     error: "... at position 16"
+//   (TRUE OR FALSE) NOT FALSE                     error: "Unexpected \"NOT\" at position 17"
 //
 // Literals: numbers, 'text' or "text", .T. .F. TRUE FALSE. Operators: + - * / (text + text
 // concatenates; date +/- number), = (prefix match for text, like SET EXACT OFF), == (exact),
