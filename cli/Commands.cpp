@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include "InfoCommands.h"
+
 namespace twcli {
 
 namespace {
@@ -16,11 +18,11 @@ OptionSpec values(QStringList v, QStringList f = {}, QHash<QString, int> l = {})
 std::vector<Command> makeCommands()
 {
     std::vector<Command> c;
-    c.push_back({"info", "", "project summary", {}, {}});
+    c.push_back({"info", "", "project summary", {}, runInfo});
     c.push_back({"cases", "[--descriptor T] [--group MAIN[,SECOND]] [--tree]",
                  "the case list in display order, after the filter",
                  values({"descriptor", "group"}, {"tree"}), {}});
-    c.push_back({"record", "--case N", "the variable grid of case N", values({"case"}), {}});
+    c.push_back({"record", "--case N", "the variable grid of case N", values({"case"}), runRecord});
     c.push_back({"codebook", "", "the codebook items in tree order", {}, {}});
     c.push_back({"codings", "[--in \"[A;B]\"]", "every coding the current coder may see", values({"in"}), {}});
     c.push_back({"text-search",

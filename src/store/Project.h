@@ -24,6 +24,9 @@ struct OpenEnvironment {
     QString coderName;           // the current coder (titles a new supplementary store)
     // Called with each progress step number (901..917, 999).
     std::function<void(int)> progress;
+    // Open without writing anything to the project (no stale-index removal, no label rewrite,
+    // no store creation, no settings at close): the command-line tool works this way.
+    bool readOnly = false;
 };
 
 struct OpenResult {
@@ -55,6 +58,8 @@ public:
     // user or application!". Nothing is written to the project's files except removing a
     // stale .idx and normalising value labels.
     OpenResult OpenTheFile(const QString& path, const OpenEnvironment& env);
+    // Ends a successful open once the windows are filled: clears the opening flag, step 999.
+    void finishOpen();
     // Writes the per-project settings (unless writeSettings is false) and closes.
     // Never reports errors. Harmless when no project is open.
     void CloseThefile(bool writeSettings = true);

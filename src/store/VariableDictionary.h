@@ -78,8 +78,8 @@ public:
     // numeric column holds something that is not a whole number (the open must stop).
     QString applyDictionaryFile(const QString& strPath);
     // Applies a .VLB file and rewrites it in normal form when a line needed normalising.
-    // Returns true when the file was rewritten.
-    bool applyValueLabelFile(const QString& vlbPath);
+    // Returns true when a line needed normalising (the file is rewritten only when allowed).
+    bool applyValueLabelFile(const QString& vlbPath, bool rewrite = true);
 
     const QList<VariableInfo>& variables() const { return m_vars; }
     QList<VariableInfo>& variables() { return m_vars; }
