@@ -190,7 +190,7 @@ void IniFile::loadFromBytes(QByteArrayView bytes)
         if (last)
             end = text.size();
         QStringView line = QStringView(text).mid(start, end - start);
-        if (line.endsWith(QLatin1Char('\r')))
+        if (!last && line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (isHeader(line)) {
             Section s;
@@ -415,7 +415,14 @@ bool IniFile::setSectionLines(QStringView section, const QStringList& lines)
 
 QByteArray IniFile::toBytes() const
 {
-    const QString eol = m_crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    // A line ending in CR needs CR LF after it, or the CR would be taken as part of the break.
+    bool crlf = m_crlf;
+    for (const Section& s : m_sections) {
+        crlf = crlf || s.header.endsWith(QLatin1Char('\r'));
+        for (const QString& line : s.lines)
+            crlf = crlf || line.endsWith(QLatin1Char('\r'));
+    }
+    const QString eol = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
     QString text;
     for (const Section& s : m_sections) {
         if (s.hasHeader)

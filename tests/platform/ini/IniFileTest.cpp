@@ -215,3 +215,11 @@ TEST(IniFile, UnreadableFileGivesMessageAndEmptyContent)
     EXPECT_TRUE(error.contains(dir.path())) << error.toStdString();
     EXPECT_FALSE(ini.hasSection(u"A"));
 }
+
+TEST(IniFile, StrayCarriageReturnsSurviveSaving)
+{
+    const IniFile ini = fromText("[A]\nK=1\n\rmid\r\nL=\r\r");
+    const QStringList lines = ini.sectionLines(u"A", true);
+    EXPECT_EQ(lines, (QStringList{"K=1", "\rmid", "L=\r\r"}));
+    EXPECT_EQ(fromText(ini.toBytes()).sectionLines(u"A", true), lines);
+}
