@@ -8,6 +8,7 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -71,6 +72,8 @@ public:
     void updateMenuStates();
     // Opens the pop-up menu at the position of the last mouse-down on the caption.
     void CaptionCaseClick();
+    // Ctrl+PgDn / Ctrl+PgUp from the main window's key handler; true when handled.
+    bool handleNavigationKey(QKeyEvent* event);
 
 public slots:
     void FirstCaseBtnClick();

@@ -1,0 +1,401 @@
+#include "store/windows/CasePane.h"
+
+#include "platform/dbf/DbfTable.h"
+#include "store/Project.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QCursor>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace tw::store {
+
+namespace {
+
+constexpr int kCaseRole = Qt::UserRole;
+constexpr int kImageRole = Qt::UserRole + 1;
+
+const QColor kFilteredBackground(223, 247, 255);
+
+// Shows the build's progress in the status-bar progress bar and keeps the window alive.
+class BarProgress : public BuildProgress {
+public:
+    explicit BarProgress(QProgressBar* bar) : m_bar(bar) {}
+    void start(int maximum) override
+    {
+        if (m_bar) {
+            m_bar->setRange(0, std::max(maximum, 1));
+            m_bar->setValue(0);
+            m_bar->show();
+        }
+        QCoreApplication::processEvents();
+    }
+    bool update(int position) override
+    {
+        if (m_bar)
+            m_bar->setValue(std::min(position, m_bar->maximum()));
+        QCoreApplication::processEvents();
+        return true;
+    }
+    void end() override
+    {
+        if (m_bar)
+            m_bar->hide();
+    }
+
+private:
+    QProgressBar* m_bar;
+};
+
+} // namespace
+
+// The flat list: one read-only column, each row drawn as its case's descriptor.
+class CaseGridModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void setRows(const std::vector<CaseRow>& rows)
+    {
+        beginResetModel();
+        m_rows = rows;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || size_t(index.row()) >= m_rows.size())
+            return {};
+        if (role == Qt::DisplayRole)
+            return m_rows[size_t(index.row())].text;
+        if (role == kCaseRole)
+            return m_rows[size_t(index.row())].caseNumber;
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+private:
+    std::vector<CaseRow> m_rows;
+};
+
+CasePane::CasePane(CaseList& list, QWidget* parent) : QWidget(parent), m_list(list)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_caption = new QLabel(QStringLiteral(" CASES:"), this);
+    m_caption->setObjectName(QStringLiteral("CaptionCase"));
+    m_caption->installEventFilter(this);
+    layout->addWidget(m_caption);
+
+    m_stack = new QStackedWidget(this);
+    m_tree = new QTreeWidget(m_stack);
+    m_tree->setObjectName(QStringLiteral("RecordList"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setColumnCount(1);
+    m_tree->setUniformRowHeights(true);
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_grid = new QTableView(m_stack);
+    m_grid->setObjectName(QStringLiteral("DBGrid1"));
+    m_model = new CaseGridModel(m_grid);
+    m_grid->setModel(m_model);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_stack->addWidget(m_grid);
+    m_stack->addWidget(m_tree);
+    layout->addWidget(m_stack, 1);
+
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("RecordPopupMenu"));
+    m_expandAll = m_menu->addAction(tr("Expand all"));
+    m_collapseAll = m_menu->addAction(tr("Collapse all"));
+    m_menu->addSeparator();
+    m_filterAction = m_menu->addAction(tr("Filter cases..."));
+    m_descriptorAction = m_menu->addAction(tr("Case descriptor..."));
+    m_menu->addSeparator();
+    m_addCase = m_menu->addAction(tr("Add case..."));
+    m_appendCase = m_menu->addAction(tr("Append documents..."));
+    m_deleteCase = m_menu->addAction(tr("Delete cases..."));
+    m_addCase->setVisible(false);
+    m_appendCase->setVisible(false);
+    m_deleteCase->setVisible(false);
+
+    connect(m_expandAll, &QAction::triggered, m_tree, &QTreeWidget::expandAll);
+    connect(m_collapseAll, &QAction::triggered, m_tree, &QTreeWidget::collapseAll);
+    connect(m_filterAction, &QAction::triggered, this, &CasePane::filterRequested);
+    connect(m_descriptorAction, &QAction::triggered, this, &CasePane::descriptorRequested);
+    connect(m_menu, &QMenu::aboutToShow, this, [this] {
+        emit pendingEditsRequested();
+        updateMenuStates();
+    });
+    auto popup = [this](const QPoint&) { m_menu->popup(QCursor::pos()); };
+    connect(m_tree, &QWidget::customContextMenuRequested, this, popup);
+    connect(m_grid, &QWidget::customContextMenuRequested, this, popup);
+
+    connect(m_tree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item, QTreeWidgetItem*) { RecordListItemFocused(item); });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& index, const QModelIndex&) {
+                if (m_filling || m_list.building() || m_movesSuppressed || !index.isValid())
+                    return;
+                goToCase(index.data(kCaseRole).toInt());
+            });
+}
+
+CasePane::~CasePane() = default;
+
+bool CasePane::isTreeDisplay() const
+{
+    return m_stack->currentWidget() == m_tree;
+}
+
+QString CasePane::caption() const
+{
+    return m_caption->text();
+}
+
+void CasePane::clear()
+{
+    m_filling = true;
+    m_tree->clear();
+    m_items.clear();
+    m_rows.clear();
+    m_model->setRows(m_rows);
+    m_current = 0;
+    m_caption->setText(QStringLiteral(" CASES:"));
+    m_tree->setPalette(QPalette());
+    m_grid->setPalette(QPalette());
+    m_filling = false;
+}
+
+void CasePane::fillTree(const CaseListResult& r)
+{
+    m_tree->setUpdatesEnabled(false);
+    m_tree->clear();
+    m_items.assign(r.rows.size(), nullptr);
+    QList<QTreeWidgetItem*> topLevel;
+    QTreeWidgetItem* heading = nullptr;
+    QList<QTreeWidgetItem*> children;
+    auto flushChildren = [&] {
+        if (heading && !children.isEmpty())
+            heading->addChildren(children);
+        children.clear();
+    };
+    for (size_t i = 0; i < r.rows.size(); ++i) {
+        const CaseRow& row = r.rows[i];
+        auto* item = new QTreeWidgetItem(QStringList{row.text});
+        item->setData(0, kImageRole, int(row.kind));
+        item->setData(0, kCaseRole, row.caseNumber);
+        m_items[i] = item;
+        if (!row.isCase()) {
+            flushChildren();
+            heading = item;
+            topLevel.push_back(item);
+        } else if (row.heading >= 0) {
+            children.push_back(item);
+        } else {
+            topLevel.push_back(item);
+        }
+    }
+    flushChildren();
+    m_tree->addTopLevelItems(topLevel);
+    m_tree->collapseAll();
+    m_tree->setUpdatesEnabled(true);
+}
+
+CaseListResult CasePane::LoadRecordList(int preferredCase)
+{
+    const bool tree = m_list.project().options().caseTree;
+    m_grid->setColumnWidth(0, std::max(m_caption->width() - 20, 20));
+    m_stack->setCurrentWidget(tree ? static_cast<QWidget*>(m_tree) : m_grid);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_filling = true;
+    CaseListResult r;
+    {
+        BarProgress progress(m_progressBar);
+        r = m_list.LoadRecordList(preferredCase, &progress);
+    }
+    m_rows = r.rows;
+    if (tree) {
+        fillTree(r);
+        m_model->setRows({});
+    } else {
+        m_tree->clear();
+        m_items.clear();
+        m_model->setRows(m_rows);
+    }
+    m_filling = false;
+    QApplication::restoreOverrideCursor();
+
+    m_caption->setText(r.caption);
+    QPalette pal;
+    if (r.filtered)
+        pal.setColor(QPalette::Base, kFilteredBackground);
+    m_tree->setPalette(pal);
+    m_grid->setPalette(pal);
+
+    m_current = 0;
+    if (r.currentCase > 0)
+        MoveToRecord(r.currentCase);
+    return r;
+}
+
+int CasePane::selectedRow() const
+{
+    if (isTreeDisplay()) {
+        QTreeWidgetItem* cur = m_tree->currentItem();
+        if (!cur)
+            return -1;
+        for (size_t i = 0; i < m_items.size(); ++i) {
+            if (m_items[i] == cur)
+                return int(i);
+        }
+        return -1;
+    }
+    const QModelIndex cur = m_grid->currentIndex();
+    return cur.isValid() ? cur.row() : rowOfCase(m_rows, m_current);
+}
+
+void CasePane::selectRow(int row)
+{
+    if (row < 0 || size_t(row) >= m_rows.size())
+        return;
+    if (isTreeDisplay()) {
+        QTreeWidgetItem* item = m_items[size_t(row)];
+        m_tree->setCurrentItem(item);
+        m_tree->scrollToItem(item);
+    } else {
+        m_grid->setCurrentIndex(m_model->index(row, 0));
+    }
+}
+
+void CasePane::goToCase(int caseNumber)
+{
+    dbf::DbfTable* t = m_list.project().table();
+    if (!t || !t->goTo(caseNumber))
+        return;
+    m_current = caseNumber;
+    if (!m_refreshSuppressed)
+        emit caseChosen(caseNumber);
+}
+
+void CasePane::RecordListItemFocused(QTreeWidgetItem* item)
+{
+    if (m_filling || m_list.building() || m_movesSuppressed || !item)
+        return;
+    if (item->data(0, kImageRole).toInt() < 2)
+        return;
+    goToCase(item->data(0, kCaseRole).toInt());
+}
+
+void CasePane::MoveToRecord(int caseNumber)
+{
+    if (!m_movesSuppressed && isTreeDisplay()) {
+        const int row = rowOfCase(m_rows, caseNumber);
+        if (row < 0)
+            return;
+        selectRow(row);
+        if (m_current == caseNumber)
+            return;
+        goToCase(caseNumber);
+        return;
+    }
+    goToCase(caseNumber);
+    if (!isTreeDisplay() && !m_movesSuppressed) {
+        const int row = rowOfCase(m_rows, caseNumber);
+        if (row >= 0) {
+            m_filling = true; // the grid follows the table; no second move
+            m_grid->setCurrentIndex(m_model->index(row, 0));
+            m_filling = false;
+        }
+    }
+}
+
+void CasePane::FirstCaseBtnClick()
+{
+    emit pendingEditsRequested();
+    MoveToRecord(1);
+}
+
+void CasePane::LastcaseBtnClick()
+{
+    emit pendingEditsRequested();
+    const dbf::DbfTable* t = m_list.project().table();
+    if (t)
+        MoveToRecord(t->recordCount());
+}
+
+void CasePane::NextCaseBtnClick()
+{
+    emit pendingEditsRequested();
+    const int row = nextCaseRow(m_rows, selectedRow());
+    if (row >= 0)
+        selectRow(row);
+}
+
+void CasePane::PriorCaseBtnClick()
+{
+    emit pendingEditsRequested();
+    const int row = priorCaseRow(m_rows, selectedRow());
+    if (row >= 0)
+        selectRow(row);
+}
+
+bool CasePane::handleNavigationKey(QKeyEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return false;
+    if (event->key() == Qt::Key_PageDown) {
+        NextCaseBtnClick();
+        return true;
+    }
+    if (event->key() == Qt::Key_PageUp) {
+        PriorCaseBtnClick();
+        return true;
+    }
+    return false;
+}
+
+void CasePane::updateMenuStates()
+{
+    const CaseMenuState s = caseMenuState(m_list.project().rights(), isTreeDisplay());
+    m_expandAll->setVisible(s.expandCollapseVisible);
+    m_collapseAll->setVisible(s.expandCollapseVisible);
+    m_filterAction->setEnabled(s.filterEnabled);
+    m_descriptorAction->setEnabled(s.descriptorEnabled);
+}
+
+void CasePane::CaptionCaseClick()
+{
+    m_menu->popup(m_captionDownPos);
+}
+
+bool CasePane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_caption) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_captionDownPos = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            CaptionCaseClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tw::store
