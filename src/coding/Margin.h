@@ -1,0 +1,202 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QPainter;
+class QTextDocument;
+
+namespace tw::rtf {
+struct Document;
+class PositionMap;
+}
+
+// The coding margin beside a text document: one bracket per visible coding, spanning its
+// lines, with the code's name beside it.
+//
+// Geometry comes from the document view through MarginGeometry (model position -> line box),
+// so layout, drawing and hit testing work without widgets:
+//
+//   MarginState m;                       // entries, visible markers, selection, flags
+//   m.setDocument(&model);               // the rtf::Document shown
+//   m.refresh(geometry, codebook, rights, coder, /*rebuild=*/true);
+//   m.paint(painter, codebook, width, height);
+//   MarginHit h = m.hitTest(x, y);       // entry index or -1, on the grip or not
+//
+// Columns: first at x = 5, 10 pixels apart, 31 slots (the last at x = 305). A coding whose
+// start tag has no end tag runs to the end of the document.
+namespace tw::coding {
+
+class Codebook;
+
+inline constexpr int kMarginFirstX = 5;
+inline constexpr int kMarginColumnStep = 10;
+inline constexpr int kMarginSlots = 31;
+inline constexpr int kMarginBracketWidth = 4;
+inline constexpr int kMarginLabelOffset = 10;
+inline constexpr int kMarginNoColour = 255;
+
+// A line of the shown document: top and height in document units, before scrolling.
+struct MarginLine {
+    double top = 0;
+    double height = 0;
+    bool operator==(const MarginLine&) const = default;
+};
+
+// What the margin needs from the document view.
+class MarginGeometry {
+public:
+    virtual ~MarginGeometry() = default;
+    // The line holding the character at a model position (clamped to the text).
+    virtual MarginLine lineAt(qsizetype modelPos) const = 0;
+    // Document units -> screen pixels.
+    virtual double zoom() const { return 1.0; }
+    // Vertical scroll offset of the view in screen pixels.
+    virtual int scrollOffset() const { return 0; }
+};
+
+// MarginGeometry over a laid-out QTextDocument (the one buildTextDocument made), mapping
+// model positions through the PositionMap. Zoom and scroll offset are set by the view.
+class TextDocumentGeometry : public MarginGeometry {
+public:
+    TextDocumentGeometry(const QTextDocument* document, const tw::rtf::PositionMap* map);
+    MarginLine lineAt(qsizetype modelPos) const override;
+    double zoom() const override { return m_zoom; }
+    int scrollOffset() const override { return m_scroll; }
+    void setZoom(double zoom) { m_zoom = zoom; }
+    void setScrollOffset(int offset) { m_scroll = offset; }
+    // Adds a constant to every line top (the view's document margin / frame).
+    void setTopOffset(double offset) { m_topOffset = offset; }
+
+private:
+    const QTextDocument* m_doc;
+    const tw::rtf::PositionMap* m_map;
+    double m_zoom = 1.0;
+    int m_scroll = 0;
+    double m_topOffset = 0;
+};
+
+// Label sizes in the margin's font.
+class LabelMetrics {
+public:
+    virtual ~LabelMetrics() = default;
+    virtual int height() const = 0;                    // text height of "jlqo"
+    virtual int width(const QString& text) const = 0;  // label width
+    virtual int textHeight(const QString& text) const { return (void)text, height(); }
+};
+
+// LabelMetrics of a QFont (needs a QGuiApplication).
+class FontLabelMetrics : public LabelMetrics {
+public:
+    explicit FontLabelMetrics(const QFont& font);
+    int height() const override;
+    int width(const QString& text) const override;
+    int textHeight(const QString& text) const override;
+
+private:
+    QFont m_font;
+};
+
+// One drawn coded segment.
+struct LocationSet {
+    QString code;           // the marker's text before the first ":"
+    QString marker;         // the full marker name
+    bool hasComment = false;
+    MarginLine startLine;   // the lines holding the start and the end
+    MarginLine endLine;
+    int top = 0;            // pixels in the view's client area
+    int bottom = 0;
+    int labelTop = 0;
+    qsizetype startPosition = 0;  // model positions of the start and end tags
+    qsizetype endPosition = 0;
+    int x = kMarginFirstX;  // left edge of the bracket
+    int colour = kMarginNoColour;
+    bool unterminated = false;    // the start tag has no end tag: drawn to the end of the document
+};
+
+// Builds the entries of a document for the allowed marker names (or their grouped form,
+// ApplyGroupName), in start-tag order. Colours by coder when byCoder, by code otherwise,
+// from the codebook's colour table (255 when absent).
+void CollectLocations(const tw::rtf::Document& document, const MarginGeometry& geometry,
+                      const QStringList& allowed, const Codebook& codebook, bool byCoder,
+                      int labelHeight, QList<LocationSet>& entries);
+
+// The name with its code replaced by its virtual group's name when the code is grouped.
+QString ApplyGroupName(const Codebook& codebook, const QString& marker);
+
+// Top, bottom and label top of an entry from its lines (column reset to 5).
+void placeEntry(LocationSet& entry, const MarginGeometry& geometry, int labelHeight);
+
+// Label pushing and columns over entries sorted by top.
+void assignColumns(QList<LocationSet>& entries, int labelHeight);
+
+struct MarginHit {
+    int index = -1;
+    bool onGrip = false;
+};
+
+// The first entry whose label box or bracket box holds the point (borders included).
+MarginHit HitTestMargin(const QList<LocationSet>& entries, const LabelMetrics& metrics, int x, int y);
+
+// Hint of an entry: GetCodeHint, plus a note for a coding without end mark.
+QString marginHint(const Codebook& codebook, const LocationSet& entry);
+inline constexpr const char* kUnterminatedNote =
+    "This coding has no end mark in the document; it is drawn to the end of the document.";
+
+// The margin state kept per document view.
+class MarginState {
+public:
+    void setDocument(const tw::rtf::Document* document);
+    const tw::rtf::Document* document() const { return m_doc; }
+
+    // Label height: measured once (first call wins unless reset).
+    void setLabelMetrics(const LabelMetrics* metrics);
+
+    // RefreshMarks without drawing: the visible marker list (CheckCodeListAccess, sorted),
+    // then LayoutMargin. Does nothing while suspended.
+    void refresh(const MarginGeometry& geometry, const Codebook& codebook, const QString& rights,
+                 const QString& coder, bool rebuild);
+    // LayoutMargin: with rebuild CollectLocations + sort by top; otherwise recompute positions.
+    void LayoutMargin(const MarginGeometry& geometry, const Codebook& codebook, bool rebuild);
+
+    // Draws brackets and labels of the entries whose code is not hidden onto a white
+    // width x height area. Errors stop the drawing silently.
+    void paint(QPainter& painter, const Codebook& codebook, const QFont& labelFont) const;
+    static void FillMargin(QPainter& painter, int width, int height);
+
+    MarginHit hitTest(int x, int y) const;
+
+    const QList<LocationSet>& entries() const { return m_entries; }
+    const QStringList& visibleMarkers() const { return m_visible; }
+    int labelHeight() const { return m_labelHeight; }
+    void setLabelHeight(int h) { m_labelHeight = h; }
+
+    QString selectedMarker() const { return m_selected; }
+    int selectedIndex() const;
+    void select(const QString& marker) { m_selected = marker; }
+    void clearSelection() { m_selected.clear(); }
+
+    bool documentChanged() const { return m_changed; }
+    void setDocumentChanged(bool on) { m_changed = on; }
+    bool suspended() const { return m_suspended; }
+    void setSuspended(bool on) { m_suspended = on; }
+    bool byCoder() const { return m_byCoder; }
+    void setByCoder(bool on) { m_byCoder = on; }
+
+private:
+    const tw::rtf::Document* m_doc = nullptr;
+    const LabelMetrics* m_metrics = nullptr;
+    QList<LocationSet> m_entries;
+    QStringList m_visible;
+    int m_labelHeight = 0;
+    QString m_selected;
+    bool m_changed = false;
+    bool m_suspended = false;
+    bool m_byCoder = false;
+};
+
+} // namespace tw::coding
