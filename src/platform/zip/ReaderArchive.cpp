@@ -212,6 +212,12 @@ ExtractResult extractFrom(zip_t* za, const QString& archiveName, const QString& 
             if (declaredTotal > limits.maxTotalBytes)
                 return fail(prefix + QStringLiteral("its files declare more than the %1 bytes allowed in all.")
                                          .arg(limits.maxTotalBytes));
+            // Checked here rather than left to zip_fopen_index: the message is clearer and
+            // libzip 1.7 leaks on that failure path.
+            if (entry.encrypted && !zip_encryption_method_supported(st.encryption_method, 0))
+                return fail(prefix + entryText + QStringLiteral("uses an encryption method that cannot be read."));
+            if ((st.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(st.comp_method, 0))
+                return fail(prefix + entryText + QStringLiteral("uses a compression method that cannot be read."));
             if (entry.encrypted && password.isEmpty())
                 return fail(prefix + entryText + QStringLiteral("is encrypted and no password is set."));
         }
