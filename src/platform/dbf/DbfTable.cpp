@@ -260,6 +260,7 @@ struct DbfTable::Impl {
     int recordLength = 1;
     int recordCount = 0;
     int memoBlockSize = 64;
+    qint64 memoSize = 0; // the memo file's size (it is locked, so only we change it)
     int current = 0;
     bool headerDirty = false;
     QByteArray header;  // header bytes as read (rewritten with the new count on flush)
@@ -303,28 +304,33 @@ Error DbfTable::Impl::readMemo(const FieldDescriptor& f, const char* field, QByt
     const qint64 block = codec::decodeMemoBlock(f, field);
     if (block == 0)
         return {};
-    const QString label = fileLabel(memoPath.isEmpty() ? path : memoPath);
+    auto label = [this] { return fileLabel(memoPath.isEmpty() ? path : memoPath); };
     if (block < 0)
         return makeError(kErrorMemo, QStringLiteral("%1: memo pointer of field %2 is not a number")
                                          .arg(fileLabel(path), f.name));
     if (memoFd < 0)
         return makeError(kErrorMemo, QStringLiteral("%1: the memo file is missing").arg(fileLabel(path)));
-    const qint64 size = fileSize(memoFd);
+    const qint64 size = memoSize;
     const qint64 offset = block * memoBlockSize;
     if (offset + 8 > size || offset < 8)
         return makeError(kErrorMemo, QStringLiteral("%1: memo pointer %2 of field %3 is past the end of the memo file")
-                                         .arg(label).arg(block).arg(f.name));
-    char head[8];
-    if (!readAll(memoFd, head, 8, offset))
-        return makeError(kErrorMemo, QStringLiteral("%1: cannot read memo block %2").arg(label).arg(block));
-    const qint64 length = be32(head + 4);
+                                         .arg(label()).arg(block).arg(f.name));
+    // One read for the block header and, usually, the whole memo.
+    char first[1024];
+    const qint64 firstSize = std::min<qint64>(sizeof first, size - offset);
+    if (!readAll(memoFd, first, firstSize, offset))
+        return makeError(kErrorMemo, QStringLiteral("%1: cannot read memo block %2").arg(label()).arg(block));
+    const qint64 length = be32(first + 4);
     if (length > kMaxMemoLength || offset + 8 + length > size)
         return makeError(kErrorMemo, QStringLiteral("%1: memo block %2 of field %3 claims %4 bytes past the end of the memo file")
-                                         .arg(label).arg(block).arg(f.name).arg(length));
+                                         .arg(label()).arg(block).arg(f.name).arg(length));
     out->resize(length);
-    if (length > 0 && !readAll(memoFd, out->data(), length, offset + 8)) {
+    const qint64 inFirst = std::min<qint64>(length, firstSize - 8);
+    if (inFirst > 0)
+        std::memcpy(out->data(), first + 8, size_t(inFirst));
+    if (length > inFirst && !readAll(memoFd, out->data() + inFirst, length - inFirst, offset + 8 + inFirst)) {
         out->clear();
-        return makeError(kErrorMemo, QStringLiteral("%1: cannot read memo block %2").arg(label).arg(block));
+        return makeError(kErrorMemo, QStringLiteral("%1: cannot read memo block %2").arg(label()).arg(block));
     }
     return {};
 }
@@ -355,6 +361,7 @@ Error DbfTable::Impl::writeMemoBlock(QByteArrayView bytes, int blockType, quint3
         std::memcpy(blockBytes.data() + 8, bytes.data(), size_t(bytes.size()));
     if (!writeAll(memoFd, blockBytes.constData(), padded, start) || (sync && ::fdatasync(memoFd) != 0))
         return tableError(kErrorWrite, QStringLiteral("cannot write the memo file"));
+    memoSize = std::max(memoSize, start + padded);
     *block = quint32(start / memoBlockSize);
     return {};
 }
@@ -493,6 +500,7 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& path, Error* error, Mode
         char mh[8];
         if (msize < kMemoHeaderSize || !readAll(impl->memoFd, mh, 8, 0))
             return fail(kErrorMemo, QStringLiteral("the memo file header is truncated"));
+        impl->memoSize = msize;
         impl->memoBlockSize = (quint8(mh[6]) << 8) | quint8(mh[7]);
         if (impl->memoBlockSize == 0)
             return fail(kErrorMemo, QStringLiteral("the memo file has block size 0"));

@@ -1330,7 +1330,6 @@ bool orderRecords(const dbf::DbfTable& table, const Expression& key, std::vector
     std::vector<Entry> entries;
     entries.reserve(recs.size());
     QByteArray keys;
-    QByteArray one;
     for (int r : recs) {
         const char* rec = table.recordData(r);
         if (!rec) {
@@ -1347,12 +1346,14 @@ bool orderRecords(const dbf::DbfTable& table, const Expression& key, std::vector
                 *error = QStringLiteral("%1 (record %2)").arg(p.error).arg(r);
             return false;
         }
-        one.clear();
-        appendKey(v, &one);
-        Entry e{0, keys.size(), int(one.size()), r};
+        const qsizetype at = keys.size();
+        appendKey(v, &keys);
+        if (at == 0) // keys of one expression are nearly always of one length
+            keys.reserve(qsizetype(keys.size()) * qsizetype(recs.size() + 1));
+        Entry e{0, at, int(keys.size() - at), r};
+        const char* kb = keys.constData() + at;
         for (int k = 0; k < 8; ++k)
-            e.prefix = (e.prefix << 8) | (k < one.size() ? quint8(one[k]) : 0);
-        keys.append(one);
+            e.prefix = (e.prefix << 8) | (k < e.len ? quint8(kb[k]) : 0);
         entries.push_back(e);
     }
     const char* base = keys.constData();
