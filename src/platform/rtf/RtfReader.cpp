@@ -695,6 +695,23 @@ private:
     }
   }
 
+  // Skips to the end of the current group when it lies past the depth limit.
+  void skipOverflowGroup()
+  {
+    int depth = 1;
+    while (p < n && depth > 0) {
+      const uchar c = s[p++];
+      if (c == '{')
+        ++depth;
+      else if (c == '}')
+        --depth;
+      else if (c == '\\' && p < n)
+        ++p;
+    }
+    --overflow;
+    skip = 0;
+  }
+
   // --- control words --------------------------------------------------------------------------
   void startDest(Dest d)
   {
@@ -875,6 +892,14 @@ void Parser::controlWord(Cmd cmd, bool hasParam, int param, qsizetype tokenBegin
 
   if (skip > 0 && cmd != Cmd::Bin) {
     --skip;
+    return;
+  }
+
+  // Past the depth limit groups share their parent's state, so a destination there cannot be
+  // told apart from its parent: drop the group.
+  const bool destination = cmd > Cmd::Rtf && cmd <= Cmd::ShpTxt && cmd != Cmd::ListText;
+  if (overflow > 0 && (destination || (cmd == Cmd::None && g.star))) {
+    skipOverflowGroup();
     return;
   }
 
