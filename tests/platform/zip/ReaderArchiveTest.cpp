@@ -210,10 +210,13 @@ TEST_F(ReaderArchiveTest, DamagedOrMissingArchivesGiveAClearMessage)
         {"Tail-cut.wpz", whole.left(whole.size() - 10)},
         {"Not-a-zip.wpz", QByteArray("This is a text file, not an archive.\n")},
         {"Flipped-byte.wpz", flipped},
+        {"unsupported-encryption-method.wpz",
+         twtest::readFile(QStringLiteral(TW_TEST_DATA "/zip/unsupported-encryption-method.wpz"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const QString path = archive(QLatin1String(c.file));
+        ASSERT_FALSE(c.bytes.isEmpty());
         ASSERT_TRUE(twtest::writeFile(path, c.bytes));
         const ExtractResult r = extractArchive(path, target(), kDefaultArchivePassword);
         EXPECT_FALSE(r.ok);

@@ -1,0 +1,1 @@
+tw_add_benchmark(bench_zip_supstore SOURCES zip/ArchiveStoreBench.cpp LIBS tw_platform_zip tw_platform_supstore)
