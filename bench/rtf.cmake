@@ -1,0 +1,1 @@
+tw_add_benchmark(bench_rtf SOURCES rtf/RtfDecodeBench.cpp LIBS tw_platform_rtf)
