@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include "CasesCommand.h"
+#include "CodebookCommands.h"
 #include "InfoCommands.h"
 
 namespace twcli {
@@ -21,10 +23,10 @@ std::vector<Command> makeCommands()
     c.push_back({"info", "", "project summary", {}, runInfo});
     c.push_back({"cases", "[--descriptor T] [--group MAIN[,SECOND]] [--tree]",
                  "the case list in display order, after the filter",
-                 values({"descriptor", "group"}, {"tree"}), {}});
+                 values({"descriptor", "group"}, {"tree"}), runCases});
     c.push_back({"record", "--case N", "the variable grid of case N", values({"case"}), runRecord});
-    c.push_back({"codebook", "", "the codebook items in tree order", {}, {}});
-    c.push_back({"codings", "[--in \"[A;B]\"]", "every coding the current coder may see", values({"in"}), {}});
+    c.push_back({"codebook", "", "the codebook items in tree order", {}, runCodebook});
+    c.push_back({"codings", "[--in \"[A;B]\"]", "every coding the current coder may see", values({"in"}), runCodings});
     c.push_back({"text-search",
                  "--expr E [--unit documents|paragraphs|sentences|segments] [--in \"[A;B]\"] [--all] "
                  "[--case-sensitive] [--no-whole-words] [--uncoded] [--codes \"[A;B]\"] [--add \"[V1;V2]\"]",

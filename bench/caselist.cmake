@@ -1,0 +1,1 @@
+tw_add_benchmark(bench_caselist SOURCES caselist/CaseListBench.cpp LIBS tw_store twcore)
