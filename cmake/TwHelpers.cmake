@@ -28,15 +28,15 @@ endfunction()
 # twcore: every engine module; never Qt Widgets.
 function(tw_finish_core)
   get_property(mods GLOBAL PROPERTY TW_CORE_MODULES)
-  add_library(twcore STATIC ${CMAKE_SOURCE_DIR}/src/TwVersion.cpp)
+  add_library(twcore STATIC ${CMAKE_SOURCE_DIR}/src/TwCoreAnchor.cpp)
   target_include_directories(twcore PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(twcore PUBLIC Qt6::Core Qt6::Gui ${mods})
+  target_link_libraries(twcore PUBLIC Qt6::Core Qt6::Gui "$<LINK_GROUP:RESCAN,${mods}>")
 endfunction()
 
 function(tw_finish_ui)
   get_property(mods GLOBAL PROPERTY TW_UI_MODULES)
   add_library(twui STATIC ${CMAKE_SOURCE_DIR}/src/TwUiVersion.cpp)
-  target_link_libraries(twui PUBLIC twcore Qt6::Widgets Qt6::PrintSupport Qt6::Charts Qt6::Svg ${mods})
+  target_link_libraries(twui PUBLIC twcore Qt6::Widgets Qt6::PrintSupport Qt6::Charts Qt6::Svg "$<LINK_GROUP:RESCAN,${mods}>")
 endfunction()
 
 function(tw_add_gtest name)

@@ -365,6 +365,39 @@ QList<RecordRow> Project::ReadRecord(int recno)
     return rows;
 }
 
+void Project::Table1BeforeDelete(int recno)
+{
+    if (!m_table || !m_sup)
+        return;
+    for (const QString& var : imageVariables()) {
+        const int field = m_table->fieldIndex(var);
+        if (field < 0)
+            continue;
+        // The image key is the first tab field of the image variable's value.
+        const QString key = QString::fromLatin1(m_table->memo(recno, field)).section(QLatin1Char('\t'), 0, 0).trimmed();
+        bool ok = false;
+        const qint32 k = key.toInt(&ok);
+        if (!ok)
+            continue;
+        if (const std::optional<tw::supstore::MMRecord> rec = m_sup->findImage(k))
+            m_sup->deleteImage(rec->MMId);
+    }
+}
+
+tw::dbf::Error Project::deleteCase(int recno)
+{
+    if (!m_table || !m_table->isValidRecord(recno))
+        return {tw::dbf::kErrorArgument, QStringLiteral("There is no case %1.").arg(recno)};
+    Table1BeforeDelete(recno);
+    tw::dbf::Error e = m_table->deleteRecord(recno);
+    if (!e.ok())
+        return e;
+    e = m_table->pack();
+    if (e.ok())
+        m_table->goTo(std::min(recno, m_table->recordCount()));
+    return e;
+}
+
 QString Project::ReadProjectSetting(const QString& section, const QString& key) const
 {
     const QString path = projectSettingsPath();

@@ -105,6 +105,11 @@ public:
     // Shown text of one field of a case (the variable grid's rule).
     QString cellText(int recno, int field);
 
+    // Removes a case: its images leave the supplementary store (failures ignored per
+    // variable), then the record is deleted and the table packed (numbers close up).
+    tw::dbf::Error deleteCase(int recno);
+    void Table1BeforeDelete(int recno);
+
     // Reads one value of the project settings file; empty on any failure.
     QString ReadProjectSetting(const QString& section, const QString& key) const;
 

@@ -1,22 +1,141 @@
 #include "ui/TMain.h"
 
 #include "TwVersion.h"
+#include "coding/windows/CodeList.h"
+#include "platform/ini/IniFile.h"
+#include "platform/rtf/RtfDisplay.h"
+#include "platform/rtf/RtfReader.h"
+#include "platform/text/CodePage.h"
+#include "store/windows/CasePane.h"
+#include "ui/MessageBox.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using tw::ui::MessageBox;
+
+namespace {
+
+constexpr int kCollapsed = 23;
+
+QLabel* captionLabel(const QString& text, const QString& name)
+{
+    auto* l = new QLabel(text);
+    l->setObjectName(name);
+    return l;
+}
+
+QToolButton* smallButton(const QString& text, const QString& hint)
+{
+    auto* b = new QToolButton;
+    b->setText(text);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    b->setFixedSize(18, 18);
+    return b;
+}
+
+} // namespace
+
+TPane::TPane(QWidget* captionLabel, QWidget* content, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_bar = new QWidget(this);
+    m_bar->setFixedHeight(kCollapsed - 1);
+    m_bar->setAutoFillBackground(true);
+    QPalette pal = m_bar->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Dark));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    m_bar->setPalette(pal);
+    captionLabel->setPalette(pal);
+    auto* bar = new QHBoxLayout(m_bar);
+    bar->setContentsMargins(2, 0, 2, 0);
+    bar->addWidget(captionLabel, 1);
+    m_open = smallButton(QStringLiteral("\u25BE"), tr("Open/close section"));
+    m_max = smallButton(QStringLiteral("\u25A1"), tr("Maximize/restore window"));
+    bar->addWidget(m_open);
+    bar->addWidget(m_max);
+    layout->addWidget(m_bar);
+    layout->addWidget(content, 1);
+    setMinimumHeight(kCollapsed);
+}
 
 TMain::TMain(QWidget* parent)
     : QMainWindow(parent)
+    , m_caseList(m_project)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(tw::designCaption());
     resize(1100, 750);
+    m_folders = tw::store::AppFolders::standard();
+    readProgramSettings();
     createMenus();
+    createPanels();
+    ResetView();
+}
+
+TMain::~TMain()
+{
+    m_project.CloseThefile(false);
+}
+
+void TMain::readProgramSettings()
+{
+    tw::ini::IniFile ini(m_folders.programSettingsFile());
+    m_settings.read(ini, m_folders.projects);
+    m_recent.read(ini);
+}
+
+void TMain::writeProgramSettings()
+{
+    tw::ini::IniFile ini(m_folders.programSettingsFile());
+    QDir().mkpath(m_folders.user);
+    m_settings.leftPanel = m_splitter1->sizes().value(0, m_settings.leftPanel);
+    const QList<int> sizes = m_leftPanel->sizes();
+    m_settings.pane1 = sizes.value(0);
+    m_settings.pane2 = sizes.value(1);
+    m_settings.pane3 = sizes.value(2);
+    m_settings.writeLayout(ini);
+    m_recent.write(ini);
+    ini.save();
 }
 
 void TMain::createMenus()
 {
     QMenuBar* bar = menuBar();
     m_projectMenu = bar->addMenu(tr("&Project"));
+    QAction* open = m_projectMenu->addAction(tr("&Open..."));
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, &TMain::Open1Click);
+    m_reopenMenu = m_projectMenu->addMenu(tr("&Reopen"));
+    m_projectMenu->addSeparator();
+    QAction* quit = m_projectMenu->addAction(tr("&Exit"));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    rebuildRecentMenu();
+
     m_casesMenu = bar->addMenu(tr("&Cases"));
     m_variablesMenu = bar->addMenu(tr("&Variables"));
     m_codesMenu = bar->addMenu(tr("&Codes"));
@@ -24,4 +143,504 @@ void TMain::createMenus()
     m_documentMenu = bar->addMenu(tr("&Document"));
     m_analyzeMenu = bar->addMenu(tr("&Analyze"));
     m_helpMenu = bar->addMenu(tr("&Help"));
+}
+
+void TMain::rebuildRecentMenu()
+{
+    m_reopenMenu->clear();
+    for (const QString& path : m_recent.items()) {
+        QAction* a = m_reopenMenu->addAction(path);
+        connect(a, &QAction::triggered, this, [this, path] {
+            m_recent.add(path);
+            if (QFileInfo::exists(path))
+                OpenTheFile(path);
+            else
+                MessageBox::warning(this, tr("File not found!"));
+            writeProgramSettings();
+        });
+    }
+    m_reopenMenu->setEnabled(!m_recent.items().isEmpty());
+}
+
+void TMain::createPanels()
+{
+    m_splitter1 = new QSplitter(Qt::Horizontal, this);
+    m_splitter1->setObjectName(QStringLiteral("Splitter1"));
+    setCentralWidget(m_splitter1);
+
+    // Left panel: cases, variables, codes.
+    m_leftPanel = new QSplitter(Qt::Vertical, m_splitter1);
+    m_leftPanel->setObjectName(QStringLiteral("LeftPanel"));
+    m_leftPanel->setHandleWidth(3);
+    m_leftPanel->setChildrenCollapsible(false);
+
+    m_casePane = new tw::store::CasePane(m_caseList);
+    m_casePane->setObjectName(QStringLiteral("Pane1Content"));
+    m_panes[0] = new TPane(m_casePane->captionLabel(), m_casePane);
+    m_panes[0]->setObjectName(QStringLiteral("Pane1"));
+    connect(m_casePane, &tw::store::CasePane::caseChosen, this, &TMain::showCase);
+
+    m_dataGrid = new QTableWidget(0, 2);
+    m_dataGrid->setObjectName(QStringLiteral("DataGrid"));
+    m_dataGrid->horizontalHeader()->hide();
+    m_dataGrid->verticalHeader()->hide();
+    m_dataGrid->horizontalHeader()->setStretchLastSection(true);
+    m_dataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_dataGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_dataGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_dataGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { DataGridDblClick(row); });
+    m_panes[1] = new TPane(captionLabel(QStringLiteral(" VARIABLES"), QStringLiteral("CaptionVariable")), m_dataGrid);
+    m_panes[1]->setObjectName(QStringLiteral("Pane2"));
+
+    m_codeList = new CodeList;
+    m_codeList->setCodebook(&m_codebook);
+    m_panes[2] = new TPane(captionLabel(QStringLiteral(" CODES"), QStringLiteral("CaptionCode")), m_codeList);
+    m_panes[2]->setObjectName(QStringLiteral("Pane3"));
+    m_panes[2]->openButton()->setToolTip(tr("Open/close window"));
+
+    for (TPane* p : m_panes)
+        m_leftPanel->addWidget(p);
+    connect(m_panes[0]->openButton(), &QToolButton::clicked, this, &TMain::RecImageClick);
+    connect(m_panes[1]->openButton(), &QToolButton::clicked, this, &TMain::VarImageClick);
+    connect(m_panes[2]->openButton(), &QToolButton::clicked, this, &TMain::Code2Click);
+    connect(m_panes[0]->maxButton(), &QToolButton::clicked, this, &TMain::MaxRecClick);
+    connect(m_panes[1]->maxButton(), &QToolButton::clicked, this, &TMain::MaxVarClick);
+    connect(m_panes[2]->maxButton(), &QToolButton::clicked, this, &TMain::MaxCodeClick);
+    connect(m_leftPanel, &QSplitter::splitterMoved, this, [this] {
+        // A pane dragged down to its caption counts as closed.
+        const QList<int> s = m_leftPanel->sizes();
+        for (int i = 0; i < 3; ++i)
+            m_paneOpen[i] = s.value(i) > 27;
+    });
+
+    // Right panel: document selector over the document or image.
+    m_rightPanel = new QWidget(m_splitter1);
+    m_rightPanel->setObjectName(QStringLiteral("RightPanel"));
+    auto* rl = new QVBoxLayout(m_rightPanel);
+    rl->setContentsMargins(0, 0, 0, 0);
+    rl->setSpacing(0);
+    auto* caption = new QWidget;
+    caption->setObjectName(QStringLiteral("CaptionText"));
+    caption->setAutoFillBackground(true);
+    QPalette pal = caption->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Dark));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    caption->setPalette(pal);
+    auto* cl = new QHBoxLayout(caption);
+    cl->setContentsMargins(2, 1, 2, 1);
+    auto* docCaption = new QLabel(QStringLiteral("  DOCUMENTS:"));
+    docCaption->setPalette(pal);
+    cl->addWidget(docCaption);
+    m_textList = new QComboBox;
+    m_textList->setObjectName(QStringLiteral("TextList"));
+    m_textList->setMinimumWidth(160);
+    cl->addWidget(m_textList);
+    m_textList2 = new QTabBar;
+    m_textList2->setObjectName(QStringLiteral("TextList2"));
+    m_textList2->setDrawBase(false);
+    cl->addWidget(m_textList2, 1);
+    rl->addWidget(caption);
+    connect(m_textList, &QComboBox::activated, this, [this](int i) {
+        m_textList2->setCurrentIndex(i);
+        LoadMemo();
+        m_memo->setFocus();
+    });
+    connect(m_textList2, &QTabBar::tabBarClicked, this, [this](int i) {
+        if (i < 0)
+            return;
+        m_textList->setCurrentIndex(i);
+        LoadMemo();
+    });
+
+    m_docStack = new QStackedWidget;
+    m_memo = new QTextEdit;
+    m_memo->setObjectName(QStringLiteral("TheMemo"));
+    m_memo->setReadOnly(true);
+    m_memo->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    m_imagePanel = new QLabel;
+    m_imagePanel->setObjectName(QStringLiteral("ImagePanel"));
+    m_imagePanel->setAlignment(Qt::AlignCenter);
+    m_imagePanel->setFrameShape(QFrame::Box);
+    m_docStack->addWidget(m_memo);
+    m_docStack->addWidget(m_imagePanel);
+    rl->addWidget(m_docStack, 1);
+    m_splitter1->setStretchFactor(1, 1);
+    m_splitter1->setSizes({m_settings.leftPanel, 900});
+
+    // Status bar: case number, a message, the progress bar and the navigation buttons.
+    m_status0 = new QLabel;
+    m_status0->setMinimumWidth(220);
+    m_status1 = new QLabel;
+    m_status1->setMinimumWidth(500);
+    m_status1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_progress = new QProgressBar;
+    m_progress->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progress->setMaximumWidth(200);
+    m_progress->hide();
+    m_casePane->setProgressBar(m_progress);
+    m_firstBtn = smallButton(QStringLiteral("|\u25C0"), tr("Move to first case"));
+    m_priorBtn = smallButton(QStringLiteral("\u25C0"), tr("Move to prior case - Ctrl-PgUp"));
+    m_nextBtn = smallButton(QStringLiteral("\u25B6"), tr("Move to next case - Ctrl-PgDn"));
+    m_lastBtn = smallButton(QStringLiteral("\u25B6|"), tr("Move to last case"));
+    for (QToolButton* b : {m_firstBtn, m_priorBtn, m_nextBtn, m_lastBtn})
+        statusBar()->addWidget(b);
+    statusBar()->addWidget(m_status0);
+    statusBar()->addWidget(m_progress);
+    statusBar()->addPermanentWidget(m_status1);
+    connect(m_firstBtn, &QToolButton::clicked, m_casePane, &tw::store::CasePane::FirstCaseBtnClick);
+    connect(m_priorBtn, &QToolButton::clicked, m_casePane, &tw::store::CasePane::PriorCaseBtnClick);
+    connect(m_nextBtn, &QToolButton::clicked, m_casePane, &tw::store::CasePane::NextCaseBtnClick);
+    connect(m_lastBtn, &QToolButton::clicked, m_casePane, &tw::store::CasePane::LastcaseBtnClick);
+    auto* prior = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
+    prior->setContext(Qt::WindowShortcut);
+    connect(prior, &QShortcut::activated, m_casePane, &tw::store::CasePane::PriorCaseBtnClick);
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
+    next->setContext(Qt::WindowShortcut);
+    connect(next, &QShortcut::activated, m_casePane, &tw::store::CasePane::NextCaseBtnClick);
+    auto* del = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), m_casePane->DBGrid1());
+    del->setContext(Qt::WidgetShortcut);
+    connect(del, &QShortcut::activated, this, &TMain::deleteCurrentCase);
+}
+
+void TMain::Open1Click()
+{
+    QString folder = m_settings.projectFolder;
+    if (folder.isEmpty())
+        folder = m_folders.projects;
+    const QString filter = tr("Tallyweave Reader (*.wpz *.WPZ)") + QStringLiteral(";;")
+        + tr("Tallyweave project file (*.wpj *.ppj *.WPJ *.PPJ)") + QStringLiteral(";;")
+        + tr("Statloom data file (*.dbf *.DBF)");
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open"), folder, filter);
+    if (path.isEmpty())
+        return;
+    OpenTheFile(path);
+    rebuildRecentMenu();
+}
+
+void TMain::storeViewState()
+{
+    if (!m_project.isOpen())
+        return;
+    tw::store::ProjectOptions& o = m_project.options();
+    const int total = std::max(1, m_leftPanel->height());
+    const QList<int> s = m_leftPanel->sizes();
+    o.casePanel = qRound(100.0 * s.value(0) / total);
+    o.variablePanel = qRound(100.0 * s.value(1) / total);
+    o.lastDoc = m_textList->currentText();
+    o.description = m_caseList.templateInUse().trimmed().isEmpty() ? o.description : o.description;
+}
+
+void TMain::OpenTheFile(const QString& path)
+{
+    storeViewState();
+    m_casePane->clear();
+    m_codebook.clear();
+    m_codeList->reload();
+    tw::store::OpenEnvironment env;
+    env.tempFolder = m_folders.temporary;
+    env.archivePassword = m_settings.archivePassword.toLatin1();
+    env.coderName = m_coderName;
+    const tw::store::OpenResult r = m_project.OpenTheFile(path, env);
+    if (!r.ok) {
+        m_dataGrid->setRowCount(0);
+        m_memo->clear();
+        ResetView();
+        MessageBox::warning(this, r.message);
+        return;
+    }
+    m_recent.add(m_project.openedPath());
+    rebuildRecentMenu();
+    const tw::store::ProjectOptions& o = m_project.options();
+
+    ResetView();
+    // Pane shares of the left panel: a third each unless the project says otherwise.
+    const int total = std::max(3 * kCollapsed, m_leftPanel->height());
+    const int third = total / 3;
+    const int cases = o.casePanel >= 0 ? qRound(total * o.casePanel / 100.0) : third;
+    const int vars = o.variablePanel >= 0 ? qRound(total * o.variablePanel / 100.0) : third;
+    m_leftPanel->setSizes({cases, vars, std::max(kCollapsed, total - cases - vars)});
+    m_codeList->setSearchBarVisible(o.codeSearch);
+
+    m_caseList.ActivateDesc();
+    const tw::store::CaseListResult built = m_casePane->LoadRecordList(0);
+    if (!built.indexMessage.isEmpty())
+        MessageBox::warning(this, built.indexMessage);
+    if (!built.message.isEmpty())
+        MessageBox::warning(this, built.message);
+    ReadRecord(true);
+    FillDocumentList();
+    if (o.lastRecord > 0 && o.lastRecord <= m_project.table()->recordCount())
+        m_casePane->MoveToRecord(o.lastRecord);
+    if (!o.lastDoc.isEmpty() && m_textList->findText(o.lastDoc) >= 0)
+        FillDocumentList(o.lastDoc);
+
+    m_codebook.LoadCode(m_project.dataFilePath());
+    m_codeList->setRights(m_project.rights());
+    m_codeList->reload();
+    setWindowTitle(m_project.caption());
+    if (o.showDescription == QLatin1String("1") && !o.fileDesc.isEmpty()) {
+        QString desc = o.fileDesc;
+        desc.replace(QChar(0x2020), QLatin1Char('\n'));
+        MessageBox::information(this, desc);
+    }
+    m_project.finishOpen();
+    ReadRecord(false);
+}
+
+void TMain::CloseThefile()
+{
+    if (m_project.isOpen()) {
+        storeViewState();
+        m_project.CloseThefile();
+    }
+    m_casePane->clear();
+    m_codebook.clear();
+    m_codeList->reload();
+    m_dataGrid->setRowCount(0);
+    m_textList->clear();
+    while (m_textList2->count() > 0)
+        m_textList2->removeTab(0);
+    m_memo->clear();
+    m_document.reset();
+    setWindowTitle(tw::designCaption());
+    ResetView();
+}
+
+void TMain::showCase(int caseNumber)
+{
+    if (!m_project.isOpen() || !m_project.table()->goTo(caseNumber))
+        return;
+    ReadRecord(false);
+    LoadMemo();
+}
+
+void TMain::ReadRecord(bool rebuild)
+{
+    if (!m_project.isOpen())
+        return;
+    tw::dbf::DbfTable* t = m_project.table();
+    const int recno = t->recNo();
+    const QList<tw::store::RecordRow> rows = m_project.ReadRecord(recno);
+    if (rebuild || m_dataGrid->rowCount() != rows.size()) {
+        m_dataGrid->setRowCount(rows.size());
+        QFont bold = m_dataGrid->font();
+        bold.setBold(true);
+        for (int i = 0; i < rows.size(); ++i) {
+            auto* name = new QTableWidgetItem(rows.at(i).name);
+            name->setFont(bold);
+            name->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            name->setToolTip(rows.at(i).hint);
+            m_dataGrid->setItem(i, 0, name);
+        }
+        m_dataGrid->resizeColumnToContents(0);
+        m_dataGrid->setColumnWidth(0, std::max(85, m_dataGrid->columnWidth(0)));
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        auto* value = new QTableWidgetItem(rows.at(i).text);
+        value->setToolTip(rows.at(i).hint);
+        m_dataGrid->setItem(i, 1, value);
+    }
+    const int count = t->recordCount();
+    m_status0->setText(QStringLiteral("%1 / %2").arg(recno).arg(count));
+    m_nextBtn->setEnabled(recno < count);
+    m_lastBtn->setEnabled(recno < count);
+    m_priorBtn->setEnabled(recno > 1);
+    m_firstBtn->setEnabled(recno > 1);
+    m_status1->clear();
+}
+
+void TMain::DataGridDblClick(int row)
+{
+    QTableWidgetItem* name = m_dataGrid->item(row, 0);
+    if (!name)
+        return;
+    const int i = m_textList->findText(name->text());
+    if (i < 0)
+        return;
+    m_textList->setCurrentIndex(i);
+    m_textList2->setCurrentIndex(i);
+    LoadMemo();
+}
+
+void TMain::FillDocumentList(const QString& preferred)
+{
+    m_textList->clear();
+    while (m_textList2->count() > 0)
+        m_textList2->removeTab(0);
+    const QStringList vars = m_project.documentSelectorVariables();
+    for (const QString& v : vars) {
+        m_textList->addItem(v);
+        m_textList2->addTab(v);
+    }
+    if (vars.isEmpty())
+        return;
+    const int i = preferred.isEmpty() ? 0 : std::max(0, int(vars.indexOf(preferred)));
+    m_textList->setCurrentIndex(i);
+    m_textList2->setCurrentIndex(i);
+    LoadMemo();
+}
+
+void TMain::LoadMemo()
+{
+    if (!m_project.isOpen())
+        return;
+    const QString var = m_textList->currentText();
+    const tw::store::VariableInfo* v = m_project.dictionary().FindVariable(var);
+    tw::dbf::DbfTable* t = m_project.table();
+    const int field = t->fieldIndex(var);
+    m_status1->clear();
+    if (!v || field < 0) {
+        m_memo->clear();
+        return;
+    }
+    const int recno = t->recNo();
+    tw::dbf::Error err;
+    const QByteArray bytes = t->memo(recno, field, &err);
+    if (v->FieldType == tw::store::FtBinaryMemo && v->memoKind == tw::store::MemoKind::Image) {
+        m_docStack->setCurrentWidget(m_imagePanel);
+        m_imagePanel->setText(bytes.isEmpty() ? tr("[image]") : tr("[IMAGE] %1").arg(var));
+        return;
+    }
+    m_docStack->setCurrentWidget(m_memo);
+    if (v->FieldType == tw::store::FtMemo) {
+        m_memo->setPlainText(tw::text::decode(bytes, t->codePage()));
+        return;
+    }
+    if (bytes.isEmpty()) {
+        m_memo->clear();
+        return;
+    }
+    tw::rtf::ReadOptions opts;
+    opts.sourceName = QStringLiteral("case %1, %2").arg(recno).arg(var);
+    const tw::rtf::ReadResult r = tw::rtf::readRtf(bytes, opts);
+    if (!r.ok()) {
+        m_memo->setPlainText(QString());
+        m_status1->setText(r.error);
+        return;
+    }
+    tw::rtf::DisplayDocument shown = tw::rtf::buildTextDocument(r.document);
+    m_memo->setDocument(shown.document.get());
+    m_document = std::move(shown.document);
+}
+
+void TMain::deleteCurrentCase()
+{
+    if (!m_project.isOpen() || m_casePane->isTreeDisplay())
+        return;
+    const int recno = m_project.table()->recNo();
+    if (MessageBox::question(this, tr("Delete case %1?").arg(recno)) != QMessageBox::Yes)
+        return;
+    const tw::dbf::Error e = m_project.deleteCase(recno);
+    if (!e.ok()) {
+        MessageBox::warning(this, e.message);
+        return;
+    }
+    m_project.setListRebuild(true);
+    m_casePane->LoadRecordList(std::min(recno, m_project.table()->recordCount()));
+    ReadRecord(true);
+    LoadMemo();
+}
+
+void TMain::ResetView()
+{
+    const bool open = m_project.isOpen();
+    m_splitter1->setVisible(open);
+    for (QMenu* m : {m_casesMenu, m_analyzeMenu})
+        m->menuAction()->setVisible(open);
+    // This edition hides the editing menus.
+    for (QMenu* m : {m_variablesMenu, m_codesMenu, m_documentMenu, m_imageMenu})
+        m->menuAction()->setVisible(false);
+    if (!open)
+        return;
+    m_project.setListRebuild(true);
+    const bool showVars = m_project.right(14);
+    const bool showCodes = m_project.right(5);
+    if (!showVars)
+        m_paneOpen[1] = false;
+    m_panes[1]->setVisible(showVars);
+    m_panes[2]->setVisible(showCodes);
+    applyPaneHeights();
+}
+
+void TMain::applyPaneHeights()
+{
+    QList<int> sizes = m_leftPanel->sizes();
+    const int total = std::max(3 * kCollapsed, m_leftPanel->height());
+    int open = 0;
+    for (int i = 0; i < 3; ++i)
+        if (m_paneOpen[i])
+            ++open;
+    if (open == 0)
+        return;
+    int rest = total;
+    for (int i = 0; i < 3; ++i)
+        if (!m_paneOpen[i])
+            rest -= kCollapsed;
+    for (int i = 0; i < 3; ++i) {
+        if (!m_paneOpen[i]) {
+            sizes[i] = kCollapsed;
+        } else if (sizes.value(i) <= 31) {
+            sizes[i] = m_remembered[i] > kCollapsed ? m_remembered[i] : rest / open;
+        }
+    }
+    m_leftPanel->setSizes(sizes);
+    for (int i = 0; i < 3; ++i)
+        m_panes[i]->maxButton()->setText(open == 1 && m_paneOpen[i] ? QStringLiteral("\u2750") : QStringLiteral("\u25A1"));
+}
+
+void TMain::RecImageClick()
+{
+    const QList<int> s = m_leftPanel->sizes();
+    if (m_paneOpen[0])
+        m_remembered[0] = s.value(0);
+    m_paneOpen[0] = !m_paneOpen[0];
+    ResetView();
+}
+
+void TMain::VarImageClick()
+{
+    const QList<int> s = m_leftPanel->sizes();
+    if (m_paneOpen[1])
+        m_remembered[1] = s.value(1);
+    m_paneOpen[1] = !m_paneOpen[1];
+    ResetView();
+}
+
+void TMain::Code2Click()
+{
+    const QList<int> s = m_leftPanel->sizes();
+    if (m_paneOpen[2])
+        m_remembered[2] = s.value(2);
+    m_paneOpen[2] = !m_paneOpen[2];
+    // Closing every pane is impossible: the variables pane opens again.
+    if (!m_paneOpen[0] && !m_paneOpen[1] && !m_paneOpen[2])
+        m_paneOpen[1] = true;
+    ResetView();
+}
+
+void TMain::maximize(int pane)
+{
+    const bool onlyOpen = m_paneOpen[pane] && !m_paneOpen[(pane + 1) % 3] && !m_paneOpen[(pane + 2) % 3];
+    const QList<int> s = m_leftPanel->sizes();
+    for (int i = 0; i < 3; ++i) {
+        if (m_paneOpen[i] && s.value(i) > 30)
+            m_remembered[i] = s.value(i);
+        m_paneOpen[i] = onlyOpen ? true : i == pane;
+    }
+    QList<int> sizes = m_leftPanel->sizes();
+    for (int i = 0; i < 3; ++i)
+        sizes[i] = m_paneOpen[i] ? 0 : kCollapsed;
+    m_leftPanel->setSizes(sizes);
+    ResetView();
+}
+
+void TMain::MaxRecClick() { maximize(0); }
+void TMain::MaxVarClick() { maximize(1); }
+void TMain::MaxCodeClick() { maximize(2); }
+
+void TMain::closeEvent(QCloseEvent* event)
+{
+    CloseThefile();
+    writeProgramSettings();
+    event->accept();
 }

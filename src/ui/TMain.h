@@ -1,14 +1,70 @@
 #pragma once
 
+#include "coding/Codebook.h"
+#include "store/AppFolders.h"
+#include "store/CaseList.h"
+#include "store/ProgramSettings.h"
+#include "store/Project.h"
+
 #include <QMainWindow>
 
-class QMenu;
+#include <memory>
 
-// The main window: menu bar, panes and the open project.
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QSplitter;
+class QStackedWidget;
+class QTabBar;
+class QTableWidget;
+class QTextDocument;
+class QTextEdit;
+class QToolButton;
+
+namespace tw::store {
+class CasePane;
+}
+class CodeList;
+
+// One pane of the left panel: a caption bar with open/close and maximize buttons over its content.
+class TPane : public QWidget {
+    Q_OBJECT
+public:
+    TPane(QWidget* captionLabel, QWidget* content, QWidget* parent = nullptr);
+    QToolButton* openButton() const { return m_open; }
+    QToolButton* maxButton() const { return m_max; }
+    QWidget* captionBar() const { return m_bar; }
+
+private:
+    QWidget* m_bar = nullptr;
+    QToolButton* m_open = nullptr;
+    QToolButton* m_max = nullptr;
+};
+
+// The main window: menu bar, the left panel's three panes (cases, variables, codes), the
+// document panel and the status bar. It owns the open project.
 class TMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMain(QWidget* parent = nullptr);
+    ~TMain() override;
+
+    // Opens a project (.wpj, .ppj, .dbf, .wpz); failures are shown in a message box.
+    void OpenTheFile(const QString& path);
+    void CloseThefile();
+
+    tw::store::Project& project() { return m_project; }
+    tw::coding::Codebook& codebook() { return m_codebook; }
+    tw::store::CasePane* casePane() const { return m_casePane; }
+    QTableWidget* DataGrid() const { return m_dataGrid; }
+    QTextEdit* TheMemo() const { return m_memo; }
+    QComboBox* TextList() const { return m_textList; }
+    QLabel* statusPanel(int i) const { return i == 0 ? m_status0 : m_status1; }
+    QSplitter* LeftPanel() const { return m_leftPanel; }
+    QStackedWidget* documentArea() const { return m_docStack; }
+    const tw::store::RecentList& recentList() const { return m_recent; }
 
     // The top-level menus in menu-bar order.
     QMenu* projectMenu() const { return m_projectMenu; }
@@ -20,10 +76,54 @@ public:
     QMenu* analyzeMenu() const { return m_analyzeMenu; }
     QMenu* helpMenu() const { return m_helpMenu; }
 
+    // Shows the current case; rebuild refills the grid's names.
+    void ReadRecord(bool rebuild);
+    // Fills the document selector and loads the chosen document.
+    void FillDocumentList(const QString& preferred = QString());
+    void LoadMemo();
+    void ResetView();
+
+    // Pane commands.
+    void RecImageClick();
+    void VarImageClick();
+    void Code2Click();
+    void MaxRecClick();
+    void MaxVarClick();
+    void MaxCodeClick();
+    bool paneOpen(int pane) const { return m_paneOpen[pane - 1]; }
+
+public slots:
+    void showCase(int caseNumber);
+    void Open1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void createMenus();
+    void createPanels();
+    void rebuildRecentMenu();
+    void storeViewState();
+    void maximize(int pane);
+    void applyPaneHeights();
+    void DataGridDblClick(int row);
+    void deleteCurrentCase();
+    void readProgramSettings();
+    void writeProgramSettings();
+
+    tw::store::AppFolders m_folders;
+    tw::store::ProgramSettings m_settings;
+    tw::store::RecentList m_recent;
+    tw::store::Project m_project;
+    tw::store::CaseList m_caseList;
+    tw::coding::Codebook m_codebook;
+    std::unique_ptr<QTextDocument> m_document;
+    QString m_coderName;
+    bool m_paneOpen[3] = {true, true, true};
+    int m_remembered[3] = {0, 0, 0};
 
     QMenu* m_projectMenu = nullptr;
+    QMenu* m_reopenMenu = nullptr;
     QMenu* m_casesMenu = nullptr;
     QMenu* m_variablesMenu = nullptr;
     QMenu* m_codesMenu = nullptr;
@@ -31,4 +131,24 @@ private:
     QMenu* m_documentMenu = nullptr;
     QMenu* m_analyzeMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
+
+    QSplitter* m_splitter1 = nullptr;
+    QSplitter* m_leftPanel = nullptr;
+    TPane* m_panes[3] = {nullptr, nullptr, nullptr};
+    tw::store::CasePane* m_casePane = nullptr;
+    QTableWidget* m_dataGrid = nullptr;
+    CodeList* m_codeList = nullptr;
+    QWidget* m_rightPanel = nullptr;
+    QComboBox* m_textList = nullptr;
+    QTabBar* m_textList2 = nullptr;
+    QStackedWidget* m_docStack = nullptr;
+    QTextEdit* m_memo = nullptr;
+    QLabel* m_imagePanel = nullptr;
+    QLabel* m_status0 = nullptr;
+    QLabel* m_status1 = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QToolButton* m_firstBtn = nullptr;
+    QToolButton* m_priorBtn = nullptr;
+    QToolButton* m_nextBtn = nullptr;
+    QToolButton* m_lastBtn = nullptr;
 };

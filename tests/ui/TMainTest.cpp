@@ -1,11 +1,49 @@
+#include "StoreFixtures.h"
+#include "TestSupport.h"
+
+#include "store/windows/CasePane.h"
+#include "ui/MessageBox.h"
 #include "ui/TMain.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
-TEST(TMain, ShowsDesignCaptionAndTopLevelMenusInOrder)
+namespace {
+
+class TMainTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Keep the user's real settings out of the tests.
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        qputenv("XDG_DATA_HOME", config.path().toUtf8());
+        tw::ui::MessageBox::setTestMode(true);
+        tw::ui::MessageBox::clearShown();
+    }
+    QTemporaryDir config;
+};
+
+twtest::ProjectSpec spec()
+{
+    twtest::ProjectSpec s;
+    s.fields = "NAME,C,20,0;AGE,I,4,0;TEXT1,BINARY,4,0;NOTE,M,4,0;";
+    s.rows = {{"Ann", 34, QByteArray("{\\rtf1\\ansi Hello {\\b world}\\par Second}"), QString("plain memo")},
+              {"Bob", 51, QVariant(), QVariant()}};
+    s.str = "hdr\r\nAGE\t1\t0\t3\t0\t\t1\t\t1\t\t-1\t0\t\tAge in years\r\n";
+    s.wpj = "[OPTIONS]\r\nDescription={NAME}\r\nLast doc=TEXT1\r\n";
+    return s;
+}
+
+} // namespace
+
+TEST_F(TMainTest, ShowsDesignCaptionAndTopLevelMenusInOrder)
 {
     TMain w;
     w.show();
@@ -15,4 +53,73 @@ TEST(TMain, ShowsDesignCaptionAndTopLevelMenusInOrder)
         titles << a->text();
     EXPECT_EQ(titles, (QStringList{"&Project", "&Cases", "&Variables", "&Codes", "Image", "&Document",
                                    "&Analyze", "&Help"}));
+    EXPECT_FALSE(w.LeftPanel()->isVisible());
+}
+
+TEST_F(TMainTest, OpeningShowsTheFirstCaseItsVariablesAndDocument)
+{
+    auto fx = twtest::makeProject(spec());
+    ASSERT_TRUE(fx);
+    TMain w;
+    w.show();
+    w.OpenTheFile(fx->wpj);
+    ASSERT_TRUE(w.project().isOpen()) << tw::ui::MessageBox::shown().join("|").toStdString();
+    EXPECT_TRUE(w.LeftPanel()->isVisible());
+    EXPECT_TRUE(w.windowTitle().startsWith("Tallyweave Reader - "));
+    QTableWidget* grid = w.DataGrid();
+    ASSERT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("NAME"));
+    EXPECT_TRUE(grid->item(0, 0)->font().bold());
+    EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(grid->item(1, 1)->toolTip(), QStringLiteral("Age in years"));
+    EXPECT_EQ(grid->item(2, 1)->text(), QStringLiteral("[DOCUMENT]"));
+    EXPECT_EQ(w.statusPanel(0)->text(), QStringLiteral("1 / 2"));
+    EXPECT_EQ(w.TextList()->currentText(), QStringLiteral("TEXT1"));
+    EXPECT_TRUE(w.TheMemo()->toPlainText().contains("Hello world"));
+    EXPECT_TRUE(w.TheMemo()->isReadOnly());
+
+    w.casePane()->NextCaseBtnClick();
+    EXPECT_EQ(w.statusPanel(0)->text(), QStringLiteral("2 / 2"));
+    EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("Bob"));
+    EXPECT_EQ(grid->item(2, 1)->text(), QStringLiteral("[document]"));
+
+    w.CloseThefile();
+    EXPECT_FALSE(w.project().isOpen());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Tallyweave Reader v3.2"));
+}
+
+TEST_F(TMainTest, ASecondProgramIsToldTheProjectIsInUse)
+{
+    auto fx = twtest::makeProject(spec());
+    ASSERT_TRUE(fx);
+    TMain first, second;
+    first.OpenTheFile(fx->wpj);
+    ASSERT_TRUE(first.project().isOpen());
+    second.OpenTheFile(fx->wpj);
+    EXPECT_FALSE(second.project().isOpen());
+    ASSERT_FALSE(tw::ui::MessageBox::shown().isEmpty());
+    EXPECT_EQ(tw::ui::MessageBox::shown().last(),
+              QStringLiteral("The project is currently being used by another user or application!"));
+}
+
+TEST_F(TMainTest, ClosingTheLastPanesReopensTheVariables)
+{
+    auto fx = twtest::makeProject(spec());
+    ASSERT_TRUE(fx);
+    TMain w;
+    w.resize(1000, 700);
+    w.show();
+    w.OpenTheFile(fx->wpj);
+    w.VarImageClick();
+    w.RecImageClick();
+    EXPECT_FALSE(w.paneOpen(1));
+    EXPECT_FALSE(w.paneOpen(2));
+    w.Code2Click();
+    EXPECT_TRUE(w.paneOpen(2));
+    w.MaxRecClick();
+    EXPECT_TRUE(w.paneOpen(1));
+    EXPECT_FALSE(w.paneOpen(2));
+    EXPECT_FALSE(w.paneOpen(3));
+    w.MaxRecClick();
+    EXPECT_TRUE(w.paneOpen(1) && w.paneOpen(2) && w.paneOpen(3));
 }
