@@ -111,6 +111,20 @@ void BM_SortByNameAndAge(benchmark::State& state)
 }
 BENCHMARK(BM_SortByNameAndAge)->Unit(benchmark::kMillisecond);
 
+// The coding-condition filter compiles one expression per record (placeholders replaced).
+void BM_CompileFilter(benchmark::State& state)
+{
+    tw::dbf::Error e;
+    auto t = DbfTable::open(tablePath(), &e, DbfTable::Mode::ReadOnly);
+    QString error;
+    for (auto _ : state) {
+        auto expr = tw::xbase::Expression::compile(u"  ((TRUE)) AND ('abc' $ TRIM(NAME)) OR (AGE>30)", t.get(), &error);
+        benchmark::DoNotOptimize(expr.isValid());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CompileFilter);
+
 } // namespace
 
 BENCHMARK_MAIN();

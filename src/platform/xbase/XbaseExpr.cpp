@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 
 namespace tw::xbase {
 
@@ -1070,6 +1071,42 @@ V Program::eval(int index) const
 
 // ---------------------------------------------------------------- Expression
 
+namespace {
+
+struct CaseMaps {
+    std::array<unsigned char, 256> upper{};
+    std::array<unsigned char, 256> lower{};
+};
+
+// Byte maps for UPPER()/LOWER() in a code page, built once per code page.
+const CaseMaps& caseMaps(int codePage)
+{
+    static std::map<int, CaseMaps> cache;
+    const auto found = cache.find(codePage);
+    if (found != cache.end())
+        return found->second;
+    CaseMaps m;
+    for (int b = 0; b < 256; ++b) {
+        m.upper[size_t(b)] = (b >= 'a' && b <= 'z') ? b - 32 : b;
+        m.lower[size_t(b)] = (b >= 'A' && b <= 'Z') ? b + 32 : b;
+    }
+    if (const auto* cp = text::singleByteTable(codePage)) {
+        for (int b = 128; b < 256; ++b) {
+            const QChar c((*cp)[size_t(b)]);
+            const QChar up = c.toUpper(), lo = c.toLower();
+            for (int x = 128; x < 256; ++x) {
+                if (up != c && QChar((*cp)[size_t(x)]) == up)
+                    m.upper[size_t(b)] = quint8(x);
+                if (lo != c && QChar((*cp)[size_t(x)]) == lo)
+                    m.lower[size_t(b)] = quint8(x);
+            }
+        }
+    }
+    return cache.emplace(codePage, m).first->second;
+}
+
+} // namespace
+
 Expression::Expression() = default;
 Expression::~Expression() = default;
 Expression::Expression(Expression&&) noexcept = default;
@@ -1098,24 +1135,9 @@ Expression Expression::compile(QStringView source, const dbf::DbfTable* table, Q
         prog->fields = table->fields();
         prog->codePage = table->codePage();
     }
-    // Case maps for UPPER()/LOWER() in the table's code page.
-    const auto* cp = text::singleByteTable(prog->codePage);
-    for (int b = 0; b < 256; ++b) {
-        prog->upper[size_t(b)] = (b >= 'a' && b <= 'z') ? b - 32 : b;
-        prog->lower[size_t(b)] = (b >= 'A' && b <= 'Z') ? b + 32 : b;
-    }
-    if (cp) {
-        for (int b = 128; b < 256; ++b) {
-            const QChar c((*cp)[size_t(b)]);
-            const QChar up = c.toUpper(), lo = c.toLower();
-            for (int x = 128; x < 256; ++x) {
-                if (up != c && QChar((*cp)[size_t(x)]) == up)
-                    prog->upper[size_t(b)] = quint8(x);
-                if (lo != c && QChar((*cp)[size_t(x)]) == lo)
-                    prog->lower[size_t(b)] = quint8(x);
-            }
-        }
-    }
+    const CaseMaps& maps = caseMaps(prog->codePage);
+    prog->upper = maps.upper;
+    prog->lower = maps.lower;
     std::vector<Token> toks;
     if (!tokenize(source, &toks, &err))
         return e;
