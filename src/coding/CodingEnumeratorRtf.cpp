@@ -1,6 +1,8 @@
 #include "coding/CodingEnumerator.h"
 
+#ifdef TW_CODING_HAS_RTF
 #include "platform/rtf/RtfReader.h"
+#endif
 
 namespace tw::coding {
 
@@ -9,6 +11,7 @@ DocumentCodings enumerateTextCodings(const QByteArray& rtf, const AccessContext&
 {
     if (!mayHoldCodings(rtf))
         return {};
+#ifdef TW_CODING_HAS_RTF
     const tw::rtf::ReadResult r = tw::rtf::readRtfText(rtf);
     if (!r.ok()) {
         DocumentCodings out;
@@ -25,6 +28,13 @@ DocumentCodings enumerateTextCodings(const QByteArray& rtf, const AccessContext&
         spans.append(s);
     }
     return codingsFromBookmarks(spans, access, virtualGroups);
+#else
+    (void)access;
+    (void)virtualGroups;
+    DocumentCodings out;
+    out.error = QStringLiteral("text documents cannot be read: the rich-text engine is not part of this build");
+    return out;
+#endif
 }
 
 } // namespace tw::coding
