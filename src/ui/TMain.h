@@ -27,6 +27,9 @@ namespace tw::store {
 class CasePane;
 }
 class CodeList;
+class TIntro;
+class TIntroScreen;
+class TSettingDlg;
 
 // One pane of the left panel: a caption bar with open/close and maximize buttons over its content.
 class TPane : public QWidget {
@@ -151,4 +154,61 @@ private:
     QToolButton* m_priorBtn = nullptr;
     QToolButton* m_nextBtn = nullptr;
     QToolButton* m_lastBtn = nullptr;
+
+    // --- start-up (TMainStartup.cpp) ---
+public:
+    // Main-window creation: stale language files, projects folder, sample data (with "/D" as
+    // the first argument its messages are shown), default folders, the interface language,
+    // the "Language", "Program Setup..." and "&About..." items and the start-up dialogs.
+    // Failures show "Error in Main.FormCreate"; the window still opens.
+    void FormCreate(const QStringList& arguments, bool firstRun);
+    // The first activation (later calls return at once): program settings, recent list,
+    // settings dialog, menu level, view reset, then the command-line project or the start-up
+    // dialog. A failure shows "Error in Main.FormActivate #" + the step; returns false then.
+    bool FormActivate();
+    // Closing: the open project is closed and the program settings file written.
+    void FormClose();
+    // Deletes the stale language files again; failures are ignored.
+    void FormDestroy();
+    // Called after every language switch: help file and the "Delete Cases..." caption.
+    void LangSwitched(int language);
+    void Quit1Click();
+    void Programsettings1Click();
+    void About1Click();
+    // Clears the open project's word index (Miscdata types 3 and 4, "Index update" to 0).
+    void ClearWordIndex();
+
+    // Folders in use (tests point them at a temporary tree; the settings are read again).
+    void setFolders(const tw::store::AppFolders& folders);
+    const tw::store::AppFolders& folders() const { return m_folders; }
+    const tw::store::ProgramSettings& settings() const { return m_settings; }
+    bool firstRun() const { return m_firstRun; }
+    int activationStep() const { return m_activationStep; }
+    QString helpFile() const { return m_helpFile; }
+    QString modelsFolder() const { return m_modelsFolder; }
+    QString defaultProjectFolder() const { return m_defaultProjectFolder; }
+    QMenu* languageMenu() const { return m_languageMenu; }
+    QAction* programSetupAction() const { return m_programSetup; }
+    QAction* aboutAction() const { return m_about; }
+    TIntroScreen* IntroScreen() const { return m_introScreen; }
+    TSettingDlg* SettingDlg() const { return m_settingDlg; }
+    TIntro* Intro() const { return m_intro; }
+
+private:
+    void showIntroScreen();
+    void applySettingsToDialog();
+    bool m_firstRun = false;
+    bool m_firstActivation = true;
+    int m_activationStep = 0;
+    QStringList m_arguments;
+    QString m_helpFile;
+    QString m_modelsFolder;
+    QString m_defaultProjectFolder;
+    QMenu* m_languageMenu = nullptr;
+    QAction* m_programSetup = nullptr;
+    QAction* m_about = nullptr;
+    TIntroScreen* m_introScreen = nullptr;
+    TSettingDlg* m_settingDlg = nullptr;
+    TIntro* m_intro = nullptr;
+    // ---
 };
