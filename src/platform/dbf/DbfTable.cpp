@@ -957,6 +957,14 @@ bool encodeValue(const FieldDescriptor& f, const QVariant& v, int codePage, char
 {
     const int len = f.length;
     const bool blank = !v.isValid() || v.isNull();
+    if (!blank && (f.type == 'I' || f.type == 'B' || f.type == 'Y')) {
+        bool ok = false;
+        const double x = v.toDouble(&ok);
+        if (!ok || !std::isfinite(x)) {
+            *problem = QStringLiteral("\"%1\" is not a number").arg(v.toString());
+            return false;
+        }
+    }
     switch (f.type) {
     case 'C':
     case 'V':

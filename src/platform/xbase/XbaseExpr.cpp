@@ -1293,6 +1293,11 @@ bool filterRecords(const dbf::DbfTable& table, const Expression& filter, std::ve
         return false;
     }
     const Program& p = *filter.p;
+    if (p.table && p.table != &table) {
+        if (error)
+            *error = QStringLiteral("The filter was compiled for another table: %1").arg(filter.source());
+        return false;
+    }
     const int count = table.recordCount();
     for (int r = 1; r <= count; ++r) {
         const char* rec = table.recordData(r);
@@ -1343,6 +1348,11 @@ bool orderRecords(const dbf::DbfTable& table, const Expression& key, std::vector
                 recs.push_back(r);
     }
     const Program& p = *key.p;
+    if (p.table && p.table != &table) {
+        if (error)
+            *error = QStringLiteral("The key was compiled for another table: %1").arg(key.source());
+        return false;
+    }
     struct Entry {
         quint64 prefix;
         qint64 offset;

@@ -55,6 +55,7 @@ public:
     Expression& operator=(const Expression&);
 
     // Compiles against a table's fields (table may be null: then no field names are known).
+    // The table must outlive the expression; filters and orders refuse another table.
     // On failure returns an invalid expression and sets *error to a text naming the problem
     // and its position (characters from 1), e.g. "Unknown name \"AGEX\" at position 12".
     static Expression compile(QStringView source, const dbf::DbfTable* table, QString* error);

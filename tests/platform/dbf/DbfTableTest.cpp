@@ -377,3 +377,25 @@ TEST(DbfTable, MemoFileIsFoundWithoutRegardToCase)
     ASSERT_TRUE(t);
     EXPECT_EQ(t->memo(1, 2), QByteArray("{\\rtf1 ann}"));
 }
+
+TEST(DbfTable, GoToAndSetValueWriteThrough)
+{
+    QTemporaryDir dir;
+    const QString path = makePeople(dir);
+    {
+        auto t = openOk(path);
+        EXPECT_EQ(t->recNo(), 1);
+        EXPECT_TRUE(t->goTo(3));
+        EXPECT_FALSE(t->goTo(4));
+        EXPECT_FALSE(t->goTo(0));
+        EXPECT_EQ(t->recNo(), 3);
+        ASSERT_TRUE(t->setValue(2, 0, QStringLiteral("Robert")).ok());
+        ASSERT_TRUE(t->setValue(2, 1, 26).ok());
+        EXPECT_EQ(t->setValue(2, 1, QStringLiteral("x")).code, kErrorArgument);
+        EXPECT_EQ(t->setValue(7, 1, 1).code, kErrorArgument);
+    }
+    auto t = openOk(path);
+    EXPECT_EQ(t->text(2, 0), QStringLiteral("Robert"));
+    EXPECT_EQ(t->number(2, 1), 26.0);
+    EXPECT_EQ(DbfTable::create(path, QStringLiteral("A,C,1,0;")).code, kErrorWrite); // exists
+}

@@ -240,3 +240,17 @@ TEST(XbaseExpr, KeyBytesCompareLikeValues)
     EXPECT_LT(a, b);
     EXPECT_LT(b, c);
 }
+
+TEST(XbaseExpr, ExpressionForAnotherTableIsRefused)
+{
+    Fixture a, b;
+    QString err;
+    const Expression e = Expression::compile(u"AGE > 1", a.table.get(), &err);
+    std::vector<int> out;
+    EXPECT_FALSE(filterRecords(*b.table, e, &out, &err));
+    EXPECT_TRUE(err.contains(QStringLiteral("another table")));
+    EXPECT_FALSE(orderRecords(*b.table, e, &out, &err));
+    // Constant expressions belong to no table.
+    EXPECT_TRUE(filterRecords(*b.table, Expression::compile(u"TRUE", nullptr, &err), &out, &err));
+    EXPECT_EQ(out.size(), 5u);
+}
