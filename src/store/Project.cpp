@@ -15,15 +15,6 @@ namespace {
 
 const QString kInUseMessage = QStringLiteral("The project is currently being used by another user or application!");
 
-QString withExtension(const QString& path, const QString& ext)
-{
-    const QFileInfo fi(path);
-    const QString base = fi.completeBaseName();
-    const QString dir = fi.path();
-    return (dir == QLatin1String(".") && !path.startsWith(QLatin1String("./")) ? base : dir + QLatin1Char('/') + base)
-        + QLatin1Char('.') + ext;
-}
-
 bool removeFileForced(const QString& path)
 {
     if (QFile::remove(path))

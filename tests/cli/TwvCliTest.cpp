@@ -1,26 +1,8 @@
-#include "TwvCli.h"
+#include "TwvRun.h"
 
 #include <gtest/gtest.h>
 
-namespace {
 
-struct TwvRun {
-    int rc;
-    QString out;
-    QString err;
-};
-
-TwvRun twv(const QStringList& args)
-{
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int rc = twcli::runTwv(args, o, e);
-    o.flush();
-    e.flush();
-    return {rc, out, err};
-}
-
-} // namespace
 
 TEST(TwvCli, VersionAndHelp)
 {
