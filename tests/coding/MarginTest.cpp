@@ -157,7 +157,7 @@ TEST(MarginLayout, OtherCodersCodingsLeaveWhenRightsHideThem)
     const QString mine = marker("A", "ann", "1"), shared = marker("A", "Bob+Ann", "2"), other = marker("A", "Annie", "3");
     f.rights = "11111110111111111111";
     f.show({span(mine, 0, 5), span(shared, 10, 15), span(other, 20, 25), span("_Toc1", 30, 35)});
-    EXPECT_EQ(f.state.visibleMarkers(), (QStringList{mine, shared}));
+    EXPECT_EQ(f.state.visibleMarkers(), (QStringList{shared, mine})); // sorted
     EXPECT_EQ(f.state.entries().size(), 2);
     f.rights = "11111111111111111111";
     f.state.refresh(f.geometry, f.codebook, f.rights, f.coder, true);
