@@ -30,15 +30,16 @@ QString tablePath()
     path = QDir(dir).filePath(QStringLiteral("BENCH.DBF"));
     QFile::remove(path);
     QFile::remove(QDir(dir).filePath(QStringLiteral("BENCH.FPT")));
-    const auto err = DbfTable::create(path, QStringLiteral("NAME,C,30,0;AGE,I,4,0;SCORE,N,8,2;BORN,D,8,0;"
-                                                           "OK,L,1,0;TEXT1,BINARY,4,0;"));
+    const auto err = DbfTable::create(path,
+        QStringLiteral("NAME,C,30,0;AGE,I,4,0;SCORE,N,8,2;BORN,D,8,0;"
+                       "OK,L,1,0;TEXT1,BINARY,4,0;"));
     if (!err.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(err.message));
         std::abort();
     }
     tw::dbf::Error e;
     auto t = DbfTable::open(path, &e);
-    static const char* const syllables[] = {"ka", "lo", "mi", "ab", "c", "ne", "ru", "to", "vi", "se"};
+    static const char* const syllables[] = { "ka", "lo", "mi", "ab", "c", "ne", "ru", "to", "vi", "se" };
     quint32 seed = 12345;
     auto next = [&seed] {
         seed = seed * 1103515245u + 12345u;
@@ -51,9 +52,9 @@ QString tablePath()
             name += QLatin1String(syllables[next() % 10]);
         name[0] = name[0].toUpper();
         const QByteArray doc = QByteArray("{\\rtf1\\ansi case ") + QByteArray::number(r)
-                               + QByteArray(" some text of the document with a few words}");
-        e = t->appendRecord({name, int(next() % 80), double(next() % 10000) / 100.0,
-                             QDate(1950, 1, 1).addDays(next() % 20000), bool(next() % 2), doc});
+            + QByteArray(" some text of the document with a few words}");
+        e = t->appendRecord({ name, int(next() % 80), double(next() % 10000) / 100.0,
+            QDate(1950, 1, 1).addDays(next() % 20000), bool(next() % 2), doc });
         if (!e.ok()) {
             std::fprintf(stderr, "%s\n", qPrintable(e.message));
             std::abort();
@@ -75,7 +76,8 @@ void BM_OpenAndReadEveryField(benchmark::State& state)
                 benchmark::DoNotOptimize(t->value(r, f));
         cells += qint64(t->recordCount()) * t->fieldCount();
     }
-    state.counters["records/s"] = benchmark::Counter(double(kRecords) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["records/s"]
+        = benchmark::Counter(double(kRecords) * state.iterations(), benchmark::Counter::kIsRate);
     state.SetItemsProcessed(cells);
 }
 BENCHMARK(BM_OpenAndReadEveryField)->Unit(benchmark::kMillisecond);
@@ -92,7 +94,8 @@ void BM_FilterScan(benchmark::State& state)
         benchmark::DoNotOptimize(out.data());
     }
     state.counters["matches"] = double(out.size());
-    state.counters["records/s"] = benchmark::Counter(double(kRecords) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["records/s"]
+        = benchmark::Counter(double(kRecords) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FilterScan)->Unit(benchmark::kMillisecond);
 
@@ -107,7 +110,8 @@ void BM_SortByNameAndAge(benchmark::State& state)
         tw::xbase::orderRecords(*t, key, &out, &error);
         benchmark::DoNotOptimize(out.data());
     }
-    state.counters["records/s"] = benchmark::Counter(double(kRecords) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["records/s"]
+        = benchmark::Counter(double(kRecords) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SortByNameAndAge)->Unit(benchmark::kMillisecond);
 

@@ -16,16 +16,16 @@ tw::dbf::DbfTable* table()
     static std::unique_ptr<tw::dbf::DbfTable> t;
     if (!t && dir.isValid()) {
         const QString path = dir.filePath(QStringLiteral("X.dbf"));
-        tw::dbf::DbfTable::create(path, QStringLiteral("NAME,C,10,0;AGE,I,4,0;Q,N,5,2;OK,L,1,0;BORN,D,8,0;"
-                                                       "SEEN,T,8,0;TEXT1,BINARY,4,0;NOTE,M,4,0;"));
+        tw::dbf::DbfTable::create(path,
+            QStringLiteral("NAME,C,10,0;AGE,I,4,0;Q,N,5,2;OK,L,1,0;BORN,D,8,0;"
+                           "SEEN,T,8,0;TEXT1,BINARY,4,0;NOTE,M,4,0;"));
         tw::dbf::Error err;
         t = tw::dbf::DbfTable::open(path, &err);
         if (t) {
-            t->appendRecord({QStringLiteral("abc"), 31, 1.5, true, QDate(1990, 1, 1),
-                             QDateTime(QDate(2020, 1, 1), QTime(1, 2, 3)), QByteArray("{\\rtf1 x}"),
-                             QStringLiteral("note")});
+            t->appendRecord({ QStringLiteral("abc"), 31, 1.5, true, QDate(1990, 1, 1),
+                QDateTime(QDate(2020, 1, 1), QTime(1, 2, 3)), QByteArray("{\\rtf1 x}"), QStringLiteral("note") });
             t->appendRecord({});
-            t->appendRecord({QStringLiteral("z"), -5, -0.25, false});
+            t->appendRecord({ QStringLiteral("z"), -5, -0.25, false });
             t->deleteRecord(3);
         }
     }

@@ -49,8 +49,8 @@ bool parseAsciiNumber(const char* p, int len, double* out)
     if (j == end) {
         if (digits == 0)
             return false;
-        static const double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
-                                        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+        static const double kPow10[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14,
+            1e15, 1e16, 1e17, 1e18 };
         double v = double(mant) / kPow10[fracDigits];
         *out = neg ? -v : v;
         return true;
@@ -120,8 +120,8 @@ int decodeDay(const FieldDescriptor& f, const char* field)
     if (f.type == 'D') {
         if (f.length != 8)
             return kBlankDay;
-        int v[3] = {0, 0, 0};
-        static const int widths[3] = {4, 2, 2};
+        int v[3] = { 0, 0, 0 };
+        static const int widths[3] = { 4, 2, 2 };
         int pos = 0;
         for (int part = 0; part < 3; ++part) {
             for (int k = 0; k < widths[part]; ++k, ++pos) {

@@ -55,7 +55,7 @@ quint16 le16(const char* p)
 
 Error makeError(int code, const QString& message)
 {
-    return Error{code, message};
+    return Error { code, message };
 }
 
 QString fileLabel(const QString& path)
@@ -99,7 +99,7 @@ bool readAll(int fd, char* data, qint64 size, qint64 offset)
 
 qint64 fileSize(int fd)
 {
-    struct stat st {};
+    struct stat st { };
     if (::fstat(fd, &st) != 0)
         return -1;
     return qint64(st.st_size);
@@ -111,19 +111,19 @@ int openLocked(const QString& path, bool readOnly, Error* error)
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);
     if (fd < 0) {
-        *error = makeError(kErrorOpen, QStringLiteral("Cannot open %1: %2")
-                                           .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        *error = makeError(
+            kErrorOpen, QStringLiteral("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
         return -1;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int e = errno;
         ::close(fd);
         if (e == EWOULDBLOCK)
-            *error = makeError(kErrorInUse, QStringLiteral("The table %1 is in use by another program or handle")
-                                                .arg(fileLabel(path)));
+            *error = makeError(kErrorInUse,
+                QStringLiteral("The table %1 is in use by another program or handle").arg(fileLabel(path)));
         else
-            *error = makeError(kErrorOpen, QStringLiteral("Cannot lock %1: %2")
-                                               .arg(path, QString::fromLocal8Bit(std::strerror(e))));
+            *error = makeError(
+                kErrorOpen, QStringLiteral("Cannot lock %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(e))));
         return -1;
     }
     return fd;
@@ -263,7 +263,7 @@ struct DbfTable::Impl {
     qint64 memoSize = 0; // the memo file's size (it is locked, so only we change it)
     int current = 0;
     bool headerDirty = false;
-    QByteArray header;  // header bytes as read (rewritten with the new count on flush)
+    QByteArray header; // header bytes as read (rewritten with the new count on flush)
     QByteArray records; // recordCount * recordLength bytes
     std::vector<FieldDescriptor> fields;
     std::vector<FieldDescriptor> allFields; // including system fields
@@ -276,18 +276,9 @@ struct DbfTable::Impl {
             ::close(memoFd);
     }
 
-    const char* rec(int recno) const
-    {
-        return records.constData() + qint64(recno - 1) * recordLength;
-    }
-    char* recMut(int recno)
-    {
-        return records.data() + qint64(recno - 1) * recordLength;
-    }
-    qint64 recordOffset(int recno) const
-    {
-        return qint64(headerLength) + qint64(recno - 1) * recordLength;
-    }
+    const char* rec(int recno) const { return records.constData() + qint64(recno - 1) * recordLength; }
+    char* recMut(int recno) { return records.data() + qint64(recno - 1) * recordLength; }
+    qint64 recordOffset(int recno) const { return qint64(headerLength) + qint64(recno - 1) * recordLength; }
     Error tableError(int code, const QString& problem) const
     {
         return makeError(code, QStringLiteral("%1: %2").arg(fileLabel(path), problem));
@@ -306,15 +297,18 @@ Error DbfTable::Impl::readMemo(const FieldDescriptor& f, const char* field, QByt
         return {};
     auto label = [this] { return fileLabel(memoPath.isEmpty() ? path : memoPath); };
     if (block < 0)
-        return makeError(kErrorMemo, QStringLiteral("%1: memo pointer of field %2 is not a number")
-                                         .arg(fileLabel(path), f.name));
+        return makeError(
+            kErrorMemo, QStringLiteral("%1: memo pointer of field %2 is not a number").arg(fileLabel(path), f.name));
     if (memoFd < 0)
         return makeError(kErrorMemo, QStringLiteral("%1: the memo file is missing").arg(fileLabel(path)));
     const qint64 size = memoSize;
     const qint64 offset = block * memoBlockSize;
     if (offset + 8 > size || offset < 8)
-        return makeError(kErrorMemo, QStringLiteral("%1: memo pointer %2 of field %3 is past the end of the memo file")
-                                         .arg(label()).arg(block).arg(f.name));
+        return makeError(kErrorMemo,
+            QStringLiteral("%1: memo pointer %2 of field %3 is past the end of the memo file")
+                .arg(label())
+                .arg(block)
+                .arg(f.name));
     // One read for the block header and, usually, the whole memo.
     char first[1024];
     const qint64 firstSize = std::min<qint64>(sizeof first, size - offset);
@@ -322,8 +316,12 @@ Error DbfTable::Impl::readMemo(const FieldDescriptor& f, const char* field, QByt
         return makeError(kErrorMemo, QStringLiteral("%1: cannot read memo block %2").arg(label()).arg(block));
     const qint64 length = be32(first + 4);
     if (length > kMaxMemoLength || offset + 8 + length > size)
-        return makeError(kErrorMemo, QStringLiteral("%1: memo block %2 of field %3 claims %4 bytes past the end of the memo file")
-                                         .arg(label()).arg(block).arg(f.name).arg(length));
+        return makeError(kErrorMemo,
+            QStringLiteral("%1: memo block %2 of field %3 claims %4 bytes past the end of the memo file")
+                .arg(label())
+                .arg(block)
+                .arg(f.name)
+                .arg(length));
     out->resize(length);
     const qint64 inFirst = std::min<qint64>(length, firstSize - 8);
     if (inFirst > 0)
@@ -348,7 +346,7 @@ Error DbfTable::Impl::writeMemoBlock(QByteArrayView bytes, int blockType, quint3
     const qint64 size = fileSize(memoFd);
     // Append behind everything in the file: a block written before a crash and not yet
     // counted in the header may already be pointed at by a record.
-    qint64 start = std::max({nextFree, size, qint64(kMemoHeaderSize)});
+    qint64 start = std::max({ nextFree, size, qint64(kMemoHeaderSize) });
     start = (start + memoBlockSize - 1) / memoBlockSize * memoBlockSize;
     const qint64 used = 8 + bytes.size();
     const qint64 padded = (used + memoBlockSize - 1) / memoBlockSize * memoBlockSize;
@@ -384,7 +382,9 @@ Error DbfTable::Impl::writeHeader()
     return {};
 }
 
-DbfTable::DbfTable(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
+DbfTable::DbfTable(std::unique_ptr<Impl> impl)
+    : d(std::move(impl))
+{ }
 
 DbfTable::~DbfTable()
 {
@@ -420,8 +420,8 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& path, Error* error, Mode
     impl->recordLength = le16(h32 + 10);
     impl->codePage = text::codePageFromDbfByte(quint8(h32[29]));
     if (impl->headerLength < 33 || impl->headerLength > size)
-        return fail(kErrorCorrupt, QStringLiteral("the table header is truncated or its length (%1) is wrong")
-                                       .arg(impl->headerLength));
+        return fail(kErrorCorrupt,
+            QStringLiteral("the table header is truncated or its length (%1) is wrong").arg(impl->headerLength));
     if (impl->recordLength < 2)
         return fail(kErrorCorrupt, QStringLiteral("the record length %1 is invalid").arg(impl->recordLength));
     impl->header.resize(impl->headerLength);
@@ -449,16 +449,18 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& path, Error* error, Mode
         f.decimals = quint8(p[17]);
         f.flags = quint8(p[18]);
         if (!knownType(f.type))
-            return fail(kErrorCorrupt, QStringLiteral("field %1 has the unknown type \"%2\"")
-                                           .arg(f.name, QString::fromLatin1(&p[11], 1)));
+            return fail(kErrorCorrupt,
+                QStringLiteral("field %1 has the unknown type \"%2\"").arg(f.name, QString::fromLatin1(&p[11], 1)));
         if (f.length == 0)
             return fail(kErrorCorrupt, QStringLiteral("field %1 has length 0").arg(f.name));
         if (f.name.isEmpty())
             return fail(kErrorCorrupt, QStringLiteral("field %1 has no name").arg(impl->allFields.size() + 1));
         if ((f.type == 'I' && f.length != 4) || ((f.type == 'B' || f.type == 'Y' || f.type == 'T') && f.length != 8)
             || (f.type == 'D' && f.length != 8) || (f.isMemo() && f.length != 4 && f.length != 10))
-            return fail(kErrorCorrupt, QStringLiteral("field %1 of type %2 has the invalid length %3")
-                                           .arg(f.name, QString(QChar(f.type))).arg(f.length));
+            return fail(kErrorCorrupt,
+                QStringLiteral("field %1 of type %2 has the invalid length %3")
+                    .arg(f.name, QString(QChar(f.type)))
+                    .arg(f.length));
         f.offset = offset;
         offset += f.length;
         f.kind = fieldKind(f.type, f.length, f.decimals, f.flags);
@@ -472,12 +474,12 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& path, Error* error, Mode
     if (impl->fields.empty())
         return fail(kErrorCorrupt, QStringLiteral("the table has no fields"));
     if (offset != impl->recordLength)
-        return fail(kErrorCorrupt, QStringLiteral("the record length %1 does not match the fields (%2)")
-                                       .arg(impl->recordLength).arg(offset));
+        return fail(kErrorCorrupt,
+            QStringLiteral("the record length %1 does not match the fields (%2)").arg(impl->recordLength).arg(offset));
     const qint64 available = (size - impl->headerLength) / impl->recordLength;
     if (qint64(count) > available)
-        return fail(kErrorCorrupt, QStringLiteral("the header counts %1 records but the file holds %2")
-                                       .arg(count).arg(available));
+        return fail(kErrorCorrupt,
+            QStringLiteral("the header counts %1 records but the file holds %2").arg(count).arg(available));
     if (count > 0x7FFFFFF0u)
         return fail(kErrorCorrupt, QStringLiteral("absurd record count %1").arg(count));
     impl->recordCount = int(count);
@@ -636,7 +638,8 @@ Error DbfTable::create(const QString& path, const QString& fieldDefinitions, int
         const QFileInfo fi(path);
         const QString suffix = fi.suffix();
         const bool lower = !suffix.isEmpty() && suffix.at(0).isLower();
-        const QString memoPath = fi.absoluteDir().filePath(fi.completeBaseName() + (lower ? QStringLiteral(".fpt") : QStringLiteral(".FPT")));
+        const QString memoPath = fi.absoluteDir().filePath(
+            fi.completeBaseName() + (lower ? QStringLiteral(".fpt") : QStringLiteral(".FPT")));
         QByteArray mh(kMemoHeaderSize, '\0');
         put32be(mh.data(), kMemoHeaderSize / 64);
         mh[6] = 0;
@@ -648,16 +651,46 @@ Error DbfTable::create(const QString& path, const QString& fieldDefinitions, int
     return {};
 }
 
-QString DbfTable::path() const { return d->path; }
-QString DbfTable::memoPath() const { return d->memoPath; }
-int DbfTable::codePage() const { return d->codePage; }
-quint8 DbfTable::version() const { return d->version; }
-bool DbfTable::isReadOnly() const { return d->readOnly; }
-const std::vector<FieldDescriptor>& DbfTable::fields() const { return d->fields; }
-int DbfTable::fieldCount() const { return int(d->fields.size()); }
-const FieldDescriptor& DbfTable::field(int index) const { return d->fields.at(size_t(index)); }
-int DbfTable::recordCount() const { return d->recordCount; }
-int DbfTable::recordLength() const { return d->recordLength; }
+QString DbfTable::path() const
+{
+    return d->path;
+}
+QString DbfTable::memoPath() const
+{
+    return d->memoPath;
+}
+int DbfTable::codePage() const
+{
+    return d->codePage;
+}
+quint8 DbfTable::version() const
+{
+    return d->version;
+}
+bool DbfTable::isReadOnly() const
+{
+    return d->readOnly;
+}
+const std::vector<FieldDescriptor>& DbfTable::fields() const
+{
+    return d->fields;
+}
+int DbfTable::fieldCount() const
+{
+    return int(d->fields.size());
+}
+const FieldDescriptor& DbfTable::field(int index) const
+{
+    return d->fields.at(size_t(index));
+}
+int DbfTable::recordCount() const
+{
+    return d->recordCount;
+}
+int DbfTable::recordLength() const
+{
+    return d->recordLength;
+}
 
 int DbfTable::fieldIndex(QStringView name) const
 {
@@ -681,9 +714,15 @@ bool DbfTable::goTo(int recno)
     return true;
 }
 
-int DbfTable::recNo() const { return d->current; }
+int DbfTable::recNo() const
+{
+    return d->current;
+}
 
-int DbfTable::firstRecord() const { return nextRecord(0); }
+int DbfTable::firstRecord() const
+{
+    return nextRecord(0);
+}
 
 int DbfTable::nextRecord(int recno) const
 {
@@ -820,7 +859,8 @@ QString DbfTable::text(int recno, int field) const
         const auto v = number(recno, field);
         if (!v)
             return QString();
-        return f.decimals > 0 ? QString::number(*v, 'f', f.decimals) : QString::number(*v, 'g', QLocale::FloatingPointShortest);
+        return f.decimals > 0 ? QString::number(*v, 'f', f.decimals)
+                              : QString::number(*v, 'g', QLocale::FloatingPointShortest);
     }
     case 'L': {
         const int b = codec::decodeLogical(raw.data());
@@ -905,8 +945,7 @@ bool DbfTable::isEmpty(int recno, int field) const
     case 'C':
     case 'V':
     case 'Q':
-        return codec::trimmedLength(raw.data(), int(raw.size())) == 0
-            || QByteArrayView(raw).trimmed().isEmpty();
+        return codec::trimmedLength(raw.data(), int(raw.size())) == 0 || QByteArrayView(raw).trimmed().isEmpty();
     default: {
         double v;
         return !codec::decodeNumber(f, raw.data(), &v) || v == 0;
@@ -1111,8 +1150,9 @@ Error DbfTable::setValue(int recno, int field, const QVariant& value)
         return d->tableError(kErrorArgument, QStringLiteral("no record %1 field %2").arg(recno).arg(field));
     const FieldDescriptor& f = d->fields[size_t(field)];
     if (f.isMemo())
-        return writeMemo(recno, field, value.typeId() == QMetaType::QByteArray ? value.toByteArray()
-                                                                          : text::encode(value.toString(), d->codePage));
+        return writeMemo(recno, field,
+            value.typeId() == QMetaType::QByteArray ? value.toByteArray()
+                                                    : text::encode(value.toString(), d->codePage));
     QByteArray bytes(f.length, ' ');
     QString problem;
     if (!encodeValue(f, value, d->codePage, bytes.data(), &problem))

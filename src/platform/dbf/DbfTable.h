@@ -32,12 +32,12 @@ namespace tw::dbf {
 // Engine error numbers.
 enum ErrorCode : int {
     kOk = 0,
-    kErrorOpen = 7001,       // file missing or cannot be opened
-    kErrorInUse = 7008,      // the table is held by another opener
-    kErrorCorrupt = 7011,    // damaged table header, fields or records
-    kErrorMemo = 7012,       // damaged or missing memo file, bad memo pointer
-    kErrorWrite = 7020,      // a write, flush or rename failed
-    kErrorArgument = 7030,   // bad record number, field, value or field definition
+    kErrorOpen = 7001, // file missing or cannot be opened
+    kErrorInUse = 7008, // the table is held by another opener
+    kErrorCorrupt = 7011, // damaged table header, fields or records
+    kErrorMemo = 7012, // damaged or missing memo file, bad memo pointer
+    kErrorWrite = 7020, // a write, flush or rename failed
+    kErrorArgument = 7030, // bad record number, field, value or field definition
 };
 
 struct Error {
@@ -71,12 +71,12 @@ enum FieldFlag : quint8 {
 };
 
 struct FieldDescriptor {
-    QString name;      // as stored (upper case in tables we create)
-    char type = 'C';   // type letter: C V N F I B Y L D T M W G P
-    int length = 0;    // bytes in the record
+    QString name; // as stored (upper case in tables we create)
+    char type = 'C'; // type letter: C V N F I B Y L D T M W G P
+    int length = 0; // bytes in the record
     int decimals = 0;
     quint8 flags = 0;
-    int offset = 0;    // byte offset in the record (the deleted flag is byte 0)
+    int offset = 0; // byte offset in the record (the deleted flag is byte 0)
     int kind = kKindCharacter;
     MemoType memoType = MemoType::None;
 
@@ -110,8 +110,8 @@ public:
     // name "," type "," length "," decimals ";" per field. Types: C, N, F, I, L, D, T (date-time),
     // M, Y, "DOUBLE" (or B), "BINARY" (binary memo: document), "IMAGE" (or G: image), "MEMO".
     // Replaces an existing file only when overwrite is set.
-    static Error create(const QString& path, const QString& fieldDefinitions, int codePage = 1252,
-                        bool overwrite = false);
+    static Error create(
+        const QString& path, const QString& fieldDefinitions, int codePage = 1252, bool overwrite = false);
 
     ~DbfTable(); // flushes and releases the lock
     DbfTable(const DbfTable&) = delete;
@@ -151,11 +151,11 @@ public:
     QString text(int recno, int field) const;
 
     // Typed values. Empty when the field is blank, of another kind, or the numbers are bad.
-    std::optional<double> number(int recno, int field) const;   // N F I B Y
-    std::optional<QDate> date(int recno, int field) const;      // D T
-    std::optional<int> dayNumber(int recno, int field) const;   // D T
+    std::optional<double> number(int recno, int field) const; // N F I B Y
+    std::optional<QDate> date(int recno, int field) const; // D T
+    std::optional<int> dayNumber(int recno, int field) const; // D T
     std::optional<QDateTime> dateTime(int recno, int field) const; // T D
-    std::optional<bool> logical(int recno, int field) const;    // L
+    std::optional<bool> logical(int recno, int field) const; // L
     // QVariant of the natural type: QString, double, QDate, QDateTime, bool, QByteArray (memo); null when blank.
     QVariant value(int recno, int field, Error* error = nullptr) const;
 

@@ -20,17 +20,48 @@ namespace codec = dbf::codec;
 
 namespace {
 
-constexpr int kMaxDepth = 200;          // nesting of the tree
-constexpr int kMaxNodes = 20000;        // size of one expression
+constexpr int kMaxDepth = 200; // nesting of the tree
+constexpr int kMaxNodes = 20000; // size of one expression
 constexpr int kMaxSourceLength = 100000;
-constexpr int kMaxString = 1 << 20;     // longest character value an expression may build
+constexpr int kMaxString = 1 << 20; // longest character value an expression may build
 
 enum class Op {
-    Const, Field, RecNo, Deleted, Today,
-    Not, And, Or, Neg,
-    Add, Sub, Mul, Div,
-    Eq, ExactEq, Ne, Lt, Gt, Le, Ge, Contains,
-    Empty, Stod, Dtos, Trim, Ltrim, Alltrim, Padr, Padl, Str, Val, Upper, Lower, Len, Substr, Left,
+    Const,
+    Field,
+    RecNo,
+    Deleted,
+    Today,
+    Not,
+    And,
+    Or,
+    Neg,
+    Add,
+    Sub,
+    Mul,
+    Div,
+    Eq,
+    ExactEq,
+    Ne,
+    Lt,
+    Gt,
+    Le,
+    Ge,
+    Contains,
+    Empty,
+    Stod,
+    Dtos,
+    Trim,
+    Ltrim,
+    Alltrim,
+    Padr,
+    Padl,
+    Str,
+    Val,
+    Upper,
+    Lower,
+    Len,
+    Substr,
+    Left,
 };
 
 // A value during evaluation. Character values point into the record, a constant or the arena.
@@ -57,11 +88,16 @@ struct Node {
 const char* typeName(ValueType t)
 {
     switch (t) {
-    case ValueType::Logical: return "Logical";
-    case ValueType::Number: return "Numeric";
-    case ValueType::Character: return "Character";
-    case ValueType::Date: return "Date";
-    case ValueType::DateTime: return "DateTime";
+    case ValueType::Logical:
+        return "Logical";
+    case ValueType::Number:
+        return "Numeric";
+    case ValueType::Character:
+        return "Character";
+    case ValueType::Date:
+        return "Date";
+    case ValueType::DateTime:
+        return "DateTime";
     }
     return "?";
 }
@@ -75,8 +111,8 @@ struct Program {
     std::vector<Node> nodes;
     int root = -1;
     int codePage = 1252;
-    std::array<unsigned char, 256> upper{};
-    std::array<unsigned char, 256> lower{};
+    std::array<unsigned char, 256> upper {};
+    std::array<unsigned char, 256> lower {};
 
     // Evaluation scratch (the program runs on one thread at a time).
     mutable std::vector<std::unique_ptr<char[]>> blocks;
@@ -117,7 +153,7 @@ struct Program {
     {
         if (error.isEmpty())
             error = message;
-        return V{};
+        return V {};
     }
 
     V eval(int index) const;
@@ -223,7 +259,8 @@ bool tokenize(QStringView s, std::vector<Token>* out, QString* error)
             t.raw = QStringLiteral(",");
             ++i;
         } else {
-            static const char* const ops[] = {"==", "<>", "!=", "<=", ">=", "=", "#", "<", ">", "$", "+", "-", "*", "/", "!"};
+            static const char* const ops[]
+                = { "==", "<>", "!=", "<=", ">=", "=", "#", "<", ">", "$", "+", "-", "*", "/", "!" };
             bool found = false;
             for (const char* op : ops) {
                 const QLatin1StringView v(op);
@@ -253,7 +290,10 @@ bool tokenize(QStringView s, std::vector<Token>* out, QString* error)
 
 class Parser {
 public:
-    Parser(Program& prog, std::vector<Token> toks) : p(prog), t(std::move(toks)) {}
+    Parser(Program& prog, std::vector<Token> toks)
+        : p(prog)
+        , t(std::move(toks))
+    { }
 
     int parse(QString* error)
     {
@@ -307,7 +347,7 @@ private:
     {
         return setError(QStringLiteral("Type mismatch: %1 %2 and %3")
                             .arg(what, QLatin1String(typeName(typeOf(a))), QLatin1String(typeName(typeOf(b)))),
-                        pos);
+            pos);
     }
 
     int parseOr()
@@ -321,7 +361,7 @@ private:
                 return -1;
             if (typeOf(left) != ValueType::Logical || typeOf(right) != ValueType::Logical)
                 return mismatch(QStringLiteral("OR needs logical operands, not"), left, right, pos);
-            left = make(Op::Or, ValueType::Logical, pos, {left, right});
+            left = make(Op::Or, ValueType::Logical, pos, { left, right });
         }
         return left;
     }
@@ -337,7 +377,7 @@ private:
                 return -1;
             if (typeOf(left) != ValueType::Logical || typeOf(right) != ValueType::Logical)
                 return mismatch(QStringLiteral("AND needs logical operands, not"), left, right, pos);
-            left = make(Op::And, ValueType::Logical, pos, {left, right});
+            left = make(Op::And, ValueType::Logical, pos, { left, right });
         }
         return left;
     }
@@ -356,8 +396,8 @@ private:
             if (typeOf(operand) != ValueType::Logical)
                 return setError(QStringLiteral("Type mismatch: NOT needs a logical operand, not %1")
                                     .arg(QLatin1String(typeName(typeOf(operand)))),
-                                pos);
-            return make(Op::Not, ValueType::Logical, pos, {operand});
+                    pos);
+            return make(Op::Not, ValueType::Logical, pos, { operand });
         }
         return parseCompare();
     }
@@ -397,11 +437,11 @@ private:
                     return mismatch(QStringLiteral("$ needs character operands, not"), left, right, pos);
             } else {
                 const bool dates = (a == ValueType::Date || a == ValueType::DateTime)
-                                   && (b == ValueType::Date || b == ValueType::DateTime);
+                    && (b == ValueType::Date || b == ValueType::DateTime);
                 if (a != b && !dates)
                     return mismatch(QStringLiteral("cannot compare"), left, right, pos);
             }
-            left = make(op, ValueType::Logical, pos, {left, right});
+            left = make(op, ValueType::Logical, pos, { left, right });
         }
         return left;
     }
@@ -429,8 +469,9 @@ private:
             else if (!plus && a == b && (a == ValueType::Date || a == ValueType::DateTime))
                 r = ValueType::Number;
             else
-                return mismatch(plus ? QStringLiteral("cannot add") : QStringLiteral("cannot subtract"), left, right, pos);
-            left = make(plus ? Op::Add : Op::Sub, r, pos, {left, right});
+                return mismatch(
+                    plus ? QStringLiteral("cannot add") : QStringLiteral("cannot subtract"), left, right, pos);
+            left = make(plus ? Op::Add : Op::Sub, r, pos, { left, right });
         }
         return left;
     }
@@ -446,8 +487,9 @@ private:
             if (right < 0)
                 return -1;
             if (typeOf(left) != ValueType::Number || typeOf(right) != ValueType::Number)
-                return mismatch(mul ? QStringLiteral("cannot multiply") : QStringLiteral("cannot divide"), left, right, pos);
-            left = make(mul ? Op::Mul : Op::Div, ValueType::Number, pos, {left, right});
+                return mismatch(
+                    mul ? QStringLiteral("cannot multiply") : QStringLiteral("cannot divide"), left, right, pos);
+            left = make(mul ? Op::Mul : Op::Div, ValueType::Number, pos, { left, right });
         }
         return left;
     }
@@ -467,8 +509,8 @@ private:
             if (typeOf(operand) != ValueType::Number)
                 return setError(QStringLiteral("Type mismatch: sign before a %1 value")
                                     .arg(QLatin1String(typeName(typeOf(operand)))),
-                                pos);
-            return neg ? make(Op::Neg, ValueType::Number, pos, {operand}) : operand;
+                    pos);
+            return neg ? make(Op::Neg, ValueType::Number, pos, { operand }) : operand;
         }
         return parsePrimary();
     }
@@ -547,11 +589,25 @@ private:
                 const dbf::FieldDescriptor& fd = p.fields[size_t(f)];
                 ValueType type;
                 switch (fd.type) {
-                case 'N': case 'F': case 'I': case 'B': case 'Y': type = ValueType::Number; break;
-                case 'L': type = ValueType::Logical; break;
-                case 'D': type = ValueType::Date; break;
-                case 'T': type = ValueType::DateTime; break;
-                default: type = ValueType::Character; break;
+                case 'N':
+                case 'F':
+                case 'I':
+                case 'B':
+                case 'Y':
+                    type = ValueType::Number;
+                    break;
+                case 'L':
+                    type = ValueType::Logical;
+                    break;
+                case 'D':
+                    type = ValueType::Date;
+                    break;
+                case 'T':
+                    type = ValueType::DateTime;
+                    break;
+                default:
+                    type = ValueType::Character;
+                    break;
                 }
                 const int n = make(Op::Field, type, tok.pos);
                 if (n >= 0)
@@ -595,16 +651,26 @@ private:
             VT result;
         };
         static const Spec specs[] = {
-            {"EMPTY", Op::Empty, 1, 1, VT::Logical},   {"STOD", Op::Stod, 1, 1, VT::Date},
-            {"DTOS", Op::Dtos, 1, 1, VT::Character},   {"TRIM", Op::Trim, 1, 1, VT::Character},
-            {"RTRIM", Op::Trim, 1, 1, VT::Character},  {"LTRIM", Op::Ltrim, 1, 1, VT::Character},
-            {"ALLTRIM", Op::Alltrim, 1, 1, VT::Character}, {"PADR", Op::Padr, 2, 3, VT::Character},
-            {"PADL", Op::Padl, 2, 3, VT::Character},   {"STR", Op::Str, 1, 3, VT::Character},
-            {"VAL", Op::Val, 1, 1, VT::Number},        {"UPPER", Op::Upper, 1, 1, VT::Character},
-            {"LOWER", Op::Lower, 1, 1, VT::Character}, {"LEN", Op::Len, 1, 1, VT::Number},
-            {"SUBSTR", Op::Substr, 2, 3, VT::Character}, {"LEFT", Op::Left, 2, 2, VT::Character},
-            {"RECNO", Op::RecNo, 0, 0, VT::Number},    {"DELETED", Op::Deleted, 0, 0, VT::Logical},
-            {"DATE", Op::Today, 0, 0, VT::Date},       {"NOT", Op::Not, 1, 1, VT::Logical},
+            { "EMPTY", Op::Empty, 1, 1, VT::Logical },
+            { "STOD", Op::Stod, 1, 1, VT::Date },
+            { "DTOS", Op::Dtos, 1, 1, VT::Character },
+            { "TRIM", Op::Trim, 1, 1, VT::Character },
+            { "RTRIM", Op::Trim, 1, 1, VT::Character },
+            { "LTRIM", Op::Ltrim, 1, 1, VT::Character },
+            { "ALLTRIM", Op::Alltrim, 1, 1, VT::Character },
+            { "PADR", Op::Padr, 2, 3, VT::Character },
+            { "PADL", Op::Padl, 2, 3, VT::Character },
+            { "STR", Op::Str, 1, 3, VT::Character },
+            { "VAL", Op::Val, 1, 1, VT::Number },
+            { "UPPER", Op::Upper, 1, 1, VT::Character },
+            { "LOWER", Op::Lower, 1, 1, VT::Character },
+            { "LEN", Op::Len, 1, 1, VT::Number },
+            { "SUBSTR", Op::Substr, 2, 3, VT::Character },
+            { "LEFT", Op::Left, 2, 2, VT::Character },
+            { "RECNO", Op::RecNo, 0, 0, VT::Number },
+            { "DELETED", Op::Deleted, 0, 0, VT::Logical },
+            { "DATE", Op::Today, 0, 0, VT::Date },
+            { "NOT", Op::Not, 1, 1, VT::Logical },
         };
         const Spec* spec = nullptr;
         for (const Spec& s : specs)
@@ -623,29 +689,37 @@ private:
             setError(QStringLiteral("Type mismatch: argument %1 of %2() is %3")
                          .arg(k + 1)
                          .arg(fn, QLatin1String(typeName(typeOf(args[k])))),
-                     p.nodes[size_t(args[k])].pos);
+                p.nodes[size_t(args[k])].pos);
             return false;
         };
         bool ok = true;
         switch (spec->op) {
-        case Op::Stod: case Op::Trim: case Op::Ltrim: case Op::Alltrim: case Op::Val:
-        case Op::Upper: case Op::Lower: case Op::Len:
-            ok = need(0, {VT::Character});
+        case Op::Stod:
+        case Op::Trim:
+        case Op::Ltrim:
+        case Op::Alltrim:
+        case Op::Val:
+        case Op::Upper:
+        case Op::Lower:
+        case Op::Len:
+            ok = need(0, { VT::Character });
             break;
         case Op::Dtos:
-            ok = need(0, {VT::Date, VT::DateTime});
+            ok = need(0, { VT::Date, VT::DateTime });
             break;
-        case Op::Padr: case Op::Padl:
-            ok = need(0, {VT::Character}) && need(1, {VT::Number}) && need(2, {VT::Character});
+        case Op::Padr:
+        case Op::Padl:
+            ok = need(0, { VT::Character }) && need(1, { VT::Number }) && need(2, { VT::Character });
             break;
         case Op::Str:
-            ok = need(0, {VT::Number, VT::Logical}) && need(1, {VT::Number}) && need(2, {VT::Number});
+            ok = need(0, { VT::Number, VT::Logical }) && need(1, { VT::Number }) && need(2, { VT::Number });
             break;
-        case Op::Substr: case Op::Left:
-            ok = need(0, {VT::Character}) && need(1, {VT::Number}) && need(2, {VT::Number});
+        case Op::Substr:
+        case Op::Left:
+            ok = need(0, { VT::Character }) && need(1, { VT::Number }) && need(2, { VT::Number });
             break;
         case Op::Not:
-            ok = need(0, {VT::Logical});
+            ok = need(0, { VT::Logical });
             break;
         default:
             break;
@@ -704,10 +778,14 @@ QByteArray strOf(double x, int width, int dec)
 bool Program::emptyOf(const Node& n, const V& v) const
 {
     switch (v.t) {
-    case ValueType::Logical: return !v.b;
-    case ValueType::Number: return v.n == 0;
-    case ValueType::Date: return v.day == kEmptyDay;
-    case ValueType::DateTime: return !std::isfinite(v.n);
+    case ValueType::Logical:
+        return !v.b;
+    case ValueType::Number:
+        return v.n == 0;
+    case ValueType::Date:
+        return v.day == kEmptyDay;
+    case ValueType::DateTime:
+        return !std::isfinite(v.n);
     case ValueType::Character:
         for (int k = 0; k < v.len; ++k)
             if (v.s[k] != ' ' && v.s[k] != '\t' && v.s[k] != '\r' && v.s[k] != '\n' && v.s[k] != '\0')
@@ -877,12 +955,25 @@ V Program::eval(int index) const
             c = x < y ? -1 : (x > y ? 1 : 0);
         }
         switch (n.op) {
-        case Op::Eq: case Op::ExactEq: r.b = c == 0; break;
-        case Op::Ne: r.b = c != 0; break;
-        case Op::Lt: r.b = c < 0; break;
-        case Op::Gt: r.b = c > 0; break;
-        case Op::Le: r.b = c <= 0; break;
-        default: r.b = c >= 0; break;
+        case Op::Eq:
+        case Op::ExactEq:
+            r.b = c == 0;
+            break;
+        case Op::Ne:
+            r.b = c != 0;
+            break;
+        case Op::Lt:
+            r.b = c < 0;
+            break;
+        case Op::Gt:
+            r.b = c > 0;
+            break;
+        case Op::Le:
+            r.b = c <= 0;
+            break;
+        default:
+            r.b = c >= 0;
+            break;
         }
         return r;
     }
@@ -951,7 +1042,8 @@ V Program::eval(int index) const
                 fill = f.s[0];
         }
         if (!(w.n >= 0) || w.n > kMaxString)
-            return fail(QStringLiteral("Width %1 out of range in %2()").arg(w.n).arg(n.op == Op::Padr ? "PADR" : "PADL"));
+            return fail(
+                QStringLiteral("Width %1 out of range in %2()").arg(w.n).arg(n.op == Op::Padr ? "PADR" : "PADL"));
         const int width = int(w.n);
         char* p = alloc(width);
         const int take = std::min(a.len, width);
@@ -1074,8 +1166,8 @@ V Program::eval(int index) const
 namespace {
 
 struct CaseMaps {
-    std::array<unsigned char, 256> upper{};
-    std::array<unsigned char, 256> lower{};
+    std::array<unsigned char, 256> upper {};
+    std::array<unsigned char, 256> lower {};
 };
 
 // Byte maps for UPPER()/LOWER() in a code page, built once per code page.
@@ -1149,9 +1241,18 @@ Expression Expression::compile(QStringView source, const dbf::DbfTable* table, Q
     return e;
 }
 
-bool Expression::isValid() const { return p != nullptr; }
-ValueType Expression::type() const { return p ? p->nodes[size_t(p->root)].type : ValueType::Logical; }
-QString Expression::source() const { return p ? p->source : QString(); }
+bool Expression::isValid() const
+{
+    return p != nullptr;
+}
+ValueType Expression::type() const
+{
+    return p ? p->nodes[size_t(p->root)].type : ValueType::Logical;
+}
+QString Expression::source() const
+{
+    return p ? p->source : QString();
+}
 
 namespace {
 
@@ -1219,7 +1320,7 @@ bool Expression::evaluate(int recno, Value* out, QString* error) const
     if (!run(*p, recno, &v, error))
         return false;
     if (out) {
-        *out = Value{};
+        *out = Value {};
         out->type = v.t;
         out->logical = v.b;
         out->number = v.n;
@@ -1243,7 +1344,7 @@ bool Expression::evaluate(int recno, Value* out, QString* error) const
                 const int day = int(std::floor(v.n));
                 const int secs = int(std::llround((v.n - day) * 86400.0));
                 out->text = dbf::formatEngineDate(dbf::dateFromDayNumber(day))
-                            + QTime(0, 0).addSecs(secs).toString(QStringLiteral(" hh:mm:ss"));
+                    + QTime(0, 0).addSecs(secs).toString(QStringLiteral(" hh:mm:ss"));
             }
             break;
         }
@@ -1330,7 +1431,7 @@ bool filterRecords(const dbf::DbfTable& table, QStringView filter, std::vector<i
 }
 
 bool orderRecords(const dbf::DbfTable& table, const Expression& key, std::vector<int>* out, QString* error,
-                  const std::vector<int>* records)
+    const std::vector<int>* records)
 {
     out->clear();
     if (!key.isValid()) {
@@ -1382,7 +1483,7 @@ bool orderRecords(const dbf::DbfTable& table, const Expression& key, std::vector
         appendKey(v, &keys);
         if (at == 0) // keys of one expression are nearly always of one length
             keys.reserve(qsizetype(keys.size()) * qsizetype(recs.size() + 1));
-        Entry e{0, at, int(keys.size() - at), r};
+        Entry e { 0, at, int(keys.size() - at), r };
         const char* kb = keys.constData() + at;
         for (int k = 0; k < 8; ++k)
             e.prefix = (e.prefix << 8) | (k < e.len ? quint8(kb[k]) : 0);
@@ -1408,8 +1509,8 @@ bool orderRecords(const dbf::DbfTable& table, const Expression& key, std::vector
     return true;
 }
 
-bool orderRecords(const dbf::DbfTable& table, QStringView key, std::vector<int>* out, QString* error,
-                  const std::vector<int>* records)
+bool orderRecords(
+    const dbf::DbfTable& table, QStringView key, std::vector<int>* out, QString* error, const std::vector<int>* records)
 {
     const Expression e = Expression::compile(key, &table, error);
     if (!e.isValid()) {

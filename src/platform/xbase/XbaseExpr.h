@@ -35,10 +35,10 @@ enum class ValueType { Logical, Number, Character, Date, DateTime };
 struct Value {
     ValueType type = ValueType::Logical;
     bool logical = false;
-    double number = 0;         // Number; DateTime as days since 30 December 1899 with a fraction
-    int day = 0;               // Date: day number; kEmptyDay for a blank date
-    QByteArray bytes;          // Character, in the table's code page
-    QString text;              // Character decoded; other types as shown (numbers shortest)
+    double number = 0; // Number; DateTime as days since 30 December 1899 with a fraction
+    int day = 0; // Date: day number; kEmptyDay for a blank date
+    QByteArray bytes; // Character, in the table's code page
+    QString text; // Character decoded; other types as shown (numbers shortest)
 };
 
 constexpr int kEmptyDay = -2147483647;
@@ -76,24 +76,22 @@ public:
 
 private:
     friend bool filterRecords(const dbf::DbfTable&, const Expression&, std::vector<int>*, QString*);
-    friend bool orderRecords(const dbf::DbfTable&, const Expression&, std::vector<int>*, QString*,
-                             const std::vector<int>*);
+    friend bool orderRecords(
+        const dbf::DbfTable&, const Expression&, std::vector<int>*, QString*, const std::vector<int>*);
     std::shared_ptr<Program> p;
 };
 
 // Records (visible ones, in physical order) for which a logical expression holds.
 // An expression that is not logical is refused.
-bool filterRecords(const dbf::DbfTable& table, const Expression& filter, std::vector<int>* out,
-                   QString* error);
-bool filterRecords(const dbf::DbfTable& table, QStringView filter, std::vector<int>* out,
-                   QString* error);
+bool filterRecords(const dbf::DbfTable& table, const Expression& filter, std::vector<int>* out, QString* error);
+bool filterRecords(const dbf::DbfTable& table, QStringView filter, std::vector<int>* out, QString* error);
 
 // Sorts records by a key expression; equal keys keep record number order.
 // records: the records to order (e.g. a filter's result); when null, every visible record.
-bool orderRecords(const dbf::DbfTable& table, const Expression& key, std::vector<int>* out,
-                  QString* error, const std::vector<int>* records = nullptr);
-bool orderRecords(const dbf::DbfTable& table, QStringView key, std::vector<int>* out,
-                  QString* error, const std::vector<int>* records = nullptr);
+bool orderRecords(const dbf::DbfTable& table, const Expression& key, std::vector<int>* out, QString* error,
+    const std::vector<int>* records = nullptr);
+bool orderRecords(const dbf::DbfTable& table, QStringView key, std::vector<int>* out, QString* error,
+    const std::vector<int>* records = nullptr);
 
 // Evaluates a truth string ("TRUE AND NOT FALSE") without a table; empty with *error when it
 // does not parse or is not logical.

@@ -20,9 +20,9 @@ QString fixture(const char* name)
     return QStringLiteral(TW_TEST_DATA "/dbf/") + QLatin1String(name);
 }
 
-constexpr const char* kAllKinds =
-    "NAME,C,20,0;AGE,I,4,0;OK,L,1,0;RATE,DOUBLE,8,2;BORN,D,10,0;TEXT1,BINARY,4,0;PIC,IMAGE,4,0;"
-    "N4,N,4,0;N9,N,9,0;N10,N,10,0;AMOUNT,N,8,2;NOTE,M,4,0;SEEN,T,8,0;";
+constexpr const char* kAllKinds
+    = "NAME,C,20,0;AGE,I,4,0;OK,L,1,0;RATE,DOUBLE,8,2;BORN,D,10,0;TEXT1,BINARY,4,0;PIC,IMAGE,4,0;"
+      "N4,N,4,0;N9,N,9,0;N10,N,10,0;AMOUNT,N,8,2;NOTE,M,4,0;SEEN,T,8,0;";
 
 std::unique_ptr<DbfTable> openOk(const QString& path, DbfTable::Mode mode = DbfTable::Mode::ReadWrite)
 {
@@ -38,9 +38,9 @@ QString makePeople(const QTemporaryDir& dir)
     const QString path = dir.filePath(QStringLiteral("People.dbf"));
     EXPECT_TRUE(DbfTable::create(path, QStringLiteral("NAME,C,10,0;AGE,I,4,0;TEXT1,BINARY,4,0;")).ok());
     auto t = openOk(path);
-    EXPECT_TRUE(t->appendRecord({QStringLiteral("Ann"), 31, QByteArray("{\\rtf1 ann}")}).ok());
-    EXPECT_TRUE(t->appendRecord({QStringLiteral("Bob"), 25, QByteArray("{\\rtf1 bob}")}).ok());
-    EXPECT_TRUE(t->appendRecord({QStringLiteral("Cy"), 47, QByteArray()}).ok());
+    EXPECT_TRUE(t->appendRecord({ QStringLiteral("Ann"), 31, QByteArray("{\\rtf1 ann}") }).ok());
+    EXPECT_TRUE(t->appendRecord({ QStringLiteral("Bob"), 25, QByteArray("{\\rtf1 bob}") }).ok());
+    EXPECT_TRUE(t->appendRecord({ QStringLiteral("Cy"), 47, QByteArray() }).ok());
     EXPECT_TRUE(t->flush().ok());
     return path;
 }
@@ -124,13 +124,19 @@ TEST(DbfTable, CreateMapsFieldDefinitionsToKinds)
         MemoType memo;
     };
     const Case cases[] = {
-        {"NAME", 'C', kKindCharacter, MemoType::None},    {"AGE", 'I', kKindInteger, MemoType::None},
-        {"OK", 'L', kKindLogical, MemoType::None},        {"RATE", 'B', kKindFloat, MemoType::None},
-        {"BORN", 'D', kKindDate, MemoType::None},         {"TEXT1", 'M', kKindBinaryMemo, MemoType::Binary},
-        {"PIC", 'G', kKindBinaryMemo, MemoType::Image},   {"N4", 'N', kKindShortInteger, MemoType::None},
-        {"N9", 'N', kKindInteger, MemoType::None},        {"N10", 'N', kKindFloat, MemoType::None},
-        {"AMOUNT", 'N', kKindFloat, MemoType::None},      {"NOTE", 'M', kKindMemo, MemoType::None},
-        {"SEEN", 'T', kKindDateTime, MemoType::None},
+        { "NAME", 'C', kKindCharacter, MemoType::None },
+        { "AGE", 'I', kKindInteger, MemoType::None },
+        { "OK", 'L', kKindLogical, MemoType::None },
+        { "RATE", 'B', kKindFloat, MemoType::None },
+        { "BORN", 'D', kKindDate, MemoType::None },
+        { "TEXT1", 'M', kKindBinaryMemo, MemoType::Binary },
+        { "PIC", 'G', kKindBinaryMemo, MemoType::Image },
+        { "N4", 'N', kKindShortInteger, MemoType::None },
+        { "N9", 'N', kKindInteger, MemoType::None },
+        { "N10", 'N', kKindFloat, MemoType::None },
+        { "AMOUNT", 'N', kKindFloat, MemoType::None },
+        { "NOTE", 'M', kKindMemo, MemoType::None },
+        { "SEEN", 'T', kKindDateTime, MemoType::None },
     };
     ASSERT_EQ(t->fieldCount(), int(std::size(cases)));
     for (const Case& c : cases) {
@@ -147,8 +153,8 @@ TEST(DbfTable, CreateMapsFieldDefinitionsToKinds)
 TEST(DbfTable, CreateRefusesBadDefinitionsAndWritesNothing)
 {
     QTemporaryDir dir;
-    const char* bad[] = {"", "NAME,C,0,0;", "NAME,X,4,0;", "1AB,C,4,0;", "A,C,4,0;A,C,4,0;", "TOOLONGNAME1,C,4,0;",
-                         "NAME,C,abc,0;", "NAME"};
+    const char* bad[] = { "", "NAME,C,0,0;", "NAME,X,4,0;", "1AB,C,4,0;", "A,C,4,0;A,C,4,0;", "TOOLONGNAME1,C,4,0;",
+        "NAME,C,abc,0;", "NAME" };
     for (const char* defs : bad) {
         const QString path = dir.filePath(QStringLiteral("Bad.dbf"));
         const Error e = DbfTable::create(path, QString::fromLatin1(defs));
@@ -166,20 +172,18 @@ TEST(DbfTable, ValuesRoundTripThroughAppendAndShownText)
     setEngineDateFormat(QStringLiteral("DD.MM.YYYY"));
     {
         auto t = openOk(path);
-        ASSERT_TRUE(t->appendRecord({QStringLiteral("Caf\u00e9"), -214748364, true, 2.5, QDate(2024, 2, 29),
-                                     QByteArray("{\\rtf1 doc}"), QByteArray("img"), 12, 123456, 1234567890,
-                                     -12.345, QStringLiteral("plain \u00e9"),
-                                     QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5))})
+        ASSERT_TRUE(t->appendRecord({ QStringLiteral("Caf\u00e9"), -214748364, true, 2.5, QDate(2024, 2, 29),
+                                        QByteArray("{\\rtf1 doc}"), QByteArray("img"), 12, 123456, 1234567890, -12.345,
+                                        QStringLiteral("plain \u00e9"), QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)) })
                         .ok());
         ASSERT_TRUE(t->appendRecord({}).ok());
     }
     auto t = openOk(path);
     ASSERT_EQ(t->recordCount(), 2);
-    const QStringList expected = {QStringLiteral("Caf\u00e9"), QStringLiteral("-214748364"), QStringLiteral("T"),
-                                  QStringLiteral("2.50"), QStringLiteral("29.02.2024"), QStringLiteral("{\\rtf1 doc}"),
-                                  QStringLiteral("img"), QStringLiteral("12"), QStringLiteral("123456"),
-                                  QStringLiteral("1234567890"), QStringLiteral("-12.35"), QStringLiteral("plain \u00e9"),
-                                  QStringLiteral("02.01.2020 03:04:05")};
+    const QStringList expected = { QStringLiteral("Caf\u00e9"), QStringLiteral("-214748364"), QStringLiteral("T"),
+        QStringLiteral("2.50"), QStringLiteral("29.02.2024"), QStringLiteral("{\\rtf1 doc}"), QStringLiteral("img"),
+        QStringLiteral("12"), QStringLiteral("123456"), QStringLiteral("1234567890"), QStringLiteral("-12.35"),
+        QStringLiteral("plain \u00e9"), QStringLiteral("02.01.2020 03:04:05") };
     for (int f = 0; f < t->fieldCount(); ++f) {
         EXPECT_EQ(t->text(1, f), expected[f]) << f;
         EXPECT_TRUE(t->isEmpty(2, f) || t->field(f).type == 'I' || t->field(f).type == 'B') << f;
@@ -189,8 +193,8 @@ TEST(DbfTable, ValuesRoundTripThroughAppendAndShownText)
     EXPECT_EQ(t->value(1, t->fieldIndex(u"OK")), QVariant(true));
     EXPECT_EQ(t->value(1, t->fieldIndex(u"TEXT1")), QVariant(QByteArray("{\\rtf1 doc}")));
     EXPECT_FALSE(t->value(2, t->fieldIndex(u"BORN")).isValid());
-    EXPECT_EQ(t->appendRecord({QStringLiteral("x"), 1, true, 1.0, QDate(), QVariant(), QVariant(), 123456}).code,
-              kErrorArgument); // 123456 does not fit N(4)
+    EXPECT_EQ(t->appendRecord({ QStringLiteral("x"), 1, true, 1.0, QDate(), QVariant(), QVariant(), 123456 }).code,
+        kErrorArgument); // 123456 does not fit N(4)
     EXPECT_EQ(t->recordCount(), 2);
 }
 
@@ -282,7 +286,7 @@ TEST(DbfTable, PackRemovesDeletedRecordsAndKeepsLockAndMemos)
     EXPECT_FALSE(DbfTable::open(path, &err));
     EXPECT_EQ(err.code, kErrorInUse);
     // Writes after the pack go to the new file.
-    ASSERT_TRUE(t->appendRecord({QStringLiteral("Dee"), 60}).ok());
+    ASSERT_TRUE(t->appendRecord({ QStringLiteral("Dee"), 60 }).ok());
     t.reset();
     t = openOk(path);
     EXPECT_EQ(t->recordCount(), 3);
@@ -305,16 +309,15 @@ TEST(DbfTable, DamagedTablesGiveClearErrorsAndAreNotWritten)
         const char* words;
     };
     const std::vector<Case> cases = {
-        {"truncated-header", [](QByteArray& d, QByteArray&) { d.truncate(20); }, kErrorCorrupt, "truncated"},
-        {"no-field-end", [](QByteArray& d, QByteArray&) { d.truncate(32 + 32 * 3); }, kErrorCorrupt, "truncated"},
-        {"record-length-mismatch", [](QByteArray& d, QByteArray&) { d[10] = char(d[10] + 1); }, kErrorCorrupt,
-         "does not match the fields"},
-        {"absurd-record-count", [](QByteArray& d, QByteArray&) { d[7] = char(0x7F); }, kErrorCorrupt, "records"},
-        {"unknown-field-type", [](QByteArray& d, QByteArray&) { d[32 + 11] = 'Z'; }, kErrorCorrupt,
-         "unknown type"},
-        {"absurd-integer-length", [](QByteArray& d, QByteArray&) { d[64 + 16] = char(200); }, kErrorCorrupt,
-         "invalid length"},
-        {"memo-header-truncated", [](QByteArray&, QByteArray& m) { m.truncate(100); }, kErrorMemo, "memo"},
+        { "truncated-header", [](QByteArray& d, QByteArray&) { d.truncate(20); }, kErrorCorrupt, "truncated" },
+        { "no-field-end", [](QByteArray& d, QByteArray&) { d.truncate(32 + 32 * 3); }, kErrorCorrupt, "truncated" },
+        { "record-length-mismatch", [](QByteArray& d, QByteArray&) { d[10] = char(d[10] + 1); }, kErrorCorrupt,
+            "does not match the fields" },
+        { "absurd-record-count", [](QByteArray& d, QByteArray&) { d[7] = char(0x7F); }, kErrorCorrupt, "records" },
+        { "unknown-field-type", [](QByteArray& d, QByteArray&) { d[32 + 11] = 'Z'; }, kErrorCorrupt, "unknown type" },
+        { "absurd-integer-length", [](QByteArray& d, QByteArray&) { d[64 + 16] = char(200); }, kErrorCorrupt,
+            "invalid length" },
+        { "memo-header-truncated", [](QByteArray&, QByteArray& m) { m.truncate(100); }, kErrorMemo, "memo" },
     };
     for (const Case& c : cases) {
         QByteArray d = dbf, m = fpt;
@@ -348,7 +351,8 @@ TEST(DbfTable, DamagedTablesGiveClearErrorsAndAreNotWritten)
 
     // A memo length past the end of the file.
     const int recLen = quint8(dbf[10]) | (quint8(dbf[11]) << 8);
-    const int block2 = quint8(dbf[recStart + recLen + textOffset]) | (quint8(dbf[recStart + recLen + textOffset + 1]) << 8);
+    const int block2
+        = quint8(dbf[recStart + recLen + textOffset]) | (quint8(dbf[recStart + recLen + textOffset + 1]) << 8);
     QByteArray m = fpt;
     m[block2 * 64 + 4] = char(0x7F);
     ASSERT_TRUE(twtest::writeFile(dir.filePath(QStringLiteral("memo-pointer-past-end.FPT")), m));

@@ -17,19 +17,21 @@ struct Fixture {
     Fixture()
     {
         const QString path = dir.filePath(QStringLiteral("Cases.dbf"));
-        EXPECT_TRUE(DbfTable::create(path, QStringLiteral("NAME,C,12,0;AGE,I,4,0;Q,N,3,0;OK,L,1,0;BORN,D,8,0;"
-                                                          "TEXT1,BINARY,4,0;NOTE,M,4,0;"))
+        EXPECT_TRUE(DbfTable::create(path,
+            QStringLiteral("NAME,C,12,0;AGE,I,4,0;Q,N,3,0;OK,L,1,0;BORN,D,8,0;"
+                           "TEXT1,BINARY,4,0;NOTE,M,4,0;"))
                         .ok());
         tw::dbf::Error err;
         table = DbfTable::open(path, &err);
         EXPECT_TRUE(table) << err.message.toStdString();
         const QList<QList<QVariant>> rows = {
-            {QStringLiteral("xabcx"), 20, 1, true, QDate(1990, 1, 1), QByteArray("{\\rtf1 \\bkmkstart A}"), QStringLiteral("n")},
-            {QStringLiteral("Bob"), 31, 3, false, QDate(1985, 6, 30), QByteArray(), QVariant()},
-            {QStringLiteral("abc"), 18, 2, true, QVariant(), QByteArray("{\\rtf1 plain}"), QVariant()},
-            {QStringLiteral("Bob"), 31, 1, false, QDate(2001, 2, 3), QByteArray(), QVariant()},
-            {QStringLiteral("gone abc"), 99, 1, true, QDate(2000, 1, 1), QByteArray(), QVariant()},
-            {QStringLiteral("Al"), 40, 0, QVariant(), QDate(1990, 1, 1), QByteArray(), QVariant()},
+            { QStringLiteral("xabcx"), 20, 1, true, QDate(1990, 1, 1), QByteArray("{\\rtf1 \\bkmkstart A}"),
+                QStringLiteral("n") },
+            { QStringLiteral("Bob"), 31, 3, false, QDate(1985, 6, 30), QByteArray(), QVariant() },
+            { QStringLiteral("abc"), 18, 2, true, QVariant(), QByteArray("{\\rtf1 plain}"), QVariant() },
+            { QStringLiteral("Bob"), 31, 1, false, QDate(2001, 2, 3), QByteArray(), QVariant() },
+            { QStringLiteral("gone abc"), 99, 1, true, QDate(2000, 1, 1), QByteArray(), QVariant() },
+            { QStringLiteral("Al"), 40, 0, QVariant(), QDate(1990, 1, 1), QByteArray(), QVariant() },
         };
         for (const auto& r : rows)
             EXPECT_TRUE(table->appendRecord(r).ok());
@@ -58,17 +60,17 @@ std::vector<int> order(const DbfTable& t, const char* expr)
 TEST(XbaseExpr, TruthStringsFollowNotAndOrPrecedence)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"TRUE", true},
-        {"FALSE", false},
-        {"TRUE OR FALSE AND FALSE", true},
-        {"(TRUE OR FALSE) AND FALSE", false},
-        {"NOT TRUE OR TRUE", true},
-        {"NOT (TRUE OR TRUE)", false},
-        {"TRUE AND NOT FALSE", true},
-        {"true and not false", true},
-        {".T. .AND. .NOT. .F.", true},
-        {"FALSE OR NOT NOT FALSE", false},
-        {"( ( TRUE ) ) AND ( FALSE OR TRUE )", true},
+        { "TRUE", true },
+        { "FALSE", false },
+        { "TRUE OR FALSE AND FALSE", true },
+        { "(TRUE OR FALSE) AND FALSE", false },
+        { "NOT TRUE OR TRUE", true },
+        { "NOT (TRUE OR TRUE)", false },
+        { "TRUE AND NOT FALSE", true },
+        { "true and not false", true },
+        { ".T. .AND. .NOT. .F.", true },
+        { "FALSE OR NOT NOT FALSE", false },
+        { "( ( TRUE ) ) AND ( FALSE OR TRUE )", true },
     };
     for (const auto& [text, expected] : cases) {
         QString err;
@@ -82,19 +84,19 @@ TEST(XbaseExpr, BadExpressionsNameTheProblemAndPosition)
 {
     Fixture fx;
     const std::pair<const char*, const char*> cases[] = {
-        {"(TRUE OR FALSE) NOT FALSE", "Unexpected \"NOT\" at position 17"},
-        {"TRUE AND", "Unexpected end of expression at position 9"},
-        {"(TRUE", "Missing closing parenthesis at position 6"},
-        {"TRUE)", "Unexpected \")\" at position 5"},
-        {"AGEX > 3", "Unknown name \"AGEX\" at position 1"},
-        {"FOO(1)", "Unknown function \"FOO\" at position 1"},
-        {"NAME > 3", "Type mismatch: cannot compare Character and Numeric at position 6"},
-        {"AGE AND TRUE", "Type mismatch"},
-        {"'abc", "Unterminated string at position 1"},
-        {"TRIM(AGE)", "argument 1 of TRIM() is Numeric at position 6"},
-        {"STR()", "Wrong number of arguments for STR() at position 1"},
-        {"AGE ~ 3", "Unexpected character \"~\" at position 5"},
-        {"", "Empty expression"},
+        { "(TRUE OR FALSE) NOT FALSE", "Unexpected \"NOT\" at position 17" },
+        { "TRUE AND", "Unexpected end of expression at position 9" },
+        { "(TRUE", "Missing closing parenthesis at position 6" },
+        { "TRUE)", "Unexpected \")\" at position 5" },
+        { "AGEX > 3", "Unknown name \"AGEX\" at position 1" },
+        { "FOO(1)", "Unknown function \"FOO\" at position 1" },
+        { "NAME > 3", "Type mismatch: cannot compare Character and Numeric at position 6" },
+        { "AGE AND TRUE", "Type mismatch" },
+        { "'abc", "Unterminated string at position 1" },
+        { "TRIM(AGE)", "argument 1 of TRIM() is Numeric at position 6" },
+        { "STR()", "Wrong number of arguments for STR() at position 1" },
+        { "AGE ~ 3", "Unexpected character \"~\" at position 5" },
+        { "", "Empty expression" },
     };
     for (const auto& [text, words] : cases) {
         QString err;
@@ -124,23 +126,23 @@ TEST(XbaseExpr, ValuesOfFunctionsAndOperators)
 {
     Fixture fx;
     const std::pair<const char*, const char*> cases[] = {
-        {"TRIM(NAME)+'|'", "xabcx|"},
-        {"PADR(TRIM(NAME),8)+'|'", "xabcx   |"},
-        {"PADL('ab',4,'*')", "**ab"},
-        {"STR(AGE)", "        20"},
-        {"STR(Q,10,0)", "         1"},
-        {"STR(-2.5,6,1)", "  -2.5"},
-        {"STR(123456,3)", "***"},
-        {"ALLTRIM(STR(AGE,10,0))", "20"},
-        {"DTOS(BORN)", "19900101"},
-        {"DTOS(STOD('20240229'))", "20240229"},
-        {"DTOS(BORN+31)", "19900201"},
-        {"UPPER('caf\xc3\xa9')", "CAF\xc3\x89"},
-        {"LOWER('ABC')", "abc"},
-        {"SUBSTR('abcdef',2,3)", "bcd"},
-        {"LEFT('abcdef',2)", "ab"},
-        {"LTRIM('  a ')+'|'", "a |"},
-        {"'ab  '-'cd'", "abcd  "},
+        { "TRIM(NAME)+'|'", "xabcx|" },
+        { "PADR(TRIM(NAME),8)+'|'", "xabcx   |" },
+        { "PADL('ab',4,'*')", "**ab" },
+        { "STR(AGE)", "        20" },
+        { "STR(Q,10,0)", "         1" },
+        { "STR(-2.5,6,1)", "  -2.5" },
+        { "STR(123456,3)", "***" },
+        { "ALLTRIM(STR(AGE,10,0))", "20" },
+        { "DTOS(BORN)", "19900101" },
+        { "DTOS(STOD('20240229'))", "20240229" },
+        { "DTOS(BORN+31)", "19900201" },
+        { "UPPER('caf\xc3\xa9')", "CAF\xc3\x89" },
+        { "LOWER('ABC')", "abc" },
+        { "SUBSTR('abcdef',2,3)", "bcd" },
+        { "LEFT('abcdef',2)", "ab" },
+        { "LTRIM('  a ')+'|'", "a |" },
+        { "'ab  '-'cd'", "abcd  " },
     };
     for (const auto& [text, expected] : cases) {
         QString err;
@@ -151,8 +153,15 @@ TEST(XbaseExpr, ValuesOfFunctionsAndOperators)
         EXPECT_EQ(v.text, QString::fromUtf8(expected)) << text;
     }
     const std::pair<const char*, double> numbers[] = {
-        {"AGE*2+1", 41}, {"VAL('12abc')", 12}, {"VAL('x')", 0}, {"LEN(NAME)", 12}, {"LEN(TRIM(NAME))", 5},
-        {"RECNO()", 1},  {"-AGE/4", -5},       {"STOD('20240301')-STOD('20240229')", 1}, {"(1+2)*3", 9},
+        { "AGE*2+1", 41 },
+        { "VAL('12abc')", 12 },
+        { "VAL('x')", 0 },
+        { "LEN(NAME)", 12 },
+        { "LEN(TRIM(NAME))", 5 },
+        { "RECNO()", 1 },
+        { "-AGE/4", -5 },
+        { "STOD('20240301')-STOD('20240229')", 1 },
+        { "(1+2)*3", 9 },
     };
     for (const auto& [text, expected] : numbers) {
         QString err;
@@ -176,25 +185,25 @@ TEST(XbaseExpr, FiltersAsTheCaseFilterWritesThem)
     const DbfTable& t = *fx.table;
     using R = std::vector<int>;
     const std::pair<const char*, R> cases[] = {
-        {"  ('abc' $ TRIM(NAME)) OR (AGE>30)", R{1, 2, 3, 4, 6}},
-        {"  ('abc' $ TRIM(NAME)) AND (AGE<20)", R{3}},
-        {"  (Not('abc' $ TRIM(NAME)))", R{2, 4, 6}},
-        {"  NOT ((Q=1)OR(Q=3))", R{3, 6}},
-        {"  ('|'+ALLTRIM(STR(Q,10,0))+'|'$'|1|3|')", R{1, 2, 4}},
-        {"  (OK)", R{1, 3}},
-        {"  (Not OK)", R{2, 4, 6}},
-        {"  (BORN=STOD('19900101'))", R{1, 6}},
-        {"  (BORN>=STOD('19900101'))", R{1, 4, 6}},
-        {"  (BORN<>STOD('19900101'))", R{2, 3, 4}},
-        {"  (EMPTY(BORN))", R{3}},
-        {"  (NOT EMPTY(TEXT1))", R{1, 3}},
-        {"  (EMPTY(NOTE))", R{2, 3, 4, 6}},
-        {"  ('bkmkstart' $ TEXT1)", R{1}},
-        {"  (NAME = 'Bo')", R{2, 4}},
-        {"  (NAME == 'Bo')", R{}},
-        {"  (AGE>=31) AND (AGE<=31) OR (Q=0)", R{2, 4, 6}},
-        {"  (TRUE) AND (NOT FALSE)", R{1, 2, 3, 4, 6}},
-        {"RECNO() > 4", R{6}},
+        { "  ('abc' $ TRIM(NAME)) OR (AGE>30)", R { 1, 2, 3, 4, 6 } },
+        { "  ('abc' $ TRIM(NAME)) AND (AGE<20)", R { 3 } },
+        { "  (Not('abc' $ TRIM(NAME)))", R { 2, 4, 6 } },
+        { "  NOT ((Q=1)OR(Q=3))", R { 3, 6 } },
+        { "  ('|'+ALLTRIM(STR(Q,10,0))+'|'$'|1|3|')", R { 1, 2, 4 } },
+        { "  (OK)", R { 1, 3 } },
+        { "  (Not OK)", R { 2, 4, 6 } },
+        { "  (BORN=STOD('19900101'))", R { 1, 6 } },
+        { "  (BORN>=STOD('19900101'))", R { 1, 4, 6 } },
+        { "  (BORN<>STOD('19900101'))", R { 2, 3, 4 } },
+        { "  (EMPTY(BORN))", R { 3 } },
+        { "  (NOT EMPTY(TEXT1))", R { 1, 3 } },
+        { "  (EMPTY(NOTE))", R { 2, 3, 4, 6 } },
+        { "  ('bkmkstart' $ TEXT1)", R { 1 } },
+        { "  (NAME = 'Bo')", R { 2, 4 } },
+        { "  (NAME == 'Bo')", R {} },
+        { "  (AGE>=31) AND (AGE<=31) OR (Q=0)", R { 2, 4, 6 } },
+        { "  (TRUE) AND (NOT FALSE)", R { 1, 2, 3, 4, 6 } },
+        { "RECNO() > 4", R { 6 } },
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(filter(t, text), expected) << text;
@@ -210,21 +219,21 @@ TEST(XbaseExpr, OrdersByKeyWithRecordNumberBreakingTies)
     Fixture fx;
     const DbfTable& t = *fx.table;
     using R = std::vector<int>;
-    EXPECT_EQ(order(t, "PADR(TRIM(NAME),100)+STR(AGE)"), (R{6, 2, 4, 3, 1}));
-    EXPECT_EQ(order(t, "STR(AGE)"), (R{3, 1, 2, 4, 6}));
-    EXPECT_EQ(order(t, "STR(OK)"), (R{2, 4, 6, 1, 3}));   // false (and blank) before true
-    EXPECT_EQ(order(t, "OK"), (R{2, 4, 6, 1, 3}));
-    EXPECT_EQ(order(t, "DTOS(BORN)"), (R{3, 2, 1, 6, 4})); // blank date first
-    EXPECT_EQ(order(t, "BORN"), (R{3, 2, 1, 6, 4}));
-    EXPECT_EQ(order(t, "-AGE"), (R{6, 2, 4, 1, 3}));
-    EXPECT_EQ(order(t, "RECNO()"), (R{1, 2, 3, 4, 6}));
+    EXPECT_EQ(order(t, "PADR(TRIM(NAME),100)+STR(AGE)"), (R { 6, 2, 4, 3, 1 }));
+    EXPECT_EQ(order(t, "STR(AGE)"), (R { 3, 1, 2, 4, 6 }));
+    EXPECT_EQ(order(t, "STR(OK)"), (R { 2, 4, 6, 1, 3 })); // false (and blank) before true
+    EXPECT_EQ(order(t, "OK"), (R { 2, 4, 6, 1, 3 }));
+    EXPECT_EQ(order(t, "DTOS(BORN)"), (R { 3, 2, 1, 6, 4 })); // blank date first
+    EXPECT_EQ(order(t, "BORN"), (R { 3, 2, 1, 6, 4 }));
+    EXPECT_EQ(order(t, "-AGE"), (R { 6, 2, 4, 1, 3 }));
+    EXPECT_EQ(order(t, "RECNO()"), (R { 1, 2, 3, 4, 6 }));
 
     // Ordering a filter's result.
     std::vector<int> subset = filter(t, "AGE > 19"), out;
     QString err;
     const Expression key = Expression::compile(u"STR(AGE)", &t, &err);
     ASSERT_TRUE(orderRecords(t, key, &out, &err, &subset));
-    EXPECT_EQ(out, (R{1, 2, 4, 6}));
+    EXPECT_EQ(out, (R { 1, 2, 4, 6 }));
 }
 
 TEST(XbaseExpr, KeyBytesCompareLikeValues)
