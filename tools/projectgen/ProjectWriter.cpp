@@ -6,6 +6,8 @@
 #include "platform/supstore/SupStore.h"
 #include "platform/zip/ReaderArchive.h"
 
+#include <sqlite3.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -143,6 +145,9 @@ GenStatus writeProject(const QString& folder, const ProjectSpec& spec)
     tw::supstore::Status st = store.CreateStore(supPath, base, spec.coderName);
     if (!st)
         return GenStatus::failure(st.error);
+    // All images in one transaction: one sync for the lot instead of one per image.
+    const bool batch = !spec.images.isEmpty()
+                       && sqlite3_exec(store.handle(), "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     for (const ProjectSpec::CaseImage& ci : spec.images) {
         tw::supstore::MMRecord rec;
         QStringList info{imageValue(ci.image)};
@@ -151,9 +156,14 @@ GenStatus writeProject(const QString& folder, const ProjectSpec& spec)
         rec.MMType = 3;
         rec.MMContent = bitmapBytes(ci.image.picture);
         rec.MMRandomKey = ci.image.key;
-        if (!store.appendImage(rec, &st))
+        if (!store.appendImage(rec, &st)) {
+            if (batch)
+                sqlite3_exec(store.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
             return GenStatus::failure(st.error);
+        }
     }
+    if (batch && sqlite3_exec(store.handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return GenStatus::failure(QStringLiteral("%1: the images cannot be stored").arg(supPath));
     store.CloseSUP();
     return GenStatus::success();
 }
