@@ -1,4 +1,5 @@
 #include "platform/dbf/DbfTable.h"
+#include "platform/text/DateFormat.h"
 
 #include "platform/dbf/DbfFieldCodec.h"
 #include "platform/text/CodePage.h"
@@ -203,12 +204,12 @@ MemoType memoTypeOf(char type, quint8 flags)
 
 int dayNumber(const QDate& date)
 {
-    return int(date.toJulianDay() - codec::kJulianDayOfDayZero);
+    return int(tw::text::dayNumberFromDate(date));
 }
 
 QDate dateFromDayNumber(int day)
 {
-    return QDate::fromJulianDay(qint64(day) + codec::kJulianDayOfDayZero);
+    return tw::text::dateFromDayNumber(day);
 }
 
 void setEngineDateFormat(const QString& format)
