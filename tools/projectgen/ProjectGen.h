@@ -75,8 +75,9 @@ struct Segment {
 QString documentPlainText(const QStringList& paragraphs);
 
 // An RTF document of the paragraphs with each segment as a bookmark pair. Text is escaped
-// (\ { } and non-ASCII as \'xx in cp1252); marker names are written as their cp1252 bytes.
-// Segments out of range are clamped to the text.
+// (\ { } and non-ASCII as \'xx in cp1252); marker names are written as their cp1252 bytes,
+// unescaped, so they must not hold "{", "}" or "\". Segments out of range are clamped to the
+// text; empty ones are left out.
 QByteArray documentRtf(const QStringList& paragraphs, const QList<Segment>& segments);
 
 // Finds `phrase` in `text` from `from`; a segment over it, or end < start when absent.
