@@ -6,9 +6,11 @@
 
 #include <functional>
 
+class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QUrl;
 
 // The about box, also shown briefly as the splash screen at start.
 class TIntro : public QDialog {
