@@ -3,6 +3,7 @@
 #include "CasesCommand.h"
 #include "CodebookCommands.h"
 #include "InfoCommands.h"
+#include "RemoveCodingCommand.h"
 
 namespace twcli {
 
@@ -42,7 +43,7 @@ std::vector<Command> makeCommands()
     c.push_back({"comments", "", "the Comment list grid", {}, {}});
     c.push_back({"filter", "--expr XBASE", "the case numbers for which the expression is true", values({"expr"}), {}});
     c.push_back({"remove-coding", "--case N --variable V --marker M", "removes one coding (writes the project)",
-                 values({"case", "variable", "marker"}), {}});
+                 values({"case", "variable", "marker"}), runRemoveCoding});
     c.push_back({"remove-pictures", "", "removes all pictures from all documents (writes the project)", {}, {}});
     return c;
 }
