@@ -2,6 +2,9 @@
 
 #include "TwVersion.h"
 #include "coding/windows/CodeList.h"
+#include "coding/windows/CodeListHelpers.h"
+#include "coding/windows/DocumentView.h"
+#include "coding/CodingOps.h"
 #include "platform/ini/IniFile.h"
 #include "platform/rtf/RtfDisplay.h"
 #include "platform/rtf/RtfReader.h"
@@ -243,7 +246,7 @@ void TMain::createPanels()
     connect(m_textList, &QComboBox::activated, this, [this](int i) {
         m_textList2->setCurrentIndex(i);
         LoadMemo();
-        m_memo->setFocus();
+        m_docView->editor()->setFocus();
     });
     connect(m_textList2, &QTabBar::tabBarClicked, this, [this](int i) {
         if (i < 0)
@@ -252,16 +255,70 @@ void TMain::createPanels()
         LoadMemo();
     });
 
+    // Coding bar: the code to apply, "Apply code" and the case navigation buttons.
+    m_codingBar = new QWidget;
+    m_codingBar->setObjectName(QStringLiteral("CodingBar"));
+    auto* cb = new QHBoxLayout(m_codingBar);
+    cb->setContentsMargins(4, 2, 4, 2);
+    cb->addWidget(new QLabel(tr("CODE:")));
+    m_codeCombo = new QComboBox;
+    m_codeCombo->setEditable(true);
+    m_codeCombo->setMinimumWidth(200);
+    cb->addWidget(m_codeCombo);
+    m_applyBtn = new QToolButton;
+    m_applyBtn->setText(tr("Apply code"));
+    m_applyBtn->setEnabled(false);
+    cb->addWidget(m_applyBtn);
+    auto* removeBtn = new QToolButton;
+    removeBtn->setText(tr("Remove code"));
+    removeBtn->setEnabled(false);
+    cb->addWidget(removeBtn);
+    cb->addSpacing(12);
+    m_firstBtn = smallButton(QStringLiteral("|\u25C0"), tr("Move to first case"));
+    m_priorBtn = smallButton(QStringLiteral("\u25C0"), tr("Move to prior case - Ctrl-PgUp"));
+    m_nextBtn = smallButton(QStringLiteral("\u25B6"), tr("Move to next case - Ctrl-PgDn"));
+    m_lastBtn = smallButton(QStringLiteral("\u25B6|"), tr("Move to last case"));
+    for (QToolButton* b : {m_firstBtn, m_priorBtn, m_nextBtn, m_lastBtn})
+        cb->addWidget(b);
+    cb->addStretch(1);
+    rl->addWidget(m_codingBar);
+    connect(m_applyBtn, &QToolButton::clicked, this, &TMain::CodeBtnClick);
+    connect(m_codeCombo, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        // A chosen category gives the first code at or after it; a path keeps its last part.
+        const QString code = m_codebook.codingBarText(text);
+        if (code != text) {
+            QSignalBlocker block(m_codeCombo);
+            m_codeCombo->setCurrentText(code);
+        }
+        const tw::coding::CodingBarStates st = tw::coding::codingBarStates(m_docView->selectedText(), m_codeCombo->currentText());
+        m_applyBtn->setEnabled(st.applyEnabled);
+    });
+    connect(m_codeList, &CodeList::codeChosen, this, [this](const QString& name) { m_codeCombo->setCurrentText(name); });
+    connect(m_codeList, &CodeList::coderNameChanged, this, [this](const QString& name) {
+        m_coderName = name;
+        m_docView->setAccess(m_project.rights(), m_coderName);
+        m_docView->RefreshMarks(true);
+    });
+    connect(m_codeList, &CodeList::codeStatesChanged, this, [this] { m_docView->RefreshMarks(true); });
+    connect(m_codeList, &CodeList::colourModeChanged, this, [this](tw::coding::ColourMode) { m_docView->RefreshMarks(true); });
+
     m_docStack = new QStackedWidget;
-    m_memo = new QTextEdit;
-    m_memo->setObjectName(QStringLiteral("TheMemo"));
-    m_memo->setReadOnly(true);
-    m_memo->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    m_docView = new tw::coding::DocumentView;
+    m_docView->setObjectName(QStringLiteral("DocPanel"));
+    m_docView->setCodebook(&m_codebook);
+    connect(m_docView, &tw::coding::DocumentView::statusTextChanged, this, [this](const QString& t) { m_status1->setText(t); });
+    connect(m_docView, &tw::coding::DocumentView::errorOccurred, this, [this](const QString& t) { MessageBox::warning(this, t); });
+    connect(m_docView, &tw::coding::DocumentView::codingBarStatesChanged, this, [this] {
+        m_applyBtn->setEnabled(tw::coding::codingBarStates(m_docView->selectedText(), m_codeCombo->currentText()).applyEnabled);
+    });
+    m_plainMemo = new QTextEdit;
+    m_plainMemo->setReadOnly(true);
     m_imagePanel = new QLabel;
     m_imagePanel->setObjectName(QStringLiteral("ImagePanel"));
     m_imagePanel->setAlignment(Qt::AlignCenter);
     m_imagePanel->setFrameShape(QFrame::Box);
-    m_docStack->addWidget(m_memo);
+    m_docStack->addWidget(m_docView);
+    m_docStack->addWidget(m_plainMemo);
     m_docStack->addWidget(m_imagePanel);
     rl->addWidget(m_docStack, 1);
     m_splitter1->setStretchFactor(1, 1);
@@ -278,12 +335,6 @@ void TMain::createPanels()
     m_progress->setMaximumWidth(200);
     m_progress->hide();
     m_casePane->setProgressBar(m_progress);
-    m_firstBtn = smallButton(QStringLiteral("|\u25C0"), tr("Move to first case"));
-    m_priorBtn = smallButton(QStringLiteral("\u25C0"), tr("Move to prior case - Ctrl-PgUp"));
-    m_nextBtn = smallButton(QStringLiteral("\u25B6"), tr("Move to next case - Ctrl-PgDn"));
-    m_lastBtn = smallButton(QStringLiteral("\u25B6|"), tr("Move to last case"));
-    for (QToolButton* b : {m_firstBtn, m_priorBtn, m_nextBtn, m_lastBtn})
-        statusBar()->addWidget(b);
     statusBar()->addWidget(m_status0);
     statusBar()->addWidget(m_progress);
     statusBar()->addPermanentWidget(m_status1);
@@ -343,7 +394,7 @@ void TMain::OpenTheFile(const QString& path)
     const tw::store::OpenResult r = m_project.OpenTheFile(path, env);
     if (!r.ok) {
         m_dataGrid->setRowCount(0);
-        m_memo->clear();
+        m_docView->clearDocument();
         ResetView();
         MessageBox::warning(this, r.message);
         return;
@@ -377,6 +428,8 @@ void TMain::OpenTheFile(const QString& path)
     m_codebook.LoadCode(m_project.dataFilePath());
     m_codeList->setRights(m_project.rights());
     m_codeList->reload();
+    tw::coding::ReLoadCodeList(m_codebook, m_codeCombo);
+    m_docView->RefreshMarks(true);
     setWindowTitle(m_project.caption());
     if (o.showDescription == QLatin1String("1") && !o.fileDesc.isEmpty()) {
         QString desc = o.fileDesc;
@@ -400,8 +453,9 @@ void TMain::CloseThefile()
     m_textList->clear();
     while (m_textList2->count() > 0)
         m_textList2->removeTab(0);
-    m_memo->clear();
-    m_document.reset();
+    m_docView->clearDocument();
+    m_plainMemo->clear();
+    m_codeCombo->clear();
     setWindowTitle(tw::designCaption());
     ResetView();
 }
@@ -480,6 +534,8 @@ void TMain::FillDocumentList(const QString& preferred)
     LoadMemo();
 }
 
+QTextEdit* TMain::TheMemo() const { return m_docView->editor(); }
+
 void TMain::LoadMemo()
 {
     if (!m_project.isOpen())
@@ -490,37 +546,54 @@ void TMain::LoadMemo()
     const int field = t->fieldIndex(var);
     m_status1->clear();
     if (!v || field < 0) {
-        m_memo->clear();
+        m_docView->clearDocument();
         return;
     }
     const int recno = t->recNo();
     tw::dbf::Error err;
     const QByteArray bytes = t->memo(recno, field, &err);
+    if (!err.ok())
+        m_status1->setText(err.message);
     if (v->FieldType == tw::store::FtBinaryMemo && v->memoKind == tw::store::MemoKind::Image) {
+        // Image documents: a framed placeholder until the image view lands.
+        m_codingBar->hide();
         m_docStack->setCurrentWidget(m_imagePanel);
         m_imagePanel->setText(bytes.isEmpty() ? tr("[image]") : tr("[IMAGE] %1").arg(var));
         return;
     }
-    m_docStack->setCurrentWidget(m_memo);
     if (v->FieldType == tw::store::FtMemo) {
-        m_memo->setPlainText(tw::text::decode(bytes, t->codePage()));
+        m_codingBar->hide();
+        m_docStack->setCurrentWidget(m_plainMemo);
+        m_plainMemo->setPlainText(tw::text::decode(bytes, t->codePage()));
         return;
     }
+    m_docStack->setCurrentWidget(m_docView);
+    m_codingBar->show();
+    m_docView->setAccess(m_project.rights(), m_coderName);
+    m_docView->setCodePanelVisible(m_project.right(5));
+    tw::coding::DocumentCell cell;
+    cell.table = t;
+    cell.record = recno;
+    cell.field = field;
+    cell.name = QStringLiteral("case %1, %2").arg(recno).arg(v->Description.isEmpty() ? var : v->Description);
     if (bytes.isEmpty()) {
-        m_memo->clear();
+        m_docView->loadDocument(QByteArray("{\\rtf1\\ansi }"), cell);
         return;
     }
-    tw::rtf::ReadOptions opts;
-    opts.sourceName = QStringLiteral("case %1, %2").arg(recno).arg(var);
-    const tw::rtf::ReadResult r = tw::rtf::readRtf(bytes, opts);
-    if (!r.ok()) {
-        m_memo->setPlainText(QString());
-        m_status1->setText(r.error);
+    const QString error = m_docView->loadDocument(bytes, cell);
+    if (!error.isEmpty())
+        m_status1->setText(error);
+}
+
+void TMain::CodeBtnClick()
+{
+    if (!m_project.isOpen())
         return;
-    }
-    tw::rtf::DisplayDocument shown = tw::rtf::buildTextDocument(r.document);
-    m_memo->setDocument(shown.document.get());
-    m_document = std::move(shown.document);
+    const bool ctrl = QApplication::keyboardModifiers() & Qt::ControlModifier;
+    const QString error = m_docView->CodeBtnClick(m_codeCombo->currentText(), ctrl);
+    if (!error.isEmpty())
+        MessageBox::warning(this, error);
+    ReadRecord(false);
 }
 
 void TMain::deleteCurrentCase()

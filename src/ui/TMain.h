@@ -26,6 +26,9 @@ class QToolButton;
 namespace tw::store {
 class CasePane;
 }
+namespace tw::coding {
+class DocumentView;
+}
 class CodeList;
 class TIntro;
 class TIntroScreen;
@@ -62,7 +65,12 @@ public:
     tw::coding::Codebook& codebook() { return m_codebook; }
     tw::store::CasePane* casePane() const { return m_casePane; }
     QTableWidget* DataGrid() const { return m_dataGrid; }
-    QTextEdit* TheMemo() const { return m_memo; }
+    QTextEdit* TheMemo() const;
+    tw::coding::DocumentView* documentView() const { return m_docView; }
+    QComboBox* codingBarCombo() const { return m_codeCombo; }
+    QWidget* CodingBar() const { return m_codingBar; }
+    // "Apply code": codes the selection with the coding bar's code.
+    void CodeBtnClick();
     QComboBox* TextList() const { return m_textList; }
     QLabel* statusPanel(int i) const { return i == 0 ? m_status0 : m_status1; }
     QSplitter* LeftPanel() const { return m_leftPanel; }
@@ -120,7 +128,6 @@ private:
     tw::store::Project m_project;
     tw::store::CaseList m_caseList;
     tw::coding::Codebook m_codebook;
-    std::unique_ptr<QTextDocument> m_document;
     QString m_coderName;
     bool m_paneOpen[3] = {true, true, true};
     int m_remembered[3] = {0, 0, 0};
@@ -145,7 +152,11 @@ private:
     QComboBox* m_textList = nullptr;
     QTabBar* m_textList2 = nullptr;
     QStackedWidget* m_docStack = nullptr;
-    QTextEdit* m_memo = nullptr;
+    tw::coding::DocumentView* m_docView = nullptr;
+    QTextEdit* m_plainMemo = nullptr; // plain memo fields
+    QWidget* m_codingBar = nullptr;
+    QComboBox* m_codeCombo = nullptr;
+    QToolButton* m_applyBtn = nullptr;
     QLabel* m_imagePanel = nullptr;
     QLabel* m_status0 = nullptr;
     QLabel* m_status1 = nullptr;
