@@ -116,11 +116,18 @@ void TMain::writeProgramSettings()
 {
     tw::ini::IniFile ini(m_folders.programSettingsFile());
     QDir().mkpath(m_folders.user);
-    m_settings.leftPanel = m_splitter1->sizes().value(0, m_settings.leftPanel);
+    // Sizes are kept only when the panels were laid out (they are hidden without a project).
+    if (m_splitter1->sizes().value(0) > 0)
+        m_settings.leftPanel = m_splitter1->sizes().value(0);
+    if (auto* codeSplitter = m_docView->findChild<QSplitter*>(QStringLiteral("Splitter2")))
+        if (codeSplitter->sizes().value(1) > 0)
+            m_settings.codePanel = codeSplitter->sizes().value(1);
     const QList<int> sizes = m_leftPanel->sizes();
-    m_settings.pane1 = sizes.value(0);
-    m_settings.pane2 = sizes.value(1);
-    m_settings.pane3 = sizes.value(2);
+    if (sizes.value(0) > 0 && sizes.value(1) > 0 && sizes.value(2) > 0) {
+        m_settings.pane1 = sizes.value(0);
+        m_settings.pane2 = sizes.value(1);
+        m_settings.pane3 = sizes.value(2);
+    }
     m_settings.writeLayout(ini);
     m_recent.write(ini);
     ini.save();
@@ -323,6 +330,19 @@ void TMain::createPanels()
     rl->addWidget(m_docStack, 1);
     m_splitter1->setStretchFactor(1, 1);
     m_splitter1->setSizes({m_settings.leftPanel, 900});
+    if (m_settings.pane1 > 0 && m_settings.pane2 > 0 && m_settings.pane3 > 0)
+        m_leftPanel->setSizes({m_settings.pane1, m_settings.pane2, m_settings.pane3});
+    if (auto* codeSplitter = m_docView->findChild<QSplitter*>(QStringLiteral("Splitter2")))
+        codeSplitter->setSizes({std::max(100, 900 - m_settings.codePanel), m_settings.codePanel});
+
+    // The active pane follows the keyboard focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (int i = 0; i < 3; ++i)
+            if (now && m_panes[i]->isAncestorOf(now))
+                m_activePane = i + 1;
+        if (now && m_rightPanel->isAncestorOf(now))
+            m_activePane = 4;
+    });
 
     // Status bar: case number, a message, the progress bar and the navigation buttons.
     m_status0 = new QLabel;

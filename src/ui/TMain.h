@@ -102,6 +102,8 @@ public:
     void MaxVarClick();
     void MaxCodeClick();
     bool paneOpen(int pane) const { return m_paneOpen[pane - 1]; }
+    // 1 cases, 2 variables, 3 codes, 4 documents.
+    int activePane() const { return m_activePane; }
 
 public slots:
     void showCase(int caseNumber);
@@ -130,6 +132,7 @@ private:
     tw::coding::Codebook m_codebook;
     QString m_coderName;
     bool m_paneOpen[3] = {true, true, true};
+    int m_activePane = 1;
     int m_remembered[3] = {0, 0, 0};
 
     QMenu* m_projectMenu = nullptr;
