@@ -30,7 +30,8 @@ function(tw_finish_core)
   get_property(mods GLOBAL PROPERTY TW_CORE_MODULES)
   add_library(twcore STATIC ${CMAKE_SOURCE_DIR}/src/TwCoreAnchor.cpp)
   target_include_directories(twcore PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(twcore PUBLIC Qt6::Core Qt6::Gui "$<LINK_GROUP:RESCAN,${mods}>")
+  target_link_libraries(twcore PUBLIC Qt6::Core Qt6::Gui "$<LINK_GROUP:RESCAN,${mods}>"
+    PkgConfig::LIBZIP PkgConfig::SQLITE3 PkgConfig::LIBPNG ZLIB::ZLIB)
 endfunction()
 
 function(tw_finish_ui)

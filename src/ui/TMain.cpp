@@ -9,6 +9,7 @@
 #include "platform/rtf/RtfDisplay.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/text/CodePage.h"
+#include "store/DataModule.h"
 #include "store/windows/CasePane.h"
 #include "ui/MessageBox.h"
 
@@ -94,6 +95,7 @@ TMain::TMain(QWidget* parent)
     setWindowTitle(tw::designCaption());
     resize(1100, 750);
     m_folders = tw::store::AppFolders::standard();
+    tw::store::initialiseDataModule();
     readProgramSettings();
     createMenus();
     createPanels();

@@ -1,0 +1,21 @@
+#include "store/DataModule.h"
+
+#include "platform/dbf/DbfTable.h"
+#include "platform/text/DateFormat.h"
+
+namespace tw::store {
+
+void initialiseDataModule(const QLocale& locale)
+{
+    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+    // The locale's separator: the first character of the format that is not a letter.
+    QChar separator = QLatin1Char('/');
+    for (const QChar c : shortFormat)
+        if (!c.isLetter()) {
+            separator = c;
+            break;
+        }
+    tw::dbf::setEngineDateFormat(tw::text::engineDateFormat(shortFormat, separator).format);
+}
+
+} // namespace tw::store
