@@ -1,13 +1,41 @@
+#include "store/AppFolders.h"
+#include "store/Startup.h"
+#include "store/windows/TIntro.h"
+#include "ui/MessageBox.h"
 #include "ui/TMain.h"
 
 #include <QApplication>
+#include <QStandardPaths>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::setOrganizationName(QStringLiteral("Northfold Labs"));
-    QApplication::setApplicationName(QStringLiteral("Tallyweave Reader"));
+    QApplication::setApplicationName(QStringLiteral("Tallyweave"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tallyweave"));
+
+    // Folders before any window: user and common folders, the first-run settings copy.
+    const tw::store::AppFolders folders = tw::store::AppFolders::standard();
+    const tw::store::FolderSetup setup = tw::store::prepareFolders(
+        folders, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+
+    // The main window, then its dialogs (FormCreate), the splash while the rest is set up.
     TMain main;
+    main.FormCreate(QCoreApplication::arguments(), setup.firstRun);
+    if (TIntro* splash = main.Intro()) {
+        splash->show();
+        splash->repaint();
+        QCoreApplication::processEvents();
+        splash->hide();
+    }
+    QApplication::restoreOverrideCursor();
+
     main.show();
-    return app.exec();
+    // The first activation runs once the window is on screen.
+    QTimer::singleShot(0, &main, [&main] { main.FormActivate(); });
+    const int rc = app.exec();
+    main.FormDestroy();
+    return rc;
 }

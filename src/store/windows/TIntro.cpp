@@ -1,0 +1,179 @@
+#include "store/windows/TIntro.h"
+
+#include "store/Startup.h"
+#include "ui/MessageBox.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QThread>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// Only web pages, mail and local files are ever handed to the desktop.
+bool openSafely(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto")
+        && scheme != QLatin1String("file"))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+TIntro::TIntro(const tw::store::AppFolders& folders, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_folders(folders)
+{
+    setObjectName(QStringLiteral("Intro"));
+    openUrl = openSafely;
+    m_title = new QLabel(QStringLiteral("Tallyweave"));
+    QFont big = m_title->font();
+    big.setPointSize(big.pointSize() * 2);
+    big.setBold(true);
+    m_title->setFont(big);
+    m_version = new QLabel;
+    m_version->setObjectName(QStringLiteral("VersionLbl"));
+    m_maker = new QLabel(QStringLiteral("Northfold Labs"));
+    m_translator = new QLabel;
+    m_label3 = new QLabel;
+    m_label3->setObjectName(QStringLiteral("Label3"));
+    m_label3->installEventFilter(this);
+    m_link = new QLabel;
+    m_link->setObjectName(QStringLiteral("LinkLbl"));
+    m_link->setCursor(Qt::PointingHandCursor);
+    m_link->installEventFilter(this);
+    m_ok = new QPushButton;
+    connect(m_ok, &QPushButton::clicked, this, &TIntro::OkBtnClick);
+
+    m_popup = new QMenu(this);
+    m_programPath = m_popup->addAction(QString(), this, &TIntro::Programpath1Click);
+    m_commonPath = m_popup->addAction(QString(), this, &TIntro::CommonApplicationFolder1Click);
+    m_userPath = m_popup->addAction(QString(), this, &TIntro::Configurationpath1Click);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { m_popup->popup(mapToGlobal(p)); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_title, 0, Qt::AlignHCenter);
+    layout->addWidget(m_version, 0, Qt::AlignHCenter);
+    layout->addWidget(m_label3, 0, Qt::AlignHCenter);
+    layout->addWidget(m_maker, 0, Qt::AlignHCenter);
+    layout->addWidget(m_translator, 0, Qt::AlignHCenter);
+    layout->addWidget(m_link, 0, Qt::AlignHCenter);
+    layout->addWidget(m_ok, 0, Qt::AlignHCenter);
+    setAboutMode(false);
+    retranslateUi();
+}
+
+QString TIntro::webAddress() { return QStringLiteral("https://www.northfoldlabs.com/tallyweave/"); }
+
+void TIntro::retranslateUi()
+{
+    m_label3->setText(tr("Qualitative analysis reader"));
+    m_translator->setText(tr("Translation"));
+    m_link->setText(tr("Visit our web site"));
+    m_ok->setText(tr("OK"));
+    m_programPath->setText(tr("Program path..."));
+    m_commonPath->setText(tr("Global configuration path..."));
+    m_userPath->setText(tr("User configuration path..."));
+}
+
+void TIntro::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void TIntro::setAboutMode(bool about)
+{
+    m_ok->setVisible(about);
+    m_link->setVisible(about);
+    m_maker->setVisible(!about);
+    setModal(about);
+}
+
+void TIntro::showEvent(QShowEvent* event)
+{
+    FormActivate();
+    QDialog::showEvent(event);
+}
+
+void TIntro::FormActivate()
+{
+    m_version->setText(tw::store::versionLabel(tw::store::fileVersion()));
+    m_translator->hide();
+}
+
+void TIntro::OkBtnClick() { accept(); }
+
+void TIntro::Show3seconds()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    show();
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 3000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    hide();
+    QApplication::restoreOverrideCursor();
+}
+
+void TIntro::openFolder(const QString& folder)
+{
+    if (openUrl)
+        openUrl(QUrl::fromLocalFile(folder));
+}
+
+void TIntro::Programpath1Click() { openFolder(m_folders.program); }
+void TIntro::CommonApplicationFolder1Click() { openFolder(m_folders.common); }
+void TIntro::Configurationpath1Click() { openFolder(m_folders.user); }
+
+void TIntro::Label3DblClick()
+{
+    tw::ui::MessageBox::information(this, coderName ? coderName() : QString());
+}
+
+QString TIntro::linkAddress() const
+{
+    QString address = webAddress();
+    QFile info(m_folders.program + QStringLiteral("/info.lnk"));
+    if (info.open(QIODevice::ReadOnly)) {
+        // Only the first line, and never more than a line's worth.
+        const QString first = QString::fromUtf8(info.readLine(1024)).trimmed();
+        address += first;
+    }
+    return address;
+}
+
+void TIntro::LinkLblClick()
+{
+    if (openUrl)
+        openUrl(QUrl(linkAddress()));
+}
+
+bool TIntro::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_link && event->type() == QEvent::MouseButtonRelease) {
+        LinkLblClick();
+        return true;
+    }
+    if (watched == m_label3 && event->type() == QEvent::MouseButtonDblClick) {
+        Label3DblClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
