@@ -191,6 +191,8 @@ void TMain::createPanels()
     m_panes[0] = new TPane(m_casePane->captionLabel(), m_casePane);
     m_panes[0]->setObjectName(QStringLiteral("Pane1"));
     connect(m_casePane, &tw::store::CasePane::caseChosen, this, &TMain::showCase);
+    // The case grid's single column follows the pane's width.
+    m_casePane->DBGrid1()->horizontalHeader()->setStretchLastSection(true);
 
     m_dataGrid = new QTableWidget(0, 2);
     m_dataGrid->setObjectName(QStringLiteral("DataGrid"));
