@@ -220,12 +220,7 @@ void TMain::createPanels()
     connect(m_panes[0]->maxButton(), &QToolButton::clicked, this, &TMain::MaxRecClick);
     connect(m_panes[1]->maxButton(), &QToolButton::clicked, this, &TMain::MaxVarClick);
     connect(m_panes[2]->maxButton(), &QToolButton::clicked, this, &TMain::MaxCodeClick);
-    connect(m_leftPanel, &QSplitter::splitterMoved, this, [this] {
-        // A pane dragged down to its caption counts as closed.
-        const QList<int> s = m_leftPanel->sizes();
-        for (int i = 0; i < 3; ++i)
-            m_paneOpen[i] = s.value(i) > 27;
-    });
+    connect(m_leftPanel, &QSplitter::splitterMoved, this, &TMain::LeftPanelPaneResize);
 
     // Right panel: document selector over the document or image.
     m_rightPanel = new QWidget(m_splitter1);
@@ -729,6 +724,26 @@ void TMain::maximize(int pane)
         sizes[i] = m_paneOpen[i] ? 0 : kCollapsed;
     m_leftPanel->setSizes(sizes);
     ResetView();
+}
+
+void TMain::LeftPanelPaneResize()
+{
+    const QList<int> s = m_leftPanel->sizes();
+    for (int i = 0; i < 3; ++i)
+        m_paneOpen[i] = s.value(i) > 27;
+    m_docView->RefreshMarks(false);
+}
+
+void TMain::Hidepanel1Click()
+{
+    if (m_paneOpen[1])
+        VarImageClick();
+}
+
+void TMain::Hidecode1Click()
+{
+    if (m_paneOpen[2])
+        Code2Click();
 }
 
 void TMain::MaxRecClick() { maximize(0); }

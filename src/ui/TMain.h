@@ -101,6 +101,11 @@ public:
     void MaxRecClick();
     void MaxVarClick();
     void MaxCodeClick();
+    // "Hide variable panel" and "Hide code panel".
+    void Hidepanel1Click();
+    void Hidecode1Click();
+    // The user dragged a splitter: a pane counts as open while it is taller than 27 pixels.
+    void LeftPanelPaneResize();
     bool paneOpen(int pane) const { return m_paneOpen[pane - 1]; }
     // 1 cases, 2 variables, 3 codes, 4 documents.
     int activePane() const { return m_activePane; }
