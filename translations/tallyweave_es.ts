@@ -4,114 +4,142 @@
 <context>
     <name>CodeList</name>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="100"/>
         <source>Codebook</source>
         <translation>Libro de códigos</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="131"/>
         <source>Add code...</source>
         <translation>Añadir código...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="132"/>
         <source>Edit...</source>
         <translation>Editar...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="133"/>
         <source>Delete...</source>
         <translation>Eliminar...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="134"/>
         <source>Merge into...</source>
         <translation>Fusionar en...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="135"/>
         <source>Split Code...</source>
         <translation>Dividir el código...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="136"/>
         <source>Search &amp;&amp; Replace...</source>
         <translation>Buscar &amp;&amp; reemplazar...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="137"/>
         <source>Sort Codebook</source>
         <translation>Ordenar el libro de códigos</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="138"/>
         <source>Import...</source>
         <translation>Importar...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="139"/>
         <source>Expand All</source>
         <translation>Expandir todo</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="140"/>
         <source>Collapse All</source>
         <translation>Contraer todo</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="142"/>
         <source>Hide code marks</source>
         <translation>Ocultar las marcas de código</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="144"/>
         <source>Virtual grouping</source>
         <translation>Agrupación virtual</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="147"/>
         <source>Retrieve segments...</source>
         <translation>Recuperar segmentos...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="149"/>
         <source>View search bar</source>
         <translation>Ver la barra de búsqueda</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="156"/>
         <source>Drag &amp;&amp; drop</source>
         <translation>Arrastrar y soltar</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="161"/>
         <source>Coder Name...</source>
         <translation>Nombre del codificador...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="162"/>
         <source>Code Marks Color</source>
         <translation>Color de las marcas de código</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="164"/>
         <source>By code</source>
         <translation>Por código</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="165"/>
         <source>By coder</source>
         <translation>Por codificador</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="174"/>
         <source>Print codebook...</source>
         <translation>Imprimir el libro de códigos...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="338"/>
         <source>No code to retrieve!</source>
         <translation>¡No hay ningún código que recuperar!</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="349"/>
         <source>Enter coder&apos;s name</source>
         <translation>Escriba el nombre del codificador</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="349"/>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="403"/>
         <source>String not found!</source>
         <translation>¡Texto no encontrado!</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="412"/>
         <source>Find</source>
         <translation>Buscar</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="415"/>
         <source>Find Next</source>
         <translation>Buscar siguiente</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="417"/>
         <source>Find what:</source>
         <translation>Buscar:</translation>
     </message>
@@ -119,10 +147,12 @@
 <context>
     <name>TCheckListEdit</name>
     <message>
+        <location filename="../src/coding/windows/TCheckListEdit.cpp" line="36"/>
         <source>Select all</source>
         <translation>Seleccionar todo</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/TCheckListEdit.cpp" line="37"/>
         <source>Clear all</source>
         <translation>Borrar todo</translation>
     </message>
@@ -130,30 +160,37 @@
 <context>
     <name>TIntro</name>
     <message>
+        <location filename="../src/store/windows/TIntro.cpp" line="83"/>
         <source>Qualitative analysis reader</source>
         <translation>Lector de análisis cualitativo</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntro.cpp" line="84"/>
         <source>Translation</source>
         <translation>Traducción</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntro.cpp" line="85"/>
         <source>Visit our web site</source>
         <translation>Visite nuestro sitio web</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntro.cpp" line="86"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntro.cpp" line="87"/>
         <source>Program path...</source>
         <translation>Carpeta del programa...</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntro.cpp" line="88"/>
         <source>Global configuration path...</source>
         <translation>Carpeta de configuración global...</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntro.cpp" line="89"/>
         <source>User configuration path...</source>
         <translation>Carpeta de configuración del usuario...</translation>
     </message>
@@ -161,22 +198,27 @@
 <context>
     <name>TIntroScreen</name>
     <message>
+        <location filename="../src/store/windows/TIntroScreen.cpp" line="55"/>
         <source>Open an existing project</source>
         <translation>Abrir un proyecto existente</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntroScreen.cpp" line="56"/>
         <source>Create a new project</source>
         <translation>Crear un proyecto nuevo</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntroScreen.cpp" line="57"/>
         <source>Re-open a recently opened project</source>
         <translation>Reabrir un proyecto reciente</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntroScreen.cpp" line="58"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntroScreen.cpp" line="59"/>
         <source>Don&apos;t show this dialog in the future</source>
         <translation>No volver a mostrar este diálogo</translation>
     </message>
@@ -184,122 +226,153 @@
 <context>
     <name>TMain</name>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="141"/>
         <source>&amp;Project</source>
         <translation>&amp;Proyecto</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="142"/>
         <source>&amp;Open...</source>
         <translation>&amp;Abrir...</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="145"/>
         <source>&amp;Reopen</source>
         <translation>&amp;Reabrir</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="147"/>
         <source>&amp;Exit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="151"/>
         <source>&amp;Cases</source>
         <translation>&amp;Casos</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="152"/>
         <source>&amp;Variables</source>
         <translation>&amp;Variables</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="153"/>
         <source>&amp;Codes</source>
         <translation>C&amp;ódigos</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="154"/>
         <source>Image</source>
         <translation>Imagen</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="155"/>
         <source>&amp;Document</source>
         <translation>&amp;Documento</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="156"/>
         <source>&amp;Analyze</source>
         <translation>&amp;Analizar</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="157"/>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="170"/>
+        <location filename="../src/ui/TMainStartup.cpp" line="90"/>
         <source>File not found!</source>
         <translation>¡Archivo no encontrado!</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="213"/>
         <source>Open/close window</source>
         <translation>Abrir/cerrar la ventana</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="269"/>
         <source>CODE:</source>
         <translation>CÓDIGO:</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="275"/>
         <source>Apply code</source>
         <translation>Aplicar código</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="279"/>
         <source>Remove code</source>
         <translation>Quitar el código</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="283"/>
         <source>Move to first case</source>
         <translation>Ir al primer caso</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="284"/>
         <source>Move to prior case - Ctrl-PgUp</source>
         <translation>Ir al caso anterior - Ctrl-RePág</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="285"/>
         <source>Move to next case - Ctrl-PgDn</source>
         <translation>Ir al caso siguiente - Ctrl-AvPág</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="286"/>
         <source>Move to last case</source>
         <translation>Ir al último caso</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="380"/>
         <source>Tallyweave Reader (*.wpz *.WPZ)</source>
         <translation>Tallyweave Reader (*.wpz *.WPZ)</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="381"/>
         <source>Tallyweave project file (*.wpj *.ppj *.WPJ *.PPJ)</source>
         <translation>Archivo de proyecto Tallyweave (*.wpj *.ppj *.WPJ *.PPJ)</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="382"/>
         <source>Statloom data file (*.dbf *.DBF)</source>
         <translation>Archivo de datos Statloom (*.dbf *.DBF)</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="383"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="580"/>
         <source>[image]</source>
         <translation>[imagen]</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="580"/>
         <source>[IMAGE] %1</source>
         <translation>[IMAGEN] %1</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="623"/>
         <source>Delete case %1?</source>
         <translation>¿Eliminar el caso %1?</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMainStartup.cpp" line="67"/>
         <source>Program Setup...</source>
         <translation>Configuración del programa...</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMainStartup.cpp" line="71"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMainStartup.cpp" line="74"/>
         <source>&amp;About...</source>
         <translation>&amp;Acerca de...</translation>
     </message>
@@ -307,10 +380,12 @@
 <context>
     <name>TPane</name>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="81"/>
         <source>Open/close section</source>
         <translation>Abrir/cerrar la sección</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="82"/>
         <source>Maximize/restore window</source>
         <translation>Maximizar/restaurar la ventana</translation>
     </message>
@@ -318,82 +393,102 @@
 <context>
     <name>TSettingDlg</name>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="120"/>
         <source>Program settings</source>
         <translation>Configuración del programa</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="121"/>
         <source>Backup</source>
         <translation>Copia de seguridad</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="122"/>
         <source>Add current date to suggested backup name</source>
         <translation>Añadir la fecha actual al nombre de copia propuesto</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="123"/>
         <source>Create a session backup</source>
         <translation>Crear una copia de la sesión</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="124"/>
         <source>With compression (slow on very large projects)</source>
         <translation>Con compresión (lento en proyectos muy grandes)</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="125"/>
         <source>Without compression (requires more disk space)</source>
         <translation>Sin compresión (requiere más espacio en disco)</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="126"/>
         <source>Automatic backup every:</source>
         <translation>Copia automática cada:</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="127"/>
         <source>days</source>
         <translation>días</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="128"/>
         <source>Default folders</source>
         <translation>Carpetas predeterminadas</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="129"/>
         <source>Project:</source>
         <translation>Proyecto:</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="130"/>
         <source>Output:</source>
         <translation>Salida:</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="131"/>
         <source>Miscellaneous</source>
         <translation>Varios</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="132"/>
         <source>Percentage decimal places:</source>
         <translation>Decimales de los porcentajes:</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="133"/>
         <source>Import as document text longer than:</source>
         <translation>Importar como documento un texto de más de:</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="134"/>
         <source>Assign next color to new code</source>
         <translation>Asignar el color siguiente al nuevo código</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="135"/>
         <source>Display startup dialog</source>
         <translation>Mostrar el diálogo de inicio</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="136"/>
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="137"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="204"/>
         <source>Project Folder</source>
         <translation>Carpeta de proyectos</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="211"/>
         <source>Output Folder</source>
         <translation>Carpeta de salida</translation>
     </message>
@@ -401,38 +496,47 @@
 <context>
     <name>tw::coding::CodingMargin</name>
     <message>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="21"/>
         <source>Remove coding</source>
         <translation>Quitar la codificación</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="22"/>
         <source>Comment...</source>
         <translation>Comentario...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="23"/>
         <source>Resize...</source>
         <translation>Cambiar el tamaño...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="24"/>
         <source>Recode to...</source>
         <translation>Recodificar como...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="25"/>
         <source>Save quote</source>
         <translation>Guardar la cita</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="26"/>
         <source>Color</source>
         <translation>Color</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="27"/>
         <source>By code</source>
         <translation>Por código</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="28"/>
         <source>By coder</source>
         <translation>Por codificador</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="33"/>
         <source>Leave menu</source>
         <translation>Salir del menú</translation>
     </message>
@@ -440,30 +544,38 @@
 <context>
     <name>tw::store::CasePane</name>
     <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="125"/>
         <source>Expand all</source>
         <translation>Expandir todo</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="126"/>
         <source>Collapse all</source>
         <translation>Contraer todo</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="128"/>
         <source>Filter cases...</source>
         <translation>Filtrar casos...</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="129"/>
         <source>Case descriptor...</source>
         <translation>Descriptor de caso...</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="131"/>
         <source>Add case...</source>
         <translation>Añadir caso...</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="132"/>
         <source>Append documents...</source>
         <translation>Añadir documentos...</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="133"/>
+        <location filename="../src/ui/TMainStartup.cpp" line="135"/>
         <source>Delete cases...</source>
         <translation>Eliminar casos...</translation>
     </message>
@@ -471,34 +583,42 @@
 <context>
     <name>tw::store::TCaseDescForm</name>
     <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="36"/>
         <source>Case description</source>
         <translation>Descripción del caso</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="48"/>
         <source>Secondary:</source>
         <translation>Secundario:</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="49"/>
         <source>Tree</source>
         <translation>Árbol</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="51"/>
         <source>List</source>
         <translation>Lista</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="57"/>
         <source>Main:</source>
         <translation>Principal:</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="62"/>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="64"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="68"/>
         <source>Descriptor:</source>
         <translation>Descriptor:</translation>
     </message>

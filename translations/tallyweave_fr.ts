@@ -4,114 +4,142 @@
 <context>
     <name>CodeList</name>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="100"/>
         <source>Codebook</source>
         <translation>Livre de codes</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="131"/>
         <source>Add code...</source>
         <translation>Ajouter un code...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="132"/>
         <source>Edit...</source>
         <translation>Modifier...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="133"/>
         <source>Delete...</source>
         <translation>Supprimer...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="134"/>
         <source>Merge into...</source>
         <translation>Fusionner dans...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="135"/>
         <source>Split Code...</source>
         <translation>Scinder le code...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="136"/>
         <source>Search &amp;&amp; Replace...</source>
         <translation>Rechercher &amp;&amp; remplacer...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="137"/>
         <source>Sort Codebook</source>
         <translation>Trier le livre de codes</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="138"/>
         <source>Import...</source>
         <translation>Importer...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="139"/>
         <source>Expand All</source>
         <translation>Tout développer</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="140"/>
         <source>Collapse All</source>
         <translation>Tout réduire</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="142"/>
         <source>Hide code marks</source>
         <translation>Masquer les marques de code</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="144"/>
         <source>Virtual grouping</source>
         <translation>Regroupement virtuel</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="147"/>
         <source>Retrieve segments...</source>
         <translation>Extraire les segments...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="149"/>
         <source>View search bar</source>
         <translation>Afficher la barre de recherche</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="156"/>
         <source>Drag &amp;&amp; drop</source>
         <translation>Glisser-déposer</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="161"/>
         <source>Coder Name...</source>
         <translation>Nom du codeur...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="162"/>
         <source>Code Marks Color</source>
         <translation>Couleur des marques de code</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="164"/>
         <source>By code</source>
         <translation>Par code</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="165"/>
         <source>By coder</source>
         <translation>Par codeur</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="174"/>
         <source>Print codebook...</source>
         <translation>Imprimer le livre de codes...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="338"/>
         <source>No code to retrieve!</source>
         <translation>Aucun code à extraire !</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="349"/>
         <source>Enter coder&apos;s name</source>
         <translation>Entrez le nom du codeur</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="349"/>
         <source>Name:</source>
         <translation>Nom :</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="403"/>
         <source>String not found!</source>
         <translation>Texte introuvable !</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="412"/>
         <source>Find</source>
         <translation>Rechercher</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="415"/>
         <source>Find Next</source>
         <translation>Suivant</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodeList.cpp" line="417"/>
         <source>Find what:</source>
         <translation>Rechercher :</translation>
     </message>
@@ -119,10 +147,12 @@
 <context>
     <name>TCheckListEdit</name>
     <message>
+        <location filename="../src/coding/windows/TCheckListEdit.cpp" line="36"/>
         <source>Select all</source>
         <translation>Tout sélectionner</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/TCheckListEdit.cpp" line="37"/>
         <source>Clear all</source>
         <translation>Tout effacer</translation>
     </message>
@@ -130,30 +160,37 @@
 <context>
     <name>TIntro</name>
     <message>
+        <location filename="../src/store/windows/TIntro.cpp" line="83"/>
         <source>Qualitative analysis reader</source>
         <translation>Lecteur d&apos;analyse qualitative</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntro.cpp" line="84"/>
         <source>Translation</source>
         <translation>Traduction</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntro.cpp" line="85"/>
         <source>Visit our web site</source>
         <translation>Visitez notre site web</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntro.cpp" line="86"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntro.cpp" line="87"/>
         <source>Program path...</source>
         <translation>Dossier du programme...</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntro.cpp" line="88"/>
         <source>Global configuration path...</source>
         <translation>Dossier de configuration commun...</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntro.cpp" line="89"/>
         <source>User configuration path...</source>
         <translation>Dossier de configuration de l&apos;utilisateur...</translation>
     </message>
@@ -161,22 +198,27 @@
 <context>
     <name>TIntroScreen</name>
     <message>
+        <location filename="../src/store/windows/TIntroScreen.cpp" line="55"/>
         <source>Open an existing project</source>
         <translation>Ouvrir un projet existant</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntroScreen.cpp" line="56"/>
         <source>Create a new project</source>
         <translation>Créer un nouveau projet</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntroScreen.cpp" line="57"/>
         <source>Re-open a recently opened project</source>
         <translation>Rouvrir un projet récent</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntroScreen.cpp" line="58"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TIntroScreen.cpp" line="59"/>
         <source>Don&apos;t show this dialog in the future</source>
         <translation>Ne plus afficher cette fenêtre</translation>
     </message>
@@ -184,122 +226,153 @@
 <context>
     <name>TMain</name>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="141"/>
         <source>&amp;Project</source>
         <translation>&amp;Projet</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="142"/>
         <source>&amp;Open...</source>
         <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="145"/>
         <source>&amp;Reopen</source>
         <translation>&amp;Rouvrir</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="147"/>
         <source>&amp;Exit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="151"/>
         <source>&amp;Cases</source>
         <translation>&amp;Cas</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="152"/>
         <source>&amp;Variables</source>
         <translation>&amp;Variables</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="153"/>
         <source>&amp;Codes</source>
         <translation>C&amp;odes</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="154"/>
         <source>Image</source>
         <translation>Image</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="155"/>
         <source>&amp;Document</source>
         <translation>&amp;Document</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="156"/>
         <source>&amp;Analyze</source>
         <translation>&amp;Analyser</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="157"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="170"/>
+        <location filename="../src/ui/TMainStartup.cpp" line="90"/>
         <source>File not found!</source>
         <translation>Fichier introuvable !</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="213"/>
         <source>Open/close window</source>
         <translation>Ouvrir/fermer la fenêtre</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="269"/>
         <source>CODE:</source>
         <translation>CODE :</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="275"/>
         <source>Apply code</source>
         <translation>Appliquer le code</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="279"/>
         <source>Remove code</source>
         <translation>Retirer le code</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="283"/>
         <source>Move to first case</source>
         <translation>Aller au premier cas</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="284"/>
         <source>Move to prior case - Ctrl-PgUp</source>
         <translation>Aller au cas précédent - Ctrl-PgUp</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="285"/>
         <source>Move to next case - Ctrl-PgDn</source>
         <translation>Aller au cas suivant - Ctrl-PgDn</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="286"/>
         <source>Move to last case</source>
         <translation>Aller au dernier cas</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="380"/>
         <source>Tallyweave Reader (*.wpz *.WPZ)</source>
         <translation>Tallyweave Reader (*.wpz *.WPZ)</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="381"/>
         <source>Tallyweave project file (*.wpj *.ppj *.WPJ *.PPJ)</source>
         <translation>Fichier de projet Tallyweave (*.wpj *.ppj *.WPJ *.PPJ)</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="382"/>
         <source>Statloom data file (*.dbf *.DBF)</source>
         <translation>Fichier de données Statloom (*.dbf *.DBF)</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="383"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="580"/>
         <source>[image]</source>
         <translation>[image]</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="580"/>
         <source>[IMAGE] %1</source>
         <translation>[IMAGE] %1</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="623"/>
         <source>Delete case %1?</source>
         <translation>Supprimer le cas %1 ?</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMainStartup.cpp" line="67"/>
         <source>Program Setup...</source>
         <translation>Configuration du programme...</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMainStartup.cpp" line="71"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMainStartup.cpp" line="74"/>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
     </message>
@@ -307,10 +380,12 @@
 <context>
     <name>TPane</name>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="81"/>
         <source>Open/close section</source>
         <translation>Ouvrir/fermer la section</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="82"/>
         <source>Maximize/restore window</source>
         <translation>Agrandir/restaurer la fenêtre</translation>
     </message>
@@ -318,82 +393,102 @@
 <context>
     <name>TSettingDlg</name>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="120"/>
         <source>Program settings</source>
         <translation>Paramètres du programme</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="121"/>
         <source>Backup</source>
         <translation>Sauvegarde</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="122"/>
         <source>Add current date to suggested backup name</source>
         <translation>Ajouter la date du jour au nom de sauvegarde proposé</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="123"/>
         <source>Create a session backup</source>
         <translation>Créer une sauvegarde de session</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="124"/>
         <source>With compression (slow on very large projects)</source>
         <translation>Avec compression (lent sur les très gros projets)</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="125"/>
         <source>Without compression (requires more disk space)</source>
         <translation>Sans compression (demande plus d&apos;espace disque)</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="126"/>
         <source>Automatic backup every:</source>
         <translation>Sauvegarde automatique tous les :</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="127"/>
         <source>days</source>
         <translation>jours</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="128"/>
         <source>Default folders</source>
         <translation>Dossiers par défaut</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="129"/>
         <source>Project:</source>
         <translation>Projet :</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="130"/>
         <source>Output:</source>
         <translation>Sortie :</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="131"/>
         <source>Miscellaneous</source>
         <translation>Divers</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="132"/>
         <source>Percentage decimal places:</source>
         <translation>Décimales des pourcentages :</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="133"/>
         <source>Import as document text longer than:</source>
         <translation>Importer comme document un texte de plus de :</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="134"/>
         <source>Assign next color to new code</source>
         <translation>Attribuer la couleur suivante au nouveau code</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="135"/>
         <source>Display startup dialog</source>
         <translation>Afficher la fenêtre de démarrage</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="136"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="137"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="204"/>
         <source>Project Folder</source>
         <translation>Dossier des projets</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TSettingDlg.cpp" line="211"/>
         <source>Output Folder</source>
         <translation>Dossier de sortie</translation>
     </message>
@@ -401,38 +496,47 @@
 <context>
     <name>tw::coding::CodingMargin</name>
     <message>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="21"/>
         <source>Remove coding</source>
         <translation>Retirer le codage</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="22"/>
         <source>Comment...</source>
         <translation>Commentaire...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="23"/>
         <source>Resize...</source>
         <translation>Redimensionner...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="24"/>
         <source>Recode to...</source>
         <translation>Recoder en...</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="25"/>
         <source>Save quote</source>
         <translation>Enregistrer la citation</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="26"/>
         <source>Color</source>
         <translation>Couleur</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="27"/>
         <source>By code</source>
         <translation>Par code</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="28"/>
         <source>By coder</source>
         <translation>Par codeur</translation>
     </message>
     <message>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="33"/>
         <source>Leave menu</source>
         <translation>Quitter le menu</translation>
     </message>
@@ -440,30 +544,38 @@
 <context>
     <name>tw::store::CasePane</name>
     <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="125"/>
         <source>Expand all</source>
         <translation>Tout développer</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="126"/>
         <source>Collapse all</source>
         <translation>Tout réduire</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="128"/>
         <source>Filter cases...</source>
         <translation>Filtrer les cas...</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="129"/>
         <source>Case descriptor...</source>
         <translation>Descripteur de cas...</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="131"/>
         <source>Add case...</source>
         <translation>Ajouter un cas...</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="132"/>
         <source>Append documents...</source>
         <translation>Ajouter des documents...</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="133"/>
+        <location filename="../src/ui/TMainStartup.cpp" line="135"/>
         <source>Delete cases...</source>
         <translation>Supprimer des cas...</translation>
     </message>
@@ -471,34 +583,42 @@
 <context>
     <name>tw::store::TCaseDescForm</name>
     <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="36"/>
         <source>Case description</source>
         <translation>Description du cas</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="48"/>
         <source>Secondary:</source>
         <translation>Secondaire :</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="49"/>
         <source>Tree</source>
         <translation>Arbre</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="51"/>
         <source>List</source>
         <translation>Liste</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="57"/>
         <source>Main:</source>
         <translation>Principal :</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="62"/>
         <source>Apply</source>
         <translation>Appliquer</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="64"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="68"/>
         <source>Descriptor:</source>
         <translation>Descripteur :</translation>
     </message>
