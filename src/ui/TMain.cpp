@@ -645,64 +645,122 @@ void TMain::ResetView()
     if (!open)
         return;
     m_project.setListRebuild(true);
-    const bool showVars = m_project.right(14);
-    const bool showCodes = m_project.right(5);
-    if (!showVars)
+    m_leftPanel->setHandleWidth(3);
+
+    // A visible pane that is closed but still tall remembers its height.
+    QList<int> sizes = m_leftPanel->sizes();
+    for (int i = 0; i < 3; ++i)
+        if (m_panes[i]->isVisible() && sizes.value(i) > 30 && !m_paneOpen[i])
+            m_paneTag[i] = sizes.value(i);
+
+    const int total = std::max(3 * kCollapsed, m_leftPanel->height());
+    const int third = total / 3;
+    // Rights 14 and 5 take the variables and codes panes away; given back, a pane gets a third.
+    if (!m_project.right(14)) {
         m_paneOpen[1] = false;
-    m_panes[1]->setVisible(showVars);
-    m_panes[2]->setVisible(showCodes);
+        m_panes[1]->hide();
+    } else if (m_panes[1]->isHidden()) {
+        m_panes[1]->show();
+        sizes[1] = third;
+    }
+    if (!m_project.right(5)) {
+        m_panes[2]->hide();
+    } else if (m_panes[2]->isHidden()) {
+        m_panes[2]->show();
+        sizes[2] = third;
+    }
+    m_dataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
     applyPaneHeights();
 }
 
 void TMain::applyPaneHeights()
 {
-    QList<int> sizes = m_leftPanel->sizes();
+    QList<int> s = m_leftPanel->sizes();
     const int total = std::max(3 * kCollapsed, m_leftPanel->height());
-    int open = 0;
-    for (int i = 0; i < 3; ++i)
-        if (m_paneOpen[i])
-            ++open;
-    if (open == 0)
-        return;
-    int rest = total;
-    for (int i = 0; i < 3; ++i)
-        if (!m_paneOpen[i])
-            rest -= kCollapsed;
-    for (int i = 0; i < 3; ++i) {
-        if (!m_paneOpen[i]) {
-            sizes[i] = kCollapsed;
-        } else if (sizes.value(i) <= 31) {
-            sizes[i] = m_remembered[i] > kCollapsed ? m_remembered[i] : rest / open;
+    bool& rec = m_paneOpen[0];
+    bool& var = m_paneOpen[1];
+    bool& code = m_paneOpen[2];
+    // Cases.
+    if (rec && s[0] <= 27)
+        s[0] = m_paneTag[0] < kCollapsed ? 200 : m_paneTag[0];
+    else if (!rec)
+        s[0] = kCollapsed;
+    // Variables.
+    if (var && s[1] <= 31) {
+        s[2] = std::max(s[2], m_paneTag[2]);
+        s[1] = 200;
+        if (s[0] > 69)
+            s[0] /= 2;
+    } else if (!var) {
+        s[1] = kCollapsed;
+    }
+    // Codes.
+    if (!code) {
+        s[2] = kCollapsed;
+        if (var) {
+            s[1] = total - s[0] - kCollapsed;
+        } else if (rec) {
+            s[0] = total - 2 * kCollapsed;
+        } else {
+            s[2] = m_itemTag[2] > kCollapsed ? m_itemTag[2] : total - 2 * kCollapsed;
+            s[0] = s[1] = kCollapsed;
+        }
+    } else if (s[2] <= 31) {
+        if (s[1] > 92) {
+            s[1] /= 2;
+        } else if (rec && s[0] > 92) {
+            s[0] /= 2;
+            s[1] = kCollapsed;
         }
     }
-    m_leftPanel->setSizes(sizes);
+    // The stack always fills the panel: the last open pane takes what is left over.
+    for (int& h : s)
+        h = std::max(h, kCollapsed);
+    int sum = 0;
     for (int i = 0; i < 3; ++i)
-        m_panes[i]->maxButton()->setText(open == 1 && m_paneOpen[i] ? QStringLiteral("\u2750") : QStringLiteral("\u25A1"));
+        if (m_panes[i]->isVisibleTo(m_leftPanel))
+            sum += s[i];
+    for (int i = 2; i >= 0; --i) {
+        if (m_paneOpen[i] && m_panes[i]->isVisibleTo(m_leftPanel)) {
+            s[i] = std::max(kCollapsed + 5, s[i] + total - sum);
+            break;
+        }
+    }
+    m_leftPanel->setSizes(s);
+    int openCount = 0;
+    for (bool b : m_paneOpen)
+        openCount += b ? 1 : 0;
+    for (int i = 0; i < 3; ++i)
+        m_panes[i]->maxButton()->setText(openCount == 1 && m_paneOpen[i] ? QStringLiteral("\u2750") : QStringLiteral("\u25A1"));
 }
 
-void TMain::RecImageClick()
+void TMain::togglePane(int pane)
 {
+    // Cases and variables: opening gives back the heights their items remember, closing
+    // remembers the pane's and the codes pane's heights.
     const QList<int> s = m_leftPanel->sizes();
-    if (m_paneOpen[0])
-        m_remembered[0] = s.value(0);
-    m_paneOpen[0] = !m_paneOpen[0];
+    m_paneOpen[pane] = !m_paneOpen[pane];
+    QList<int> sizes = s;
+    if (m_paneOpen[pane]) {
+        if (m_itemTag[pane] > kCollapsed)
+            sizes[pane] = m_itemTag[pane];
+        if (m_itemTag[2] > kCollapsed)
+            sizes[2] = m_itemTag[2];
+        m_leftPanel->setSizes(sizes);
+    } else {
+        m_itemTag[pane] = s.value(pane);
+        m_itemTag[2] = s.value(2);
+    }
     ResetView();
 }
 
-void TMain::VarImageClick()
-{
-    const QList<int> s = m_leftPanel->sizes();
-    if (m_paneOpen[1])
-        m_remembered[1] = s.value(1);
-    m_paneOpen[1] = !m_paneOpen[1];
-    ResetView();
-}
+void TMain::RecImageClick() { togglePane(0); }
+
+void TMain::VarImageClick() { togglePane(1); }
 
 void TMain::Code2Click()
 {
-    const QList<int> s = m_leftPanel->sizes();
-    if (m_paneOpen[2])
-        m_remembered[2] = s.value(2);
     m_paneOpen[2] = !m_paneOpen[2];
     // Closing every pane is impossible: the variables pane opens again.
     if (!m_paneOpen[0] && !m_paneOpen[1] && !m_paneOpen[2])
@@ -713,16 +771,13 @@ void TMain::Code2Click()
 void TMain::maximize(int pane)
 {
     const bool onlyOpen = m_paneOpen[pane] && !m_paneOpen[(pane + 1) % 3] && !m_paneOpen[(pane + 2) % 3];
-    const QList<int> s = m_leftPanel->sizes();
-    for (int i = 0; i < 3; ++i) {
-        if (m_paneOpen[i] && s.value(i) > 30)
-            m_remembered[i] = s.value(i);
-        m_paneOpen[i] = onlyOpen ? true : i == pane;
-    }
-    QList<int> sizes = m_leftPanel->sizes();
     for (int i = 0; i < 3; ++i)
-        sizes[i] = m_paneOpen[i] ? 0 : kCollapsed;
-    m_leftPanel->setSizes(sizes);
+        m_paneOpen[i] = onlyOpen ? true : i == pane;
+    if (onlyOpen) {
+        // Back to three panes: start them from equal shares.
+        const int third = std::max(3 * kCollapsed, m_leftPanel->height()) / 3;
+        m_leftPanel->setSizes({third, third, third});
+    }
     ResetView();
 }
 

@@ -123,6 +123,7 @@ private:
     void rebuildRecentMenu();
     void storeViewState();
     void maximize(int pane);
+    void togglePane(int pane);
     void applyPaneHeights();
     void DataGridDblClick(int row);
     void deleteCurrentCase();
@@ -138,7 +139,10 @@ private:
     QString m_coderName;
     bool m_paneOpen[3] = {true, true, true};
     int m_activePane = 1;
-    int m_remembered[3] = {0, 0, 0};
+    // Remembered heights: each pane's own, and those kept by the "Record", "Variable" and
+    // "Code" items when a pane is opened or closed.
+    int m_paneTag[3] = {0, 0, 0};
+    int m_itemTag[3] = {0, 0, 0};
 
     QMenu* m_projectMenu = nullptr;
     QMenu* m_reopenMenu = nullptr;

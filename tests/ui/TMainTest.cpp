@@ -123,3 +123,55 @@ TEST_F(TMainTest, ClosingTheLastPanesReopensTheVariables)
     w.MaxRecClick();
     EXPECT_TRUE(w.paneOpen(1) && w.paneOpen(2) && w.paneOpen(3));
 }
+
+TEST_F(TMainTest, PaneHeightsFollowTheOpenFlags)
+{
+    auto fx = twtest::makeProject(spec());
+    ASSERT_TRUE(fx);
+    TMain w;
+    w.resize(1000, 700);
+    w.show();
+    w.OpenTheFile(fx->wpj);
+    QSplitter* left = w.LeftPanel();
+    const int total = left->height();
+
+    // Codes closed while the variables are closed and the cases open: cases take everything.
+    w.VarImageClick();
+    w.Code2Click();
+    QList<int> s = left->sizes();
+    EXPECT_EQ(s[1], 23);
+    EXPECT_EQ(s[2], 23);
+    EXPECT_GE(s[0], total - 2 * 23 - 2 * left->handleWidth());
+
+    // Opening the codes again gives them room; the cases pane keeps its flag.
+    w.Code2Click();
+    s = left->sizes();
+    EXPECT_GT(s[2], 27);
+    EXPECT_TRUE(w.paneOpen(1));
+
+    // Dragging a pane down to its caption clears its flag.
+    left->setSizes({s[0] + s[1] - 25, 25, s[2]});
+    w.LeftPanelPaneResize();
+    EXPECT_FALSE(w.paneOpen(2));
+    EXPECT_TRUE(w.paneOpen(1) && w.paneOpen(3));
+}
+
+TEST_F(TMainTest, RightsPositionFourteenRemovesTheVariablesPane)
+{
+    auto fx = twtest::makeProject(spec());
+    ASSERT_TRUE(fx);
+    TMain w;
+    w.resize(1000, 700);
+    w.show();
+    w.OpenTheFile(fx->wpj);
+    QString rights = w.project().rights();
+    rights[13] = '0';
+    w.project().setRights(rights);
+    w.ResetView();
+    EXPECT_FALSE(w.paneOpen(2));
+    EXPECT_FALSE(w.LeftPanel()->widget(1)->isVisible());
+    rights[13] = '1';
+    w.project().setRights(rights);
+    w.ResetView();
+    EXPECT_TRUE(w.LeftPanel()->widget(1)->isVisible());
+}
