@@ -1,4 +1,4 @@
-#include "TwvCli.h"
+#include "cli/TwvRun.h"
 
 #include "store/StoreFixtures.h"
 
@@ -9,22 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct TwvRun {
-    int rc;
-    QString out;
-    QString err;
-};
-
-TwvRun twv(const QStringList& args)
-{
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int rc = twcli::runTwv(args, o, e);
-    o.flush();
-    e.flush();
-    return {rc, out, err};
-}
 
 // Two cases; the first document holds codings by Ann and by Bob+Ann, one by Bob
 // and an ordinary bookmark; the second has no markers.

@@ -1,4 +1,4 @@
-#include "TwvCli.h"
+#include "cli/TwvRun.h"
 
 #include "platform/dbf/DbfTable.h"
 #include "store/StoreFixtures.h"
@@ -6,22 +6,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct TwvRun {
-    int rc;
-    QString out;
-    QString err;
-};
-
-TwvRun twv(const QStringList& args)
-{
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int rc = twcli::runTwv(args, o, e);
-    o.flush();
-    e.flush();
-    return {rc, out, err};
-}
 
 const QByteArray kPlain = "{\\rtf1\\ansi\\ansicpg1252 Hello big world\\par}";
 const QByteArray kCoded = "{\\rtf1\\ansi\\ansicpg1252 Hello {\\*\\bkmkstart Tax:39815&Bob%BBBBBBBBBBBB\xA6}big"
