@@ -403,6 +403,8 @@ void TMain::storeViewState()
 void TMain::OpenTheFile(const QString& path)
 {
     storeViewState();
+    // The views let go of the old project's table before it closes.
+    m_docView->clearDocument();
     m_casePane->clear();
     m_codebook.clear();
     m_codeList->reload();
@@ -461,11 +463,12 @@ void TMain::OpenTheFile(const QString& path)
 
 void TMain::CloseThefile()
 {
-    if (m_project.isOpen()) {
-        storeViewState();
-        m_project.CloseThefile();
-    }
+    storeViewState();
+    // The views let go of the project's table before it closes.
+    m_docView->clearDocument();
     m_casePane->clear();
+    if (m_project.isOpen())
+        m_project.CloseThefile();
     m_codebook.clear();
     m_codeList->reload();
     m_dataGrid->setRowCount(0);
