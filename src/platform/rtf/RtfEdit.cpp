@@ -151,6 +151,17 @@ EditResult insertBookmark(QByteArrayView rtf, QStringView name, qsizetype start,
   r.rtf.append(rtf.sliced(a, b - a));
   r.rtf.append(bookmarkEndTag(name, cp));
   r.rtf.append(rtf.sliced(b));
+  // Check the result reads back as the same text with the new pair around the range; in
+  // pathological sources (groups nested past the depth limit) the tags could be dropped or
+  // shift the text, and a coding must never change a document.
+  const ReadResult check = readRtf(r.rtf);
+  const Bookmark* added = check.ok() ? check.document.findBookmark(name) : nullptr;
+  if (!added || check.document.text != parsed.document.text || added->start != start
+      || added->end != (end > start ? end : start)) {
+    EditResult refused;
+    refused.error = QStringLiteral("cannot place bookmark range %1..%2 in this document").arg(start).arg(end);
+    return refused;
+  }
   r.changes = 2;
   return r;
 }

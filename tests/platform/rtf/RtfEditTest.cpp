@@ -1,6 +1,8 @@
 #include "platform/rtf/RtfEdit.h"
 #include "platform/rtf/RtfReader.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace tw::rtf;
@@ -93,4 +95,23 @@ TEST(RtfEdit, InsertBookmarkWrapsTheModelRange)
   EXPECT_FALSE(insertBookmark("{\\rtf1 abc}", u"N", 2, 9).ok());
   EXPECT_FALSE(insertBookmark("{\\rtf1 abc}", u"N", 2, 1).ok());
   EXPECT_FALSE(insertBookmark("not rtf", u"N", 0, 0).ok());
+}
+
+TEST(RtfEdit, InsertNeverChangesTheTextEvenPastTheDepthLimit)
+{
+  // Found by fuzzing: groups nested past the depth limit, where a pair placed in the source
+  // used to shift the text. The edit must either read back to the same text or be refused.
+  QFile f(QStringLiteral(TW_TEST_DATA "/rtf/insert-past-depth-limit.rtf"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray rtf = f.readAll();
+  const tw::rtf::Document before = tw::rtf::readRtf(rtf).document;
+  const qsizetype n = before.text.size();
+  const tw::rtf::EditResult r = tw::rtf::insertBookmark(rtf, u"Z:1&f%k\u00A6", n / 3, n / 2);
+  if (r.ok()) {
+    const tw::rtf::Document after = tw::rtf::readRtf(r.rtf).document;
+    EXPECT_EQ(after.text, before.text);
+    EXPECT_NE(after.findBookmark(u"Z:1&f%k\u00A6"), nullptr);
+  } else {
+    EXPECT_TRUE(r.error.contains(QStringLiteral("cannot place")));
+  }
 }
