@@ -692,6 +692,12 @@ private:
       cfChanged = true;
       if (st().codePage != oldCp)
         refreshCodePage();
+    } else {
+      // The skipped group was the document itself: nothing after it is read, as when the
+      // document's own closing brace is reached normally.
+      rootClosed = true;
+      if (extras && extras->rootClose < 0)
+        extras->rootClose = p - 1;
     }
   }
 

@@ -168,3 +168,15 @@ TEST(RtfReader, SurvivesBrokenInputWithABestEffortModel)
   }
   EXPECT_FALSE(readRtf(manyOpen).document.warnings.isEmpty());
 }
+
+TEST(RtfReader, BothPathsStopAtTheDocumentsClosingBrace)
+{
+  // Found by fuzzing: a picture word outside its own group skips to the end of the document
+  // group; the text path then kept reading what follows the document.
+  const QByteArray rtf = "{\\rtf1 before\\pict\\pngblip{\\pict 01}}{\\pict\\bin4 {}\\x}after\\u233?}";
+  const tw::rtf::ReadResult full = tw::rtf::readRtf(rtf);
+  const tw::rtf::ReadResult fast = tw::rtf::readRtfText(rtf);
+  ASSERT_TRUE(full.ok());
+  EXPECT_EQ(fast.document.text, full.document.text);
+  EXPECT_FALSE(full.document.text.contains(QStringLiteral("after")));
+}
