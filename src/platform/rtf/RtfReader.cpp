@@ -1034,6 +1034,12 @@ void Parser::controlWord(Cmd cmd, bool hasParam, int param, qsizetype tokenBegin
     startDest(Dest::FieldInst);
     return;
   case Cmd::FldRslt:
+    if (g.dest == Dest::FieldInst) {
+      // A result inside the field's instruction is not shown (the text path skips the whole
+      // instruction group too).
+      skipGroup();
+      return;
+    }
     if (full && !openFields.empty()) {
       g.closes = State::Closes::FldRslt;
       g.index = openFields.back();

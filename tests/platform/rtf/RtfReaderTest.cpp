@@ -180,3 +180,14 @@ TEST(RtfReader, BothPathsStopAtTheDocumentsClosingBrace)
   EXPECT_EQ(fast.document.text, full.document.text);
   EXPECT_FALSE(full.document.text.contains(QStringLiteral("after")));
 }
+
+TEST(RtfReader, AResultInsideTheFieldInstructionIsNotText)
+{
+  // Found by fuzzing: the two paths disagreed on a result group nested in the instruction.
+  const QByteArray rtf = "{\\rtf1 A{\\field{\\*\\fldinst HYPERLINK \"http://a\"|{\\fldrslt l}}}B\\par}";
+  const tw::rtf::ReadResult full = tw::rtf::readRtf(rtf);
+  const tw::rtf::ReadResult fast = tw::rtf::readRtfText(rtf);
+  ASSERT_TRUE(full.ok());
+  EXPECT_EQ(fast.document.text, full.document.text);
+  EXPECT_EQ(full.document.text, QStringLiteral("AB\n"));
+}
