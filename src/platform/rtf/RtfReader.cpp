@@ -504,7 +504,8 @@ private:
       break;
     case State::Closes::PictureGroup:
     case State::Closes::Shp:
-      if (g.index >= 0) {
+      pictData = nullptr;
+      if (g.index >= 0 && size_t(g.index) < picGroups.size()) {
         PicGroup& pg = picGroups[size_t(g.index)];
         pg.end = closeEnd;
         if (pictEndPending && activePicGroup == g.index) {
@@ -960,17 +961,22 @@ void Parser::controlWord(Cmd cmd, bool hasParam, int param, qsizetype tokenBegin
     if (activePicGroup >= 0) {
       picGroups[size_t(activePicGroup)].hasPicture = true;
       picGroups[size_t(activePicGroup)].pictures.append(idx);
+      // The group ends the picture's data; a group that already closes something else
+      // (the picture group itself) keeps that job and ends the data too.
+      if (g.closes == State::Closes::Nothing) {
+        g.closes = State::Closes::Pict;
+        g.index = idx;
+      }
     } else {
+      // This group is the picture group: its index is the picture group's, not the picture's.
       beginPictureGroup(false);
       picGroups[size_t(activePicGroup)].hasPicture = true;
       picGroups[size_t(activePicGroup)].pictures.append(idx);
-      g.closes = State::Closes::PictureGroup;
     }
     g.dest = Dest::Pict;
     g.ownsDest = true;
     pictData = &doc.pictures[idx].data;
     pictNibble = -1;
-    g.index = idx;
     return;
   }
   case Cmd::ShpPict:

@@ -191,3 +191,17 @@ TEST(RtfReader, AResultInsideTheFieldInstructionIsNotText)
   EXPECT_EQ(fast.document.text, full.document.text);
   EXPECT_EQ(full.document.text, QStringLiteral("AB\n"));
 }
+
+TEST(RtfReader, PictureAfterAGroupOfSeveralPicturesGetsItsOwnSourceRange)
+{
+  // Found by fuzzing: a picture group's closing used the picture's number as the group's,
+  // reading past the list of groups once a group held more than one picture.
+  const QByteArray rtf = "{\\rtf1 {\\*\\shppict{\\pict\\pngblip 89}{\\pict\\pngblip 50}}x{\\pict\\wmetafile8 01}}";
+  const tw::rtf::ReadResult r = tw::rtf::readRtf(rtf);
+  ASSERT_TRUE(r.ok());
+  ASSERT_EQ(r.document.pictures.size(), 3);
+  const tw::rtf::Picture& last = r.document.pictures.at(2);
+  EXPECT_EQ(rtf.mid(last.sourceBegin, last.sourceEnd - last.sourceBegin), QByteArray("{\\pict\\wmetafile8 01}"));
+  const tw::rtf::Picture& first = r.document.pictures.at(0);
+  EXPECT_TRUE(rtf.mid(first.sourceBegin, first.sourceEnd - first.sourceBegin).startsWith("{\\*\\shppict"));
+}
