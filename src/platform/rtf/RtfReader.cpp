@@ -1040,6 +1040,10 @@ void Parser::controlWord(Cmd cmd, bool hasParam, int param, qsizetype tokenBegin
     startDest(Dest::FieldInst);
     return;
   case Cmd::FldRslt:
+    if (g.dest != Dest::Normal && g.dest != Dest::Discard && g.dest != Dest::FieldInst) {
+      // A result word inside a table, bookmark or picture is not a field result.
+      return;
+    }
     if (g.dest == Dest::FieldInst) {
       // A result inside the field's instruction is not shown (the text path skips the whole
       // instruction group too).

@@ -205,3 +205,15 @@ TEST(RtfReader, PictureAfterAGroupOfSeveralPicturesGetsItsOwnSourceRange)
   const tw::rtf::Picture& first = r.document.pictures.at(0);
   EXPECT_TRUE(rtf.mid(first.sourceBegin, first.sourceEnd - first.sourceBegin).startsWith("{\\*\\shppict"));
 }
+
+TEST(RtfReader, AResultWordInsideATableIsIgnoredByBothPaths)
+{
+  // Found by fuzzing: a field-result word inside the colour table turned the rest of the
+  // table into document text in the full reader only.
+  const QByteArray rtf = "{\\rtf1{\\colortbl;\\red0\\green0\\blue0;\\fldrslt junk;}Text\\par}";
+  const tw::rtf::ReadResult full = tw::rtf::readRtf(rtf);
+  const tw::rtf::ReadResult fast = tw::rtf::readRtfText(rtf);
+  ASSERT_TRUE(full.ok());
+  EXPECT_EQ(full.document.text, QStringLiteral("Text\n"));
+  EXPECT_EQ(fast.document.text, full.document.text);
+}
