@@ -350,37 +350,26 @@ private:
             pos);
     }
 
-    int parseOr()
+    // One level of a logical operator chain: OR over AND terms, AND over NOT terms.
+    int parseLogicalChain(const char* word, Op op, int (Parser::*operand)())
     {
-        int left = parseAnd();
-        while (left >= 0 && isWord("OR")) {
+        int left = (this->*operand)();
+        while (left >= 0 && isWord(word)) {
             const int pos = cur().pos;
             ++i;
-            const int right = parseAnd();
+            const int right = (this->*operand)();
             if (right < 0)
                 return -1;
             if (typeOf(left) != ValueType::Logical || typeOf(right) != ValueType::Logical)
-                return mismatch(QStringLiteral("OR needs logical operands, not"), left, right, pos);
-            left = make(Op::Or, ValueType::Logical, pos, { left, right });
+                return mismatch(QStringLiteral("%1 needs logical operands, not").arg(QLatin1String(word)), left, right, pos);
+            left = make(op, ValueType::Logical, pos, { left, right });
         }
         return left;
     }
 
-    int parseAnd()
-    {
-        int left = parseNot();
-        while (left >= 0 && isWord("AND")) {
-            const int pos = cur().pos;
-            ++i;
-            const int right = parseNot();
-            if (right < 0)
-                return -1;
-            if (typeOf(left) != ValueType::Logical || typeOf(right) != ValueType::Logical)
-                return mismatch(QStringLiteral("AND needs logical operands, not"), left, right, pos);
-            left = make(Op::And, ValueType::Logical, pos, { left, right });
-        }
-        return left;
-    }
+    int parseOr() { return parseLogicalChain("OR", Op::Or, &Parser::parseAnd); }
+
+    int parseAnd() { return parseLogicalChain("AND", Op::And, &Parser::parseNot); }
 
     int parseNot()
     {
