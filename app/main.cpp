@@ -18,8 +18,8 @@ int main(int argc, char** argv)
 
     // Folders before any window: user and common folders, the first-run settings copy.
     const tw::store::AppFolders folders = tw::store::AppFolders::standard();
-    const tw::store::FolderSetup setup = tw::store::prepareFolders(
-        folders, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    const tw::store::FolderSetup setup
+        = tw::store::prepareFolders(folders, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
 
     // The main window, then its dialogs (FormCreate), the splash while the rest is set up.
     TMain main;

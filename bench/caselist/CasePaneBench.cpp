@@ -25,7 +25,8 @@ QString makeTable(const QTemporaryDir& dir)
     tw::dbf::Error err;
     auto t = tw::dbf::DbfTable::open(dbf, &err);
     for (int i = 0; i < kCases; ++i)
-        t->appendRecord({QStringLiteral("Person %1").arg((i * 7919) % kCases), (i * 31) % 12 + 1, 18 + (i * 17) % 70});
+        t->appendRecord(
+            { QStringLiteral("Person %1").arg((i * 7919) % kCases), (i * 31) % 12 + 1, 18 + (i * 17) % 70 });
     t->flush();
     QFile vlb(dir.filePath(QStringLiteral("Big.VLB")));
     vlb.open(QIODevice::WriteOnly);

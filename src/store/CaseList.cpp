@@ -24,7 +24,11 @@ bool isNone(const QString& choice)
 // Clears a flag when the build ends, however it ends.
 struct FlagGuard {
     bool& flag;
-    explicit FlagGuard(bool& f) : flag(f) { flag = true; }
+    explicit FlagGuard(bool& f)
+        : flag(f)
+    {
+        flag = true;
+    }
     ~FlagGuard() { flag = false; }
 };
 
@@ -103,8 +107,8 @@ SortKey sortKeyFor(const VariableDictionary& dict, const Grouping& grouping)
     key.expression = sortKeyPart(dict.FindVariable(grouping.main), grouping.main, &order);
     key.parts << order;
     if (grouping.hasSecondary()) {
-        key.expression += QLatin1Char('+')
-            + sortKeyPart(dict.FindVariable(grouping.secondary), grouping.secondary, &order);
+        key.expression
+            += QLatin1Char('+') + sortKeyPart(dict.FindVariable(grouping.secondary), grouping.secondary, &order);
         key.parts << order;
     }
     return key;
@@ -132,12 +136,12 @@ QStringList groupingChoicesFields(const VariableDictionary& dict)
 
 QStringList descriptorDialogVariables(const VariableDictionary& dict)
 {
-    return QStringList{QStringLiteral("CASENUM")} + groupingChoicesFields(dict);
+    return QStringList { QStringLiteral("CASENUM") } + groupingChoicesFields(dict);
 }
 
 QStringList groupingChoices(const VariableDictionary& dict)
 {
-    return QStringList{noneGroupingText()} + groupingChoicesFields(dict);
+    return QStringList { noneGroupingText() } + groupingChoicesFields(dict);
 }
 
 QStringList secondaryChoices(const QStringList& mainItems, const QString& selectedMain)
@@ -195,7 +199,9 @@ CaseMenuState caseMenuState(const QString& rights, bool treeDisplay)
     return s;
 }
 
-CaseList::CaseList(Project& project) : m_project(project) {}
+CaseList::CaseList(Project& project)
+    : m_project(project)
+{ }
 
 void CaseList::ActivateDesc()
 {

@@ -32,7 +32,7 @@ QString defaultDescriptorTemplate(); // "Case #{CASENUM}"
 
 // The grouping setting: main choice TAB secondary choice.
 struct Grouping {
-    QString main;      // empty or "<None>" for no grouping
+    QString main; // empty or "<None>" for no grouping
     QString secondary; // ignored without a main choice
     static Grouping parse(const QString& setting);
     QString toSetting() const; // main + TAB + secondary
@@ -78,32 +78,32 @@ public:
 // the records in case-list order and the filter state, it returns the visible records (in the
 // same order) and the total count, or false with a message. Not installed: a filter with
 // coding conditions is refused with a message.
-using CustomFilterFn = std::function<bool(Project& project, const std::vector<int>& ordered,
-                                          std::vector<int>* visible, int* total, QString* error)>;
+using CustomFilterFn = std::function<bool(
+    Project& project, const std::vector<int>& ordered, std::vector<int>* visible, int* total, QString* error)>;
 
 // One row of the case tree: a heading or a case item.
 struct CaseRow {
     enum Kind { Heading = 1, Case = 3 }; // the tree's image index
     Kind kind = Case;
-    QString text;         // heading text or descriptor
-    int caseNumber = 0;   // 0 for a heading
-    int heading = -1;     // row index of the case's heading, -1 without grouping
+    QString text; // heading text or descriptor
+    int caseNumber = 0; // 0 for a heading
+    int heading = -1; // row index of the case's heading, -1 without grouping
     bool isCase() const { return kind == Case; }
 };
 
 struct CaseListResult {
     bool ok = true;
-    QString message;        // failure text to show (the build was cut short), empty when ok
-    QString indexMessage;   // "Cannot create index: " + key, when the order could not be made
-    bool stopped = false;   // the progress asked to stop
-    bool tree = false;      // tree display (rows hold headings) or list display
-    std::vector<CaseRow> rows;   // tree: headings and cases; list: cases only
-    std::vector<int> cases;      // case numbers in display order
-    int caseCount = 0;      // cases visited by the build (after the filter)
-    int totalCount = 0;     // every record of the table
-    bool filtered = false;  // a filter expression is set
-    QString caption;        // " CASES:" or " CASES: (Filtered: n/m)"
-    int currentCase = 0;    // the case to move to: the preferred one, else the first listed
+    QString message; // failure text to show (the build was cut short), empty when ok
+    QString indexMessage; // "Cannot create index: " + key, when the order could not be made
+    bool stopped = false; // the progress asked to stop
+    bool tree = false; // tree display (rows hold headings) or list display
+    std::vector<CaseRow> rows; // tree: headings and cases; list: cases only
+    std::vector<int> cases; // case numbers in display order
+    int caseCount = 0; // cases visited by the build (after the filter)
+    int totalCount = 0; // every record of the table
+    bool filtered = false; // a filter expression is set
+    QString caption; // " CASES:" or " CASES: (Filtered: n/m)"
+    int currentCase = 0; // the case to move to: the preferred one, else the first listed
 };
 
 // Caption of the case pane.
@@ -119,8 +119,8 @@ int rowOfCase(const std::vector<CaseRow>& rows, int caseNumber);
 // States of the case pop-up menu and the "&Cases" menu items this list governs.
 struct CaseMenuState {
     bool expandCollapseVisible = false; // "Expand all", "Collapse all": tree display only
-    bool filterEnabled = false;         // "Filter cases...", "&Filter...": rights position 14
-    bool descriptorEnabled = false;     // "Case descriptor...", "&Grouping/Descriptor...": likewise
+    bool filterEnabled = false; // "Filter cases...", "&Filter...": rights position 14
+    bool descriptorEnabled = false; // "Case descriptor...", "&Grouping/Descriptor...": likewise
 };
 CaseMenuState caseMenuState(const QString& rights, bool treeDisplay);
 

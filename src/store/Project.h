@@ -19,9 +19,9 @@ namespace tw::store {
 
 // Everything opening needs from its surroundings.
 struct OpenEnvironment {
-    QString tempFolder;          // private temporary folder; reader archives are extracted here
-    QByteArray archivePassword;  // the program setting holding the reader-archive password
-    QString coderName;           // the current coder (titles a new supplementary store)
+    QString tempFolder; // private temporary folder; reader archives are extracted here
+    QByteArray archivePassword; // the program setting holding the reader-archive password
+    QString coderName; // the current coder (titles a new supplementary store)
     // Called with each progress step number (901..917, 999).
     std::function<void(int)> progress;
     // Open without writing anything to the project (no stale-index removal, no label rewrite,
@@ -31,7 +31,7 @@ struct OpenEnvironment {
 
 struct OpenResult {
     bool ok = false;
-    QString message;   // the text to show when !ok
+    QString message; // the text to show when !ok
     int engineError = 0;
 };
 

@@ -1,10 +1,10 @@
 #include "ui/TMain.h"
 
 #include "TwVersion.h"
+#include "coding/CodingOps.h"
 #include "coding/windows/CodeList.h"
 #include "coding/windows/CodeListHelpers.h"
 #include "coding/windows/DocumentView.h"
-#include "coding/CodingOps.h"
 #include "platform/ini/IniFile.h"
 #include "platform/rtf/RtfDisplay.h"
 #include "platform/rtf/RtfReader.h"
@@ -284,7 +284,7 @@ void TMain::createPanels()
     m_priorBtn = smallButton(QStringLiteral("\u25C0"), tr("Move to prior case - Ctrl-PgUp"));
     m_nextBtn = smallButton(QStringLiteral("\u25B6"), tr("Move to next case - Ctrl-PgDn"));
     m_lastBtn = smallButton(QStringLiteral("\u25B6|"), tr("Move to last case"));
-    for (QToolButton* b : {m_firstBtn, m_priorBtn, m_nextBtn, m_lastBtn})
+    for (QToolButton* b : { m_firstBtn, m_priorBtn, m_nextBtn, m_lastBtn })
         cb->addWidget(b);
     cb->addStretch(1);
     rl->addWidget(m_codingBar);
@@ -296,26 +296,32 @@ void TMain::createPanels()
             QSignalBlocker block(m_codeCombo);
             m_codeCombo->setCurrentText(code);
         }
-        const tw::coding::CodingBarStates st = tw::coding::codingBarStates(m_docView->selectedText(), m_codeCombo->currentText());
+        const tw::coding::CodingBarStates st
+            = tw::coding::codingBarStates(m_docView->selectedText(), m_codeCombo->currentText());
         m_applyBtn->setEnabled(st.applyEnabled);
     });
-    connect(m_codeList, &CodeList::codeChosen, this, [this](const QString& name) { m_codeCombo->setCurrentText(name); });
+    connect(
+        m_codeList, &CodeList::codeChosen, this, [this](const QString& name) { m_codeCombo->setCurrentText(name); });
     connect(m_codeList, &CodeList::coderNameChanged, this, [this](const QString& name) {
         m_coderName = name;
         m_docView->setAccess(m_project.rights(), m_coderName);
         m_docView->RefreshMarks(true);
     });
     connect(m_codeList, &CodeList::codeStatesChanged, this, [this] { m_docView->RefreshMarks(true); });
-    connect(m_codeList, &CodeList::colourModeChanged, this, [this](tw::coding::ColourMode) { m_docView->RefreshMarks(true); });
+    connect(m_codeList, &CodeList::colourModeChanged, this,
+        [this](tw::coding::ColourMode) { m_docView->RefreshMarks(true); });
 
     m_docStack = new QStackedWidget;
     m_docView = new tw::coding::DocumentView;
     m_docView->setObjectName(QStringLiteral("DocPanel"));
     m_docView->setCodebook(&m_codebook);
-    connect(m_docView, &tw::coding::DocumentView::statusTextChanged, this, [this](const QString& t) { m_status1->setText(t); });
-    connect(m_docView, &tw::coding::DocumentView::errorOccurred, this, [this](const QString& t) { MessageBox::warning(this, t); });
+    connect(m_docView, &tw::coding::DocumentView::statusTextChanged, this,
+        [this](const QString& t) { m_status1->setText(t); });
+    connect(m_docView, &tw::coding::DocumentView::errorOccurred, this,
+        [this](const QString& t) { MessageBox::warning(this, t); });
     connect(m_docView, &tw::coding::DocumentView::codingBarStatesChanged, this, [this] {
-        m_applyBtn->setEnabled(tw::coding::codingBarStates(m_docView->selectedText(), m_codeCombo->currentText()).applyEnabled);
+        m_applyBtn->setEnabled(
+            tw::coding::codingBarStates(m_docView->selectedText(), m_codeCombo->currentText()).applyEnabled);
     });
     m_plainMemo = new QTextEdit;
     m_plainMemo->setReadOnly(true);
@@ -328,11 +334,11 @@ void TMain::createPanels()
     m_docStack->addWidget(m_imagePanel);
     rl->addWidget(m_docStack, 1);
     m_splitter1->setStretchFactor(1, 1);
-    m_splitter1->setSizes({m_settings.leftPanel, 900});
+    m_splitter1->setSizes({ m_settings.leftPanel, 900 });
     if (m_settings.pane1 > 0 && m_settings.pane2 > 0 && m_settings.pane3 > 0)
-        m_leftPanel->setSizes({m_settings.pane1, m_settings.pane2, m_settings.pane3});
+        m_leftPanel->setSizes({ m_settings.pane1, m_settings.pane2, m_settings.pane3 });
     if (auto* codeSplitter = m_docView->findChild<QSplitter*>(QStringLiteral("Splitter2")))
-        codeSplitter->setSizes({std::max(100, 900 - m_settings.codePanel), m_settings.codePanel});
+        codeSplitter->setSizes({ std::max(100, 900 - m_settings.codePanel), m_settings.codePanel });
 
     // The active pane follows the keyboard focus.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -430,7 +436,7 @@ void TMain::OpenTheFile(const QString& path)
     const int third = total / 3;
     const int cases = o.casePanel >= 0 ? qRound(total * o.casePanel / 100.0) : third;
     const int vars = o.variablePanel >= 0 ? qRound(total * o.variablePanel / 100.0) : third;
-    m_leftPanel->setSizes({cases, vars, std::max(kCollapsed, total - cases - vars)});
+    m_leftPanel->setSizes({ cases, vars, std::max(kCollapsed, total - cases - vars) });
     m_codeList->setSearchBarVisible(o.codeSearch);
 
     m_caseList.ActivateDesc();
@@ -556,7 +562,10 @@ void TMain::FillDocumentList(const QString& preferred)
     LoadMemo();
 }
 
-QTextEdit* TMain::TheMemo() const { return m_docView->editor(); }
+QTextEdit* TMain::TheMemo() const
+{
+    return m_docView->editor();
+}
 
 void TMain::LoadMemo()
 {
@@ -640,10 +649,10 @@ void TMain::ResetView()
 {
     const bool open = m_project.isOpen();
     m_splitter1->setVisible(open);
-    for (QMenu* m : {m_casesMenu, m_analyzeMenu})
+    for (QMenu* m : { m_casesMenu, m_analyzeMenu })
         m->menuAction()->setVisible(open);
     // This edition hides the editing menus.
-    for (QMenu* m : {m_variablesMenu, m_codesMenu, m_documentMenu, m_imageMenu})
+    for (QMenu* m : { m_variablesMenu, m_codesMenu, m_documentMenu, m_imageMenu })
         m->menuAction()->setVisible(false);
     if (!open)
         return;
@@ -735,7 +744,8 @@ void TMain::applyPaneHeights()
     for (bool b : m_paneOpen)
         openCount += b ? 1 : 0;
     for (int i = 0; i < 3; ++i)
-        m_panes[i]->maxButton()->setText(openCount == 1 && m_paneOpen[i] ? QStringLiteral("\u2750") : QStringLiteral("\u25A1"));
+        m_panes[i]->maxButton()->setText(
+            openCount == 1 && m_paneOpen[i] ? QStringLiteral("\u2750") : QStringLiteral("\u25A1"));
 }
 
 void TMain::togglePane(int pane)
@@ -758,9 +768,15 @@ void TMain::togglePane(int pane)
     ResetView();
 }
 
-void TMain::RecImageClick() { togglePane(0); }
+void TMain::RecImageClick()
+{
+    togglePane(0);
+}
 
-void TMain::VarImageClick() { togglePane(1); }
+void TMain::VarImageClick()
+{
+    togglePane(1);
+}
 
 void TMain::Code2Click()
 {
@@ -779,7 +795,7 @@ void TMain::maximize(int pane)
     if (onlyOpen) {
         // Back to three panes: start them from equal shares.
         const int third = std::max(3 * kCollapsed, m_leftPanel->height()) / 3;
-        m_leftPanel->setSizes({third, third, third});
+        m_leftPanel->setSizes({ third, third, third });
     }
     ResetView();
 }
@@ -804,9 +820,18 @@ void TMain::Hidecode1Click()
         Code2Click();
 }
 
-void TMain::MaxRecClick() { maximize(0); }
-void TMain::MaxVarClick() { maximize(1); }
-void TMain::MaxCodeClick() { maximize(2); }
+void TMain::MaxRecClick()
+{
+    maximize(0);
+}
+void TMain::MaxVarClick()
+{
+    maximize(1);
+}
+void TMain::MaxCodeClick()
+{
+    maximize(2);
+}
 
 void TMain::closeEvent(QCloseEvent* event)
 {

@@ -137,12 +137,12 @@ private:
     tw::store::CaseList m_caseList;
     tw::coding::Codebook m_codebook;
     QString m_coderName;
-    bool m_paneOpen[3] = {true, true, true};
+    bool m_paneOpen[3] = { true, true, true };
     int m_activePane = 1;
     // Remembered heights: each pane's own, and those kept by the "Record", "Variable" and
     // "Code" items when a pane is opened or closed.
-    int m_paneTag[3] = {0, 0, 0};
-    int m_itemTag[3] = {0, 0, 0};
+    int m_paneTag[3] = { 0, 0, 0 };
+    int m_itemTag[3] = { 0, 0, 0 };
 
     QMenu* m_projectMenu = nullptr;
     QMenu* m_reopenMenu = nullptr;
@@ -156,7 +156,7 @@ private:
 
     QSplitter* m_splitter1 = nullptr;
     QSplitter* m_leftPanel = nullptr;
-    TPane* m_panes[3] = {nullptr, nullptr, nullptr};
+    TPane* m_panes[3] = { nullptr, nullptr, nullptr };
     tw::store::CasePane* m_casePane = nullptr;
     QTableWidget* m_dataGrid = nullptr;
     CodeList* m_codeList = nullptr;

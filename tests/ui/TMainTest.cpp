@@ -34,8 +34,8 @@ twtest::ProjectSpec spec()
 {
     twtest::ProjectSpec s;
     s.fields = "NAME,C,20,0;AGE,I,4,0;TEXT1,BINARY,4,0;NOTE,M,4,0;";
-    s.rows = {{"Ann", 34, QByteArray("{\\rtf1\\ansi Hello {\\b world}\\par Second}"), QString("plain memo")},
-              {"Bob", 51, QVariant(), QVariant()}};
+    s.rows = { { "Ann", 34, QByteArray("{\\rtf1\\ansi Hello {\\b world}\\par Second}"), QString("plain memo") },
+        { "Bob", 51, QVariant(), QVariant() } };
     s.str = "hdr\r\nAGE\t1\t0\t3\t0\t\t1\t\t1\t\t-1\t0\t\tAge in years\r\n";
     s.wpj = "[OPTIONS]\r\nDescription={NAME}\r\nLast doc=TEXT1\r\n";
     return s;
@@ -51,8 +51,8 @@ TEST_F(TMainTest, ShowsDesignCaptionAndTopLevelMenusInOrder)
     QStringList titles;
     for (QAction* a : w.menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, (QStringList{"&Project", "&Cases", "&Variables", "&Codes", "Image", "&Document",
-                                   "&Analyze", "&Help"}));
+    EXPECT_EQ(titles,
+        (QStringList { "&Project", "&Cases", "&Variables", "&Codes", "Image", "&Document", "&Analyze", "&Help" }));
     EXPECT_FALSE(w.LeftPanel()->isVisible());
 }
 
@@ -99,7 +99,7 @@ TEST_F(TMainTest, ASecondProgramIsToldTheProjectIsInUse)
     EXPECT_FALSE(second.project().isOpen());
     ASSERT_FALSE(tw::ui::MessageBox::shown().isEmpty());
     EXPECT_EQ(tw::ui::MessageBox::shown().last(),
-              QStringLiteral("The project is currently being used by another user or application!"));
+        QStringLiteral("The project is currently being used by another user or application!"));
 }
 
 TEST_F(TMainTest, ClosingTheLastPanesReopensTheVariables)
@@ -150,7 +150,7 @@ TEST_F(TMainTest, PaneHeightsFollowTheOpenFlags)
     EXPECT_TRUE(w.paneOpen(1));
 
     // Dragging a pane down to its caption clears its flag.
-    left->setSizes({s[0] + s[1] - 25, 25, s[2]});
+    left->setSizes({ s[0] + s[1] - 25, 25, s[2] });
     w.LeftPanelPaneResize();
     EXPECT_FALSE(w.paneOpen(2));
     EXPECT_TRUE(w.paneOpen(1) && w.paneOpen(3));

@@ -29,7 +29,9 @@ const QColor kFilteredBackground(223, 247, 255);
 // Shows the build's progress in the status-bar progress bar and keeps the window alive.
 class BarProgress : public BuildProgress {
 public:
-    explicit BarProgress(QProgressBar* bar) : m_bar(bar) {}
+    explicit BarProgress(QProgressBar* bar)
+        : m_bar(bar)
+    { }
     void start(int maximum) override
     {
         if (m_bar) {
@@ -89,7 +91,9 @@ private:
     std::vector<CaseRow> m_rows;
 };
 
-CasePane::CasePane(CaseList& list, QWidget* parent) : QWidget(parent), m_list(list)
+CasePane::CasePane(CaseList& list, QWidget* parent)
+    : QWidget(parent)
+    , m_list(list)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -148,13 +152,13 @@ CasePane::CasePane(CaseList& list, QWidget* parent) : QWidget(parent), m_list(li
     connect(m_grid, &QWidget::customContextMenuRequested, this, popup);
 
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item, QTreeWidgetItem*) { RecordListItemFocused(item); });
+        [this](QTreeWidgetItem* item, QTreeWidgetItem*) { RecordListItemFocused(item); });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& index, const QModelIndex&) {
-                if (m_filling || m_list.building() || m_movesSuppressed || !index.isValid())
-                    return;
-                goToCase(index.data(kCaseRole).toInt());
-            });
+        [this](const QModelIndex& index, const QModelIndex&) {
+            if (m_filling || m_list.building() || m_movesSuppressed || !index.isValid())
+                return;
+            goToCase(index.data(kCaseRole).toInt());
+        });
 }
 
 CasePane::~CasePane() = default;
@@ -198,7 +202,7 @@ void CasePane::fillTree(const CaseListResult& r)
     };
     for (size_t i = 0; i < r.rows.size(); ++i) {
         const CaseRow& row = r.rows[i];
-        auto* item = new QTreeWidgetItem(QStringList{row.text});
+        auto* item = new QTreeWidgetItem(QStringList { row.text });
         item->setData(0, kImageRole, int(row.kind));
         item->setData(0, kCaseRole, row.caseNumber);
         m_items[i] = item;
