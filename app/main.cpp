@@ -1,7 +1,7 @@
 #include "store/AppFolders.h"
 #include "store/Startup.h"
 #include "store/windows/TIntro.h"
-#include "ui/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "ui/TMain.h"
 
 #include <QApplication>

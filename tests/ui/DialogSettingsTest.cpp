@@ -1,5 +1,5 @@
 #include "platform/ini/IniFile.h"
-#include "ui/DialogSettings.h"
+#include "widgets/DialogSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "store/windows/TIntro.h"
 #include "store/windows/TIntroScreen.h"
 #include "store/windows/TSettingDlg.h"
-#include "ui/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "ui/TMain.h"
 
 #include <QCheckBox>
