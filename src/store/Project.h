@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dbf/DbfTable.h"
+#include "platform/text/Result.h"
 #include "store/ProjectOptions.h"
 #include "store/VariableDictionary.h"
 
@@ -22,6 +23,8 @@ struct OpenEnvironment {
     QString tempFolder;          // private temporary folder; reader archives are extracted here
     QByteArray archivePassword;  // the program setting holding the reader-archive password
     QString coderName;           // the current coder (titles a new supplementary store)
+    // How the case table shows values (the date format derived from the user's locale).
+    tw::dbf::TableContext tableContext;
     // Called with each progress step number (901..917, 999).
     std::function<void(int)> progress;
     // Open without writing anything to the project (no stale-index removal, no label rewrite,
@@ -60,9 +63,10 @@ public:
     OpenResult OpenTheFile(const QString& path, const OpenEnvironment& env);
     // Ends a successful open once the windows are filled: clears the opening flag, step 999.
     void finishOpen();
-    // Writes the per-project settings (unless writeSettings is false) and closes.
-    // Never reports errors. Harmless when no project is open.
-    void CloseThefile(bool writeSettings = true);
+    // Writes the per-project settings (unless writeSettings is false) and closes. The project
+    // always closes; the result says whether the settings could be written (the message names
+    // the file). Harmless when no project is open.
+    tw::Status CloseThefile(bool writeSettings = true);
     // Re-opens the case table and re-reads the dictionary and labels.
     OpenResult ReopenDataFile();
     OpenResult FastReopenDataFile();

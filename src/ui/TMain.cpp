@@ -95,7 +95,6 @@ TMain::TMain(QWidget* parent)
     setWindowTitle(tw::designCaption());
     resize(1100, 750);
     m_folders = tw::store::AppFolders::standard();
-    tw::store::initialiseDataModule();
     readProgramSettings();
     createMenus();
     createPanels();
@@ -104,7 +103,7 @@ TMain::TMain(QWidget* parent)
 
 TMain::~TMain()
 {
-    m_project.CloseThefile(false);
+    (void)m_project.CloseThefile(false); // nothing is written
 }
 
 void TMain::readProgramSettings()
@@ -132,7 +131,8 @@ void TMain::writeProgramSettings()
     }
     m_settings.writeLayout(ini);
     m_recent.write(ini);
-    ini.save();
+    if (const tw::Status saved = ini.save(); !saved)
+        MessageBox::warning(this, saved.message());
 }
 
 void TMain::createMenus()
@@ -412,6 +412,7 @@ void TMain::OpenTheFile(const QString& path)
     env.tempFolder = m_folders.temporary;
     env.archivePassword = m_settings.archivePassword.toLatin1();
     env.coderName = m_coderName;
+    env.tableContext = tw::store::dataModuleContext();
     const tw::store::OpenResult r = m_project.OpenTheFile(path, env);
     if (!r.ok) {
         m_dataGrid->setRowCount(0);
@@ -468,7 +469,8 @@ void TMain::CloseThefile()
     m_docView->clearDocument();
     m_casePane->clear();
     if (m_project.isOpen())
-        m_project.CloseThefile();
+        if (const tw::Status saved = m_project.CloseThefile(); !saved)
+            MessageBox::warning(this, saved.message());
     m_codebook.clear();
     m_codeList->reload();
     m_dataGrid->setRowCount(0);
@@ -593,10 +595,8 @@ void TMain::LoadMemo()
     m_codingBar->show();
     m_docView->setAccess(m_project.rights(), m_coderName);
     m_docView->setCodePanelVisible(m_project.right(5));
-    tw::coding::DocumentCell cell;
-    cell.table = t;
-    cell.record = recno;
-    cell.field = field;
+    // The edit rule's facts (reader archive, read-only variable) come with the cell.
+    tw::coding::DocumentCell cell = tw::coding::documentCellOf(m_project, recno, field);
     cell.name = QStringLiteral("case %1, %2").arg(recno).arg(v->Description.isEmpty() ? var : v->Description);
     if (bytes.isEmpty()) {
         m_docView->loadDocument(QByteArray("{\\rtf1\\ansi }"), cell);
