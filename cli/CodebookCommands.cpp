@@ -3,8 +3,8 @@
 
 #include "ProjectOpen.h"
 #include "coding/Codebook.h"
-#include "coding/CodingEnumerator.h"
-#include "platform/supstore/SupStore.h"
+#include "coding/CodingWalk.h"
+#include "platform/text/DateFormat.h"
 #include "store/CaseList.h"
 #include "store/Project.h"
 
@@ -81,25 +81,14 @@ int runCodings(const CliOptions& opts, CommandIo& io)
     if (!cp)
         return rc;
     tw::store::Project& p = cp->project;
-    const QStringList documents = p.documentVariables();
-    const QStringList images = p.imageVariables();
 
-    // Which document variables to read: all document and image variables, or the --in list.
-    QStringList chosen;
-    if (opts.values.contains(QStringLiteral("in"))) {
-        for (const QString& name : tw::coding::splitCheckList(opts.value(QStringLiteral("in")))) {
-            QString found;
-            for (const QString& v : documents + images)
-                if (v.compare(name, Qt::CaseInsensitive) == 0)
-                    found = v;
-            if (found.isEmpty()) {
-                io.err << "Unknown document variable: " << name << "\n";
-                return ExitRefused;
-            }
-            chosen.append(found);
-        }
-    } else {
-        chosen = documents + images;
+    tw::coding::CodingWalkOptions walk;
+    walk.access = { p.rights(), opts.value(QStringLiteral("coder")) };
+    if (opts.values.contains(QStringLiteral("in")))
+        walk.variables = tw::coding::splitCheckList(opts.value(QStringLiteral("in")));
+    if (tw::Result<QStringList> chosen = tw::coding::codingVariables(p, walk.variables); !chosen) {
+        io.err << chosen.message() << "\n";
+        return ExitRefused;
     }
 
     tw::store::CaseList list(p);
@@ -109,63 +98,51 @@ int runCodings(const CliOptions& opts, CommandIo& io)
         return ExitRefused;
     }
 
-    const tw::coding::AccessContext access { p.rights(), opts.value(QStringLiteral("coder")) };
-    tw::dbf::DbfTable* table = p.table();
-    auto mmInfo = [&](const QString& key) -> QString {
-        bool ok = false;
-        const qint32 k = key.toInt(&ok);
-        if (!ok || !p.supStore())
-            return QString();
-        const auto rec = p.supStore()->findImage(k);
-        return rec ? rec->MMInfo : QString();
-    };
-
     const bool json = opts.flags.contains(QStringLiteral("json"));
     QJsonArray jsonRows;
     QList<QStringList> rows { { "CASE", "VARIABLE", "CODE", "CODER", "DATE", "KEY", "COMMENT", "SEGMENT" } };
-    for (const tw::store::CaseRow& row : cases.rows) {
-        if (!row.isCase())
-            continue;
-        for (const QString& variable : chosen) {
-            const int field = table->fieldIndex(variable);
-            if (field < 0)
-                continue;
-            const bool image = images.contains(variable);
-            const QByteArray stored = table->memo(row.caseNumber, field);
-            const tw::coding::DocumentCodings found = image
-                ? tw::coding::enumerateImageCodings(tw::coding::ReadAreas(QString::fromUtf8(stored), mmInfo), access)
-                : tw::coding::enumerateTextCodings(stored, access);
-            for (const QString& m : found.messages)
-                io.err << m << "\n";
-            for (const tw::coding::Coding& c : found.codings) {
-                if (json) {
-                    QJsonObject o { { "case", row.caseNumber }, { "variable", variable }, { "marker", c.marker },
-                        { "code", c.info.code }, { "coder", c.info.coder }, { "date", c.info.date },
-                        { "key", c.info.key }, { "comment", c.info.comment } };
-                    if (c.image)
-                        o.insert("rect", QJsonArray { c.left, c.top, c.right, c.bottom });
-                    else {
-                        o.insert("text", c.text);
-                        o.insert("start", c.start);
-                        o.insert("end", c.end);
-                    }
-                    jsonRows.append(o);
-                } else {
-                    const QString segment = c.image
-                        ? QStringLiteral("[%1,%2,%3,%4]").arg(c.left).arg(c.top).arg(c.right).arg(c.bottom)
-                        : oneLine(c.text);
-                    rows.append({ QString::number(row.caseNumber), variable, c.info.code, c.info.coder, c.info.date,
-                        c.info.key, oneLine(c.info.comment), segment });
-                }
-            }
-        }
+    tw::NullProgress progress;
+    const tw::Result<tw::coding::CodingWalkSummary> walked
+        = tw::coding::walkCodings(p, cases.cases, walk, progress, [&](const tw::coding::WalkedDocument& d) {
+              for (const tw::coding::Coding& c : d.codings.codings) {
+                  if (json) {
+                      // The date as data: ISO 8601, whatever the locale's short format.
+                      const QDate date = c.info.hasDate ? tw::text::dateFromDayNumber(c.info.dayNumber) : QDate();
+                      QJsonObject o { { "case", d.caseNumber }, { "variable", d.variable }, { "marker", c.marker },
+                          { "code", c.info.code }, { "coder", c.info.coder },
+                          { "date", date.isValid() ? date.toString(Qt::ISODate) : QString() }, { "key", c.info.key },
+                          { "comment", c.info.comment } };
+                      if (c.image)
+                          o.insert("rect", QJsonArray { c.left, c.top, c.right, c.bottom });
+                      else {
+                          o.insert("text", c.text);
+                          o.insert("start", c.start);
+                          o.insert("end", c.end);
+                      }
+                      jsonRows.append(o);
+                  } else {
+                      const QString segment = c.image
+                          ? QStringLiteral("[%1,%2,%3,%4]").arg(c.left).arg(c.top).arg(c.right).arg(c.bottom)
+                          : oneLine(c.text);
+                      rows.append({ QString::number(d.caseNumber), d.variable, c.info.code, c.info.coder, c.info.date,
+                          c.info.key, oneLine(c.info.comment), segment });
+                  }
+              }
+              return true;
+          });
+    if (!walked) {
+        io.err << walked.message() << "\n";
+        return ExitRefused;
     }
-    if (json) {
+    for (const QString& m : walked->messages)
+        io.err << m << "\n";
+    for (const QString& m : walked->damaged)
+        io.err << m << "\n";
+    if (json)
         printJson(io.out, QJsonDocument(QJsonObject { { "rows", jsonRows } }));
-        return ExitOk;
-    }
-    printAligned(io.out, rows);
-    return ExitOk;
+    else
+        printAligned(io.out, rows);
+    return walked->damaged.isEmpty() ? int(ExitOk) : int(ExitPartial);
 }
 
 } // namespace twcli

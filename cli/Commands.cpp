@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "AddCodingCommand.h"
 #include "CasesCommand.h"
 #include "CodebookCommands.h"
 #include "InfoCommands.h"
@@ -43,6 +44,9 @@ std::vector<Command> makeCommands()
     c.push_back({ "comments", "", "the Comment list grid", {}, {} });
     c.push_back(
         { "filter", "--expr XBASE", "the case numbers for which the expression is true", values({ "expr" }), {} });
+    c.push_back({ "add-coding", "--case N --variable V --code C --start S --end E",
+        "codes a range of a document as \"Apply code\" does (writes the project)",
+        values({ "case", "variable", "code", "start", "end" }), runAddCoding });
     c.push_back({ "remove-coding", "--case N --variable V --marker M", "removes one coding (writes the project)",
         values({ "case", "variable", "marker" }), runRemoveCoding });
     c.push_back({ "remove-pictures", "", "removes all pictures from all documents (writes the project)", {}, {} });

@@ -10,7 +10,7 @@
 namespace twcli {
 
 // Exit statuses of `twv`.
-enum ExitCode { ExitOk = 0, ExitUsage = 1, ExitRefused = 2, ExitCannotOpen = 3 };
+enum ExitCode { ExitOk = 0, ExitUsage = 1, ExitRefused = 2, ExitCannotOpen = 3, ExitPartial = 4 };
 
 struct CommandIo {
     QTextStream& out;

@@ -1,6 +1,7 @@
 #include "ProjectOpen.h"
 
 #include "platform/zip/ReaderArchive.h"
+#include "store/DataModule.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -33,6 +34,7 @@ std::unique_ptr<CliProject> openProject(const CliOptions& opts, CommandIo& io, i
     env.archivePassword = archivePassword();
     env.coderName = opts.value(QStringLiteral("coder"));
     env.readOnly = true;
+    env.tableContext = tw::store::dataModuleContext();
     const tw::store::OpenResult r = p->project.OpenTheFile(opts.project, env);
     if (!r.ok) {
         io.err << r.message << "\n";

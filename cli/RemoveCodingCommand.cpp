@@ -3,7 +3,6 @@
 
 #include "ProjectOpen.h"
 #include "coding/CodingOps.h"
-#include "coding/MarkerName.h"
 
 #include <QJsonObject>
 
@@ -31,30 +30,16 @@ int runRemoveCoding(const CliOptions& opts, CommandIo& io)
     if (!cp)
         return rc;
     tw::store::Project& p = cp->project;
-    if (!p.archivePath().isEmpty()) {
-        // The archive was extracted into a temporary folder: a change there would be lost.
-        io.err << "A reader archive cannot be changed: " << p.archivePath() << "\n";
-        return ExitRefused;
-    }
-    // Only codings the current coder may see can be removed.
-    QStringList visible { marker };
-    tw::coding::CheckCodeListAccess(visible, p.rights(), opts.value(QStringLiteral("coder")));
-    if (visible.isEmpty()) {
-        io.err << "Not a coding the current coder may see: " << marker << "\n";
-        return ExitRefused;
-    }
-    tw::coding::DocumentCell cell;
-    cell.table = p.table();
-    cell.record = recno;
-    cell.field = p.table()->fieldIndex(variable);
-    cell.name = QStringLiteral("case %1, %2").arg(recno).arg(variable);
-    if (cell.field < 0) {
+    const int field = p.table()->fieldIndex(variable);
+    if (field < 0) {
         io.err << "No variable named " << variable << "\n";
         return ExitRefused;
     }
-    const tw::coding::CodingResult r = tw::coding::removeCodingFromRecord(cell, marker);
-    if (!r.ok()) {
-        io.err << r.error << "\n";
+    const tw::coding::DocumentCell cell = tw::coding::documentCellOf(p, recno, field);
+    const tw::Result<tw::coding::CodingEdit> r
+        = tw::coding::removeStoredCoding(cell, marker, { p.rights(), opts.value(QStringLiteral("coder")) });
+    if (!r) {
+        io.err << r.message() << "\n";
         return ExitRefused;
     }
     if (opts.flags.contains(QStringLiteral("json")))

@@ -1,5 +1,4 @@
 #include "TwvCli.h"
-#include "store/DataModule.h"
 
 #include <QCoreApplication>
 
@@ -10,7 +9,6 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Northfold Labs"));
     QCoreApplication::setApplicationName(QStringLiteral("Tallyweave Reader"));
-    tw::store::initialiseDataModule();
     QTextStream out(stdout);
     QTextStream err(stderr);
     const int rc = twcli::runTwv(app.arguments().mid(1), out, err);

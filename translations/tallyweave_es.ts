@@ -623,4 +623,52 @@
         <translation>Descriptor:</translation>
     </message>
 </context>
+<context>
+    <name>CodingOps</name>
+    <message>
+        <location filename="../src/coding/CodingOps.cpp"/>
+        <source>A reader archive cannot be changed: %1
+The project was opened from a reader archive; a change would be lost when it closes, so nothing was stored.</source>
+        <translation>Un archivo de lectura no se puede modificar: %1
+El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cerrarlo, así que no se guardó nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/CodingOps.cpp"/>
+        <source>The variable %1 is read-only: its documents cannot be changed.</source>
+        <translation>La variable %1 es de solo lectura: sus documentos no se pueden modificar.</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/CodingOps.cpp"/>
+        <source>Not a coding the current coder may see: %1</source>
+        <translation>No es una codificación que el codificador actual pueda ver: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/CodingOps.cpp"/>
+        <source>No coder name is set: a coding must name its coder.</source>
+        <translation>No hay nombre de codificador: una codificación debe nombrar a su codificador.</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/CodingOps.cpp"/>
+        <source>The code &quot;%1&quot; is not in the codebook.</source>
+        <translation>El código «%1» no está en el libro de códigos.</translation>
+    </message>
+</context>
+<context>
+    <name>CodingWalk</name>
+    <message>
+        <location filename="../src/coding/CodingWalk.cpp"/>
+        <source>Unknown document variable: %1</source>
+        <translation>Variable de documento desconocida: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/CodingWalk.cpp"/>
+        <source>No project is open.</source>
+        <translation>No hay ningún proyecto abierto.</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/CodingWalk.cpp"/>
+        <source>Reading the codings...</source>
+        <translation>Leyendo las codificaciones...</translation>
+    </message>
+</context>
 </TS>

@@ -623,4 +623,52 @@
         <translation>Descripteur :</translation>
     </message>
 </context>
+<context>
+    <name>CodingOps</name>
+    <message>
+        <location filename="../src/coding/CodingOps.cpp"/>
+        <source>A reader archive cannot be changed: %1
+The project was opened from a reader archive; a change would be lost when it closes, so nothing was stored.</source>
+        <translation>Une archive de lecture ne peut pas être modifiée : %1
+Le projet a été ouvert depuis une archive de lecture ; une modification serait perdue à sa fermeture, rien n&apos;a donc été enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/CodingOps.cpp"/>
+        <source>The variable %1 is read-only: its documents cannot be changed.</source>
+        <translation>La variable %1 est en lecture seule : ses documents ne peuvent pas être modifiés.</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/CodingOps.cpp"/>
+        <source>Not a coding the current coder may see: %1</source>
+        <translation>Ce codage n&apos;est pas visible pour le codeur actuel : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/CodingOps.cpp"/>
+        <source>No coder name is set: a coding must name its coder.</source>
+        <translation>Aucun nom de codeur n&apos;est défini : un codage doit nommer son codeur.</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/CodingOps.cpp"/>
+        <source>The code &quot;%1&quot; is not in the codebook.</source>
+        <translation>Le code « %1 » n&apos;est pas dans le livre de codes.</translation>
+    </message>
+</context>
+<context>
+    <name>CodingWalk</name>
+    <message>
+        <location filename="../src/coding/CodingWalk.cpp"/>
+        <source>Unknown document variable: %1</source>
+        <translation>Variable de document inconnue : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/CodingWalk.cpp"/>
+        <source>No project is open.</source>
+        <translation>Aucun projet n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/CodingWalk.cpp"/>
+        <source>Reading the codings...</source>
+        <translation>Lecture des codages...</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,7 @@
 #include "coding/Codebook.h"
 
+#include "platform/text/SideFile.h"
+
 #include "platform/ini/IniFile.h"
 #include "platform/ini/UnscrambleText.h"
 
@@ -218,28 +220,9 @@ void Codebook::loadSectionLines(const QStringList& lines)
     GetInvisibleList();
 }
 
-namespace {
-// The project settings file of a project path: the .wpj beside it, found without
-// regard to letter case.
-QString settingsFileOf(const QString& projectFile)
-{
-    const QFileInfo info(projectFile);
-    const QString wanted = info.completeBaseName() + QStringLiteral(".wpj");
-    const QDir dir = info.absoluteDir();
-    const QString exact = dir.filePath(wanted);
-    if (QFileInfo::exists(exact))
-        return exact;
-    const QStringList entries = dir.entryList(QDir::Files);
-    for (const QString& e : entries)
-        if (e.compare(wanted, Qt::CaseInsensitive) == 0)
-            return dir.filePath(e);
-    return QString();
-}
-} // namespace
-
 void Codebook::LoadCode(const QString& projectFile)
 {
-    const QString path = settingsFileOf(projectFile);
+    const QString path = tw::text::findSideFile(projectFile, QStringLiteral("wpj"));
     if (path.isEmpty()) {
         loadSectionLines({});
         return;
@@ -543,32 +526,6 @@ QList<CoderColour> readCoderColours(int count, const std::function<QString(int)>
     for (int i = 1; i <= count; ++i)
         out.append(parseCoderColour(unscramble(scrambledValue(i))));
     return out;
-}
-
-namespace {
-FastRetrieveHandler& fastRetrieveHandler()
-{
-    static FastRetrieveHandler handler;
-    return handler;
-}
-} // namespace
-
-void setFastRetrieveHandler(FastRetrieveHandler handler)
-{
-    fastRetrieveHandler() = std::move(handler);
-}
-
-bool fastRetrieveAvailable()
-{
-    return bool(fastRetrieveHandler());
-}
-
-bool FastRetrieve(const QString& codes, const QString& documents)
-{
-    if (!fastRetrieveHandler())
-        return false;
-    fastRetrieveHandler()(codes, documents);
-    return true;
 }
 
 } // namespace tw::coding

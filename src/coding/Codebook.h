@@ -171,12 +171,4 @@ QList<CoderColour> readCoderColours(int count, const std::function<QString(int)>
 // The coder colours of a project settings file ("COLORS": "Foreground", "Color #i").
 QList<CoderColour> readCoderColours(const tw::ini::IniFile& settings);
 
-// Seam to coding retrieval: runs a coding retrieval for a code list text and an
-// optional document list. Not connected until coding retrieval exists; while
-// unset, fastRetrieveAvailable() is false and FastRetrieve returns false.
-using FastRetrieveHandler = std::function<void(const QString& codes, const QString& documents)>;
-void setFastRetrieveHandler(FastRetrieveHandler handler);
-bool fastRetrieveAvailable();
-bool FastRetrieve(const QString& codes, const QString& documents = QString());
-
 } // namespace tw::coding

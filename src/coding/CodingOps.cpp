@@ -1,8 +1,12 @@
 #include "coding/CodingOps.h"
 
+#include "coding/Codebook.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/rtf/RtfEdit.h"
 #include "platform/rtf/RtfReader.h"
+#include "store/Project.h"
+
+#include <QCoreApplication>
 
 namespace tw::coding {
 
@@ -118,34 +122,126 @@ QString storeDocument(const DocumentCell& cell, QByteArrayView rtf)
     return {};
 }
 
-CodingResult AddCodeInmemo(
-    const DocumentCell& cell, const QString& code, qsizetype start, qsizetype end, const QString& coder, int dayNumber)
+DocumentCell documentCellOf(const tw::store::Project& project, int record, int field)
 {
-    CodingResult marker = composeNewMarker(code, dayNumber, coder);
-    if (!marker.ok())
-        return failure(cellName(cell), marker.error);
-    QByteArray rtf;
-    if (QString e = readCell(cell, &rtf); !e.isEmpty())
-        return failure({}, e);
-    CodingResult r = addCoding(rtf, marker.marker, start, end, cellName(cell));
-    if (!r.ok())
-        return r;
-    if (QString e = storeDocument(cell, r.rtf); !e.isEmpty())
-        return failure({}, e);
-    return r;
+    DocumentCell cell;
+    cell.table = project.table();
+    cell.record = record;
+    cell.field = field;
+    cell.archivePath = project.archivePath();
+    QString variable;
+    if (cell.table && field >= 0 && field < cell.table->fieldCount())
+        variable = cell.table->field(field).name;
+    if (field >= 0 && field < project.dictionary().count()) {
+        const tw::store::VariableInfo& v = project.dictionary().at(field);
+        cell.readOnly = v.ReadOnly != 0;
+        if (variable.isEmpty())
+            variable = v.Name;
+    }
+    cell.name = QStringLiteral("case %1, %2").arg(record).arg(variable);
+    return cell;
 }
 
-CodingResult removeCodingFromRecord(const DocumentCell& cell, const QString& marker)
+tw::Status canEdit(const DocumentCell& cell, const AccessContext& who, const QString& marker)
 {
+    if (!cell.archivePath.isEmpty())
+        return tw::Status::error(QCoreApplication::translate("CodingOps",
+            "A reader archive cannot be changed: %1\n"
+            "The project was opened from a reader archive; a change would be lost "
+            "when it closes, so nothing was stored.")
+                                     .arg(cell.archivePath));
+    if (cell.readOnly) {
+        const QString variable = cell.table && cell.field >= 0 && cell.field < cell.table->fieldCount()
+            ? cell.table->field(cell.field).name
+            : cellName(cell);
+        return tw::Status::error(
+            QCoreApplication::translate("CodingOps", "The variable %1 is read-only: its documents cannot be changed.")
+                .arg(variable));
+    }
+    if (!marker.isNull()) {
+        QStringList visible { marker };
+        CheckCodeListAccess(visible, who.rights, who.coder);
+        if (visible.isEmpty())
+            return tw::Status::error(
+                QCoreApplication::translate("CodingOps", "Not a coding the current coder may see: %1").arg(marker));
+    }
+    return tw::Status::ok();
+}
+
+namespace {
+
+// The document an edit works on: the stored one, or the shown bytes of a cell without a table.
+tw::Result<QByteArray> documentToEdit(const DocumentCell& cell, QByteArrayView shown)
+{
+    if (!cell.table)
+        return QByteArray(shown.data(), shown.size());
     QByteArray rtf;
     if (QString e = readCell(cell, &rtf); !e.isEmpty())
-        return failure({}, e);
-    CodingResult r = removeCoding(rtf, marker, cellName(cell));
-    if (!r.ok())
-        return r;
-    if (QString e = storeDocument(cell, r.rtf); !e.isEmpty())
-        return failure({}, e);
-    return r;
+        return tw::Status::error(e);
+    return rtf;
+}
+
+tw::Status storeIfStored(const DocumentCell& cell, const QByteArray& rtf)
+{
+    if (!cell.table)
+        return tw::Status::ok();
+    if (QString e = storeDocument(cell, rtf); !e.isEmpty())
+        return tw::Status::error(e);
+    return tw::Status::ok();
+}
+
+} // namespace
+
+tw::Result<CodingEdit> applyCoding(const DocumentCell& cell, const ApplyCodingRequest& request,
+    const Codebook& codebook, const AccessContext& who, QByteArrayView shown, int* failedStep)
+{
+    auto failAt = [&](int step, const QString& message) {
+        if (failedStep)
+            *failedStep = step;
+        return tw::Result<CodingEdit>::error(message);
+    };
+    if (tw::Status s = canEdit(cell, who); !s)
+        return failAt(ApplyRefused, s.message());
+    // A coding names its coder: readers decide by that name who may see it.
+    if (who.coder.trimmed().isEmpty())
+        return failAt(ApplyMarker,
+            QCoreApplication::translate("CodingOps",
+                "No coder name is set: a coding must name "
+                "its coder."));
+    const CodingResult marker = composeNewMarker(
+        request.code, request.dayNumber, who.coder, request.key.isEmpty() ? MakeSegmentKey() : request.key);
+    if (!marker.ok())
+        return failAt(ApplyMarker, marker.error);
+    const QString code = GetCodeInfo(marker.marker).code;
+    const int item = codebook.indexOf(code);
+    if (item < 0 || !codebook.item(item).isCode())
+        return failAt(
+            ApplyMarker, QCoreApplication::translate("CodingOps", "The code \"%1\" is not in the codebook.").arg(code));
+    tw::Result<QByteArray> rtf = documentToEdit(cell, shown);
+    if (!rtf)
+        return failAt(ApplyInsert, rtf.message());
+    const CodingResult added = addCoding(*rtf, marker.marker, request.start, request.end, cellName(cell));
+    if (!added.ok())
+        return failAt(ApplyInsert, added.error);
+    if (tw::Status s = storeIfStored(cell, added.rtf); !s)
+        return failAt(ApplyStore, s.message());
+    return CodingEdit { added.rtf, added.marker };
+}
+
+tw::Result<CodingEdit> removeStoredCoding(
+    const DocumentCell& cell, const QString& marker, const AccessContext& who, QByteArrayView shown)
+{
+    if (tw::Status s = canEdit(cell, who, marker); !s)
+        return s;
+    tw::Result<QByteArray> rtf = documentToEdit(cell, shown);
+    if (!rtf)
+        return rtf.status();
+    const CodingResult removed = removeCoding(*rtf, marker, cellName(cell));
+    if (!removed.ok())
+        return tw::Status::error(removed.error);
+    if (tw::Status s = storeIfStored(cell, removed.rtf); !s)
+        return s;
+    return CodingEdit { removed.rtf, removed.marker };
 }
 
 } // namespace tw::coding

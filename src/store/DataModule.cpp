@@ -1,11 +1,10 @@
 #include "store/DataModule.h"
 
-#include "platform/dbf/DbfTable.h"
 #include "platform/text/DateFormat.h"
 
 namespace tw::store {
 
-void initialiseDataModule(const QLocale& locale)
+tw::dbf::TableContext dataModuleContext(const QLocale& locale)
 {
     const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
     // The locale's separator: the first character of the format that is not a letter.
@@ -15,7 +14,9 @@ void initialiseDataModule(const QLocale& locale)
             separator = c;
             break;
         }
-    tw::dbf::setEngineDateFormat(tw::text::engineDateFormat(shortFormat, separator).format);
+    tw::dbf::TableContext context;
+    context.dateFormat = tw::text::engineDateFormat(shortFormat, separator).format;
+    return context;
 }
 
 } // namespace tw::store

@@ -1,5 +1,7 @@
 #include "store/Project.h"
 
+#include "platform/text/SideFile.h"
+
 #include "TwVersion.h"
 #include "platform/ini/IniFile.h"
 #include "platform/supstore/SupStore.h"
@@ -25,38 +27,23 @@ bool removeFileForced(const QString& path)
     return QFile::remove(path);
 }
 
-MemoKind memoKindOf(const tw::dbf::FieldDescriptor& f)
-{
-    if (f.isImage())
-        return MemoKind::Image;
-    if (f.isDocument())
-        return MemoKind::Document;
-    return MemoKind::None;
-}
-
 } // namespace
 
 Project::Project() = default;
 
 Project::~Project()
 {
-    CloseThefile(false);
+    (void)CloseThefile(false);
 }
 
 QString Project::sideFile(const QString& path, const QString& ext)
 {
-    const QFileInfo fi(path);
-    const QString wanted = fi.completeBaseName() + QLatin1Char('.') + ext;
-    const QDir dir = fi.absoluteDir();
-    const QString exact = dir.filePath(wanted);
-    if (QFileInfo::exists(exact))
-        return exact;
     // Projects made on Windows mix letter cases: find the file without regard to case.
-    const QStringList entries = dir.entryList({ fi.completeBaseName() + QStringLiteral(".*") }, QDir::Files);
-    for (const QString& e : entries)
-        if (e.compare(wanted, Qt::CaseInsensitive) == 0)
-            return dir.filePath(e);
-    return exact;
+    const QString found = tw::text::findSideFile(path, ext);
+    if (!found.isEmpty())
+        return found;
+    const QFileInfo fi(path);
+    return fi.absoluteDir().filePath(fi.completeBaseName() + QLatin1Char('.') + ext);
 }
 
 void Project::DeleteDataFileSet(const QString& dataPath, bool keepSettings)
@@ -122,7 +109,8 @@ OpenResult Project::OpenTheFile(const QString& pathIn, const OpenEnvironment& en
     setProgress(901);
     m_rights = QStringLiteral("11111111111111111111");
     m_opening = true;
-    CloseThefile();
+    // The window closes the previous project itself first and reports a failed settings write.
+    (void)CloseThefile();
     setProgress(902);
 
     // The data file and a stale case-list index of the chosen base name.
@@ -191,7 +179,7 @@ OpenResult Project::OpenTheFile(const QString& pathIn, const OpenEnvironment& en
     OpenResult r = openTableAndDictionary();
     if (!r.ok) {
         // The opening flag stays set after a failed open.
-        CloseThefile(false);
+        (void)CloseThefile(false); // writes nothing
         m_opening = true;
         return r;
     }
@@ -218,9 +206,10 @@ OpenResult Project::openTableAndDictionary()
             return { false, kInUseMessage, err.code };
         return { false, err.message, err.code };
     }
+    m_table->setContext(m_env.tableContext);
     QList<FieldDescriptor> fields;
     for (const tw::dbf::FieldDescriptor& f : m_table->fields())
-        fields.append({ f.name, quint8(f.kind), f.length, memoKindOf(f) });
+        fields.append({ f.name, quint8(f.kind), f.length, f.memoType });
     m_dict.reset(fields);
     const QString strError = m_dict.applyDictionaryFile(sideFile(m_dataFilePath, QStringLiteral("STR")));
     if (!strError.isEmpty())
@@ -241,10 +230,10 @@ OpenResult Project::openTableAndDictionary()
     return { true, {}, 0 };
 }
 
-void Project::CloseThefile(bool writeSettings)
+tw::Status Project::CloseThefile(bool writeSettings)
 {
     if (m_dataFilePath.isEmpty())
-        return;
+        return tw::Status::ok();
     if (m_sup && m_openingTime.isValid()) {
         const qint64 secs = m_openingTime.secsTo(QDateTime::currentDateTime());
         const QString elapsed = QStringLiteral("%1h %2m %3s").arg(secs / 3600).arg((secs % 3600) / 60).arg(secs % 60);
@@ -253,13 +242,14 @@ void Project::CloseThefile(bool writeSettings)
     const int current = m_table ? m_table->recNo() : 0;
     m_dict.clear();
     m_table.reset();
+    tw::Status saved;
     if (writeSettings && !m_env.readOnly) {
         // Settings go to the .wpj of the data file (lower-case extension when created).
         QString wpj = sideFile(m_dataFilePath, QStringLiteral("wpj"));
         tw::ini::IniFile p(wpj);
         m_options.lastRecord = current;
         m_options.write(p, tw::versionString() + QStringLiteral(".0.0"));
-        p.save();
+        saved = p.save();
     }
     if (m_sup)
         m_sup->CloseSUP();
@@ -268,6 +258,7 @@ void Project::CloseThefile(bool writeSettings)
     m_options.description = QStringLiteral("Case #{CASENUM}");
     m_dataFilePath.clear();
     m_listRebuild = true;
+    return saved;
 }
 
 OpenResult Project::ReopenDataFile()
@@ -290,6 +281,7 @@ OpenResult Project::FastReopenDataFile()
     m_listRebuild = true;
     if (!m_table)
         return { false, err.code == tw::dbf::kErrorInUse ? kInUseMessage : err.message, err.code };
+    m_table->setContext(m_env.tableContext);
     return { true, {}, 0 };
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/dbf/DbfTable.h"
 #include "platform/text/Progress.h"
+#include "platform/text/Result.h"
 #include "store/ProjectOptions.h"
 #include "store/VariableDictionary.h"
 
@@ -25,6 +26,8 @@ struct OpenEnvironment {
     QString coderName; // the current coder (titles a new supplementary store)
     // Told the opening steps: position n is step 900 + n (1..17); not owned, may be null.
     tw::Progress* progress = nullptr;
+    // How the case table shows values (the date format derived from the user's locale).
+    tw::dbf::TableContext tableContext;
     // Open without writing anything to the project (no stale-index removal, no label rewrite,
     // no store creation, no settings at close): the command-line tool works this way.
     bool readOnly = false;
@@ -61,9 +64,10 @@ public:
     OpenResult OpenTheFile(const QString& path, const OpenEnvironment& env);
     // Ends a successful open once the windows are filled: clears the opening flag, step 999.
     void finishOpen();
-    // Writes the per-project settings (unless writeSettings is false) and closes.
-    // Never reports errors. Harmless when no project is open.
-    void CloseThefile(bool writeSettings = true);
+    // Writes the per-project settings (unless writeSettings is false) and closes. The project
+    // always closes; the result says whether the settings could be written (the message names
+    // the file). Harmless when no project is open.
+    tw::Status CloseThefile(bool writeSettings = true);
     // Re-opens the case table and re-reads the dictionary and labels.
     OpenResult ReopenDataFile();
     OpenResult FastReopenDataFile();

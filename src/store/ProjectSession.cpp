@@ -10,7 +10,7 @@ ProjectSession::~ProjectSession()
 {
     // No signals here: the subscribers may be half destroyed already.
     cancelJobAndWait();
-    m_project.CloseThefile(false);
+    (void)m_project.CloseThefile(false);
 }
 
 OpenResult ProjectSession::open(const QString& path, const OpenEnvironment& env)
@@ -26,17 +26,18 @@ OpenResult ProjectSession::open(const QString& path, const OpenEnvironment& env)
     return r;
 }
 
-void ProjectSession::close(bool writeSettings)
+tw::Status ProjectSession::close(bool writeSettings)
 {
     cancelJobAndWait();
     if (!m_project.isOpen())
-        return;
+        return tw::Status::ok();
     emit aboutToClose();
     ++m_generation;
-    m_project.CloseThefile(writeSettings);
+    tw::Status saved = m_project.CloseThefile(writeSettings);
     m_codebook.clear();
     m_caseList.reset();
     emit closed();
+    return saved;
 }
 
 OpenResult ProjectSession::reopenDataFile()
@@ -50,7 +51,7 @@ OpenResult ProjectSession::reopenDataFile()
     if (r.ok)
         emit opened();
     else
-        close(false);
+        (void)close(false);
     return r;
 }
 

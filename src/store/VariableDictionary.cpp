@@ -297,11 +297,11 @@ QString VariableDictionary::formatNumber(int index, const QString& raw, bool mis
         n = kMissingMarker;
     if (n == kMissingMarker)
         return missingText ? QStringLiteral("(missing)") : QString();
-    if (HasValueLabels(index)) {
-        const QString label = LookupValueLabel(index, n);
-        if (!label.isEmpty())
-            return label;
-    }
+    // The label is always looked up: the lookup also sets an integer variable's decimals to
+    // 0, so an integer without labels (or without a dictionary entry) shows "42", not "42.00".
+    const QString label = LookupValueLabel(index, n);
+    if (!label.isEmpty())
+        return label;
     return tw::text::formatFixed(n, m_vars.at(index).Decimals);
 }
 

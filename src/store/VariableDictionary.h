@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dbf/DbfTable.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,22 +10,22 @@
 
 namespace tw::store {
 
-// Field data types as the variable dictionary numbers them.
-enum FieldType : quint8 {
-    FtCharacter = 1,
-    FtShortInteger = 2,
-    FtInteger = 3,
-    FtLogical = 5,
-    FtFloat = 6,
-    FtDate = 9,
-    FtTime = 10,
-    FtDateTime = 11,
-    FtBinaryMemo = 15,
-    FtMemo = 16,
-};
+// Field kinds and memo data types are the table layer's (tw::dbf::FieldKind, tw::dbf::MemoType):
+// one vocabulary from the table to the dictionary. The dictionary's names for them:
+using FieldType = tw::dbf::FieldKind;
+inline constexpr FieldType FtCharacter = tw::dbf::kKindCharacter;
+inline constexpr FieldType FtShortInteger = tw::dbf::kKindShortInteger;
+inline constexpr FieldType FtInteger = tw::dbf::kKindInteger;
+inline constexpr FieldType FtLogical = tw::dbf::kKindLogical;
+inline constexpr FieldType FtFloat = tw::dbf::kKindFloat;
+inline constexpr FieldType FtDate = tw::dbf::kKindDate;
+inline constexpr FieldType FtTime = tw::dbf::kKindTime;
+inline constexpr FieldType FtDateTime = tw::dbf::kKindDateTime;
+inline constexpr FieldType FtBinaryMemo = tw::dbf::kKindBinaryMemo;
+inline constexpr FieldType FtMemo = tw::dbf::kKindMemo;
 
 // What a binary memo field holds.
-enum class MemoKind { None, Document, Image };
+using MemoKind = tw::dbf::MemoType;
 
 // One field of the case table, as the dictionary needs it.
 struct FieldDescriptor {

@@ -98,7 +98,6 @@ TMain::TMain(QWidget* parent)
     setWindowTitle(tw::designCaption());
     resize(1100, 750);
     m_folders = tw::store::AppFolders::standard();
-    tw::store::initialiseDataModule();
     readProgramSettings();
     m_jobs = &tw::ui::JobRunner::of(m_session);
     createMenus();
@@ -112,7 +111,7 @@ TMain::TMain(QWidget* parent)
 TMain::~TMain()
 {
     m_jobs->cancelAndWait();
-    m_session.close(false);
+    (void)m_session.close(false);
 }
 
 void TMain::projectClosing()
@@ -170,7 +169,8 @@ void TMain::writeProgramSettings()
     }
     m_settings.writeLayout(ini);
     m_recent.write(ini);
-    ini.save();
+    if (const tw::Status saved = ini.save(); !saved)
+        MessageBox::warning(this, saved.message());
 }
 
 void TMain::createMenus()
@@ -452,6 +452,7 @@ void TMain::OpenTheFile(const QString& path)
     env.tempFolder = m_folders.temporary;
     env.archivePassword = m_settings.archivePassword.toLatin1();
     env.coderName = m_coderName;
+    env.tableContext = tw::store::dataModuleContext();
     // The views let go of the old project when the session announces its close.
     const tw::store::OpenResult r = m_session.open(path, env);
     if (!r.ok) {
@@ -513,7 +514,8 @@ void TMain::CloseThefile()
     // A running job is stopped first (the session waits for it).
     m_jobs->cancelAndWait();
     storeViewState();
-    m_session.close();
+    if (const tw::Status saved = m_session.close(); !saved)
+        MessageBox::warning(this, saved.message());
     setWindowTitle(tw::designCaption());
     ResetView();
 }
@@ -632,10 +634,8 @@ void TMain::LoadMemo()
     m_codingBar->show();
     m_docView->setAccess(m_project.rights(), m_coderName);
     m_docView->setCodePanelVisible(m_project.right(5));
-    tw::coding::DocumentCell cell;
-    cell.table = t;
-    cell.record = recno;
-    cell.field = field;
+    // The edit rule's facts (reader archive, read-only variable) come with the cell.
+    tw::coding::DocumentCell cell = tw::coding::documentCellOf(m_project, recno, field);
     cell.name = QStringLiteral("case %1, %2").arg(recno).arg(v->Description.isEmpty() ? var : v->Description);
     if (bytes.isEmpty()) {
         m_docView->loadDocument(QByteArray("{\\rtf1\\ansi }"), cell);

@@ -96,7 +96,8 @@ void TMain::FormCreate(const QStringList& arguments, bool firstRun)
             tw::ini::IniFile ini(m_folders.programSettingsFile());
             QDir().mkpath(m_folders.user);
             ini.writeBool(kOptions, u"Display startup", on);
-            ini.save();
+            if (const tw::Status saved = ini.save(); !saved)
+                MessageBox::warning(this, saved.message());
         };
         m_introScreen->moveMainToMonitor = [this](int monitor) {
             const QList<QScreen*> screens = QGuiApplication::screens();
@@ -223,7 +224,8 @@ void TMain::Programsettings1Click()
     QDir().mkpath(m_folders.user);
     tw::ini::IniFile ini(m_folders.programSettingsFile());
     m_settings.writeSetup(ini);
-    ini.save();
+    if (const tw::Status saved = ini.save(); !saved)
+        MessageBox::warning(this, saved.message());
     m_codeList->update();
 }
 

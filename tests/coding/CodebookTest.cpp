@@ -301,15 +301,3 @@ TEST(CheckListText, JoinAndSplit)
     EXPECT_TRUE(splitCheckList("[]").isEmpty());
     EXPECT_TRUE(splitCheckList("[").isEmpty());
 }
-
-TEST(FastRetrieveSeam, UnconnectedUntilCodingRetrievalRegisters)
-{
-    setFastRetrieveHandler({});
-    EXPECT_FALSE(fastRetrieveAvailable());
-    EXPECT_FALSE(FastRetrieve("[A]"));
-    QString got;
-    setFastRetrieveHandler([&](const QString& codes, const QString&) { got = codes; });
-    EXPECT_TRUE(FastRetrieve("[A]"));
-    EXPECT_EQ(got, "[A]");
-    setFastRetrieveHandler({});
-}

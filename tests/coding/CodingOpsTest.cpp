@@ -1,5 +1,7 @@
 #include "coding/CodingOps.h"
 
+#include "coding/Codebook.h"
+
 #include "platform/dbf/DbfTable.h"
 #include "platform/rtf/RtfReader.h"
 
@@ -107,8 +109,32 @@ protected:
         ASSERT_TRUE(table) << err.message.toStdString();
         ASSERT_TRUE(table->appendRecord({ QString("one"), original }).ok());
         ASSERT_TRUE(table->flush().ok());
-        cell = { table.get(), 1, table->fieldIndex(u"TEXT1"), {} };
+        cell.table = table.get();
+        cell.record = 1;
+        cell.field = table->fieldIndex(u"TEXT1");
+        codebook.loadSectionLines({ "Cat", "\\Power\t\t\t\t255\tF" });
     }
+    // Apply code through the engine operation; "" or the message.
+    QString add(const DocumentCell& where, const QString& code, qsizetype start, qsizetype end,
+        tw::Result<CodingEdit>* result = nullptr)
+    {
+        ApplyCodingRequest r;
+        r.code = code;
+        r.start = start;
+        r.end = end;
+        r.dayNumber = 45000;
+        tw::Result<CodingEdit> done = applyCoding(where, r, codebook, { "11111111111111111111", "Ann" });
+        const QString message = done ? QString() : done.message();
+        if (result)
+            *result = std::move(done);
+        return message;
+    }
+    QString remove(const DocumentCell& where, const QString& marker)
+    {
+        const tw::Result<CodingEdit> done = removeStoredCoding(where, marker, { "11111111111111111111", "Ann" });
+        return done ? QString() : done.message();
+    }
+    Codebook codebook;
     QTemporaryDir dir;
     QString path;
     std::unique_ptr<tw::dbf::DbfTable> table;
@@ -118,8 +144,9 @@ protected:
 
 TEST_F(CodingOpsTable, CodingStoredAndRemovedAgainLeavesTheRecordByteIdentical)
 {
-    const CodingResult added = AddCodeInmemo(cell, "Cat\\Power", 16, 21, "Ann", 45000);
-    ASSERT_TRUE(added.ok()) << added.error.toStdString();
+    tw::Result<CodingEdit> done = tw::Status::error("not run");
+    ASSERT_EQ(add(cell, "Cat\\Power", 16, 21, &done), "");
+    const CodingEdit added = *done;
     EXPECT_TRUE(added.marker.startsWith("Power:45000&Ann%"));
     EXPECT_EQ(table->memo(1, cell.field), added.rtf);
     EXPECT_EQ(tw::rtf::readRtf(added.rtf).document.bookmarkText(added.marker), "power");
@@ -132,8 +159,7 @@ TEST_F(CodingOpsTable, CodingStoredAndRemovedAgainLeavesTheRecordByteIdentical)
     cell.table = table.get();
     EXPECT_EQ(table->memo(1, cell.field), added.rtf);
 
-    const CodingResult removed = removeCodingFromRecord(cell, added.marker);
-    ASSERT_TRUE(removed.ok()) << removed.error.toStdString();
+    ASSERT_EQ(remove(cell, added.marker), "");
     EXPECT_EQ(table->memo(1, cell.field), original);
 }
 
@@ -144,19 +170,19 @@ TEST_F(CodingOpsTable, RefusedOperationsNameTheDocumentAndChangeNothing)
     DocumentCell notDocument = cell;
     notDocument.field = table->fieldIndex(u"NAME");
     struct Case {
-        CodingResult result;
+        QString error;
         const char* says;
     } cases[] = {
-        { AddCodeInmemo(badCase, "Power", 0, 2, "Ann"), "case 9" },
-        { AddCodeInmemo(notDocument, "Power", 0, 2, "Ann"), "not a text document" },
-        { AddCodeInmemo(cell, "Po:wer", 0, 2, "Ann"), "\":\"" },
-        { AddCodeInmemo(cell, "Power", 0, 999, "Ann"), "TEXT1" },
-        { removeCodingFromRecord(cell, "Power:1&Ann%K" + kBar), "bookmark not found" },
-        { removeCodingFromRecord(badCase, "Power:1&Ann%K" + kBar), "there is no case 9" },
+        { add(badCase, "Power", 0, 2), "case 9" },
+        { add(notDocument, "Power", 0, 2), "not a text document" },
+        { add(cell, "Po:wer", 0, 2), "\":\"" },
+        { add(cell, "Power", 0, 999), "TEXT1" },
+        { remove(cell, "Power:1&Ann%K" + kBar), "bookmark not found" },
+        { remove(badCase, "Power:1&Ann%K" + kBar), "there is no case 9" },
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(c.result.ok());
-        EXPECT_TRUE(c.result.error.contains(c.says)) << c.result.error.toStdString();
+        EXPECT_FALSE(c.error.isEmpty());
+        EXPECT_TRUE(c.error.contains(c.says)) << c.error.toStdString();
     }
     EXPECT_EQ(table->memo(1, cell.field), original);
 }

@@ -12,9 +12,10 @@ TEST(DataModule, TableDatesFollowTheLocaleOrder)
     };
     for (const Case c : { Case { "en_US", "MM/DD/YYYY", "05/17/1990" }, Case { "de_DE", "DD.MM.YYYY", "17.05.1990" },
              Case { "sv_SE", "YYYY-MM-DD", "1990-05-17" } }) {
-        tw::store::initialiseDataModule(QLocale(QString::fromLatin1(c.locale)));
-        EXPECT_EQ(tw::dbf::engineDateFormat(), QString::fromLatin1(c.format)) << c.locale;
-        EXPECT_EQ(tw::dbf::formatEngineDate(QDate(1990, 5, 17)), QString::fromLatin1(c.shown)) << c.locale;
+        const tw::dbf::TableContext context = tw::store::dataModuleContext(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(context.dateFormat, QString::fromLatin1(c.format)) << c.locale;
+        EXPECT_EQ(tw::dbf::formatEngineDate(QDate(1990, 5, 17), context.dateFormat), QString::fromLatin1(c.shown))
+            << c.locale;
     }
-    tw::dbf::setEngineDateFormat(QStringLiteral("MM/DD/YYYY"));
+    EXPECT_EQ(tw::dbf::TableContext().dateFormat, QStringLiteral("MM/DD/YYYY"));
 }

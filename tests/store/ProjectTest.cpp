@@ -125,7 +125,7 @@ TEST(Project, SettingsWrittenAtCloseReadBackTheSame)
         p.options().group = QStringLiteral("SEX\t<None>");
         p.options().searchItems = QStringList { "war", "peace" };
         p.table()->goTo(3);
-        p.CloseThefile();
+        EXPECT_TRUE(p.CloseThefile());
         EXPECT_FALSE(p.isOpen());
         EXPECT_EQ(p.options().description, QStringLiteral("Case #{CASENUM}"));
     }
@@ -157,7 +157,7 @@ TEST(Project, OlderSettingsFileIsReadButSettingsGoToTheWpj)
         EXPECT_EQ(p.options().customCaption, QStringLiteral("Write us"));
         EXPECT_TRUE(p.filter().expression.isEmpty());
         EXPECT_TRUE(p.filter().condition.isEmpty());
-        p.CloseThefile();
+        EXPECT_TRUE(p.CloseThefile());
     }
     EXPECT_EQ(tw::ini::IniFile(fx->wpj).readString(u"OPTIONS", u"Description"), QStringLiteral("from ppj"));
     EXPECT_EQ(tw::ini::IniFile(ppj).readString(u"OPTIONS", u"Version"), QString());
@@ -266,4 +266,21 @@ TEST(Project, DeleteDataFileSetRemovesSideFilesAndKeepsSettingsWhenAsked)
     EXPECT_TRUE(QFileInfo::exists(fx->wpj));
     Project::DeleteDataFileSet(fx->dbf, false);
     EXPECT_FALSE(QFileInfo::exists(fx->wpj));
+}
+
+TEST(Project, ASettingsFileThatCannotBeWrittenIsReportedAtClose)
+{
+    ProjectSpec spec = studySpec();
+    spec.wpj.clear();
+    auto fx = makeProject(spec);
+    ASSERT_TRUE(fx);
+    // A folder where the settings file would go: the write fails.
+    ASSERT_TRUE(QDir(fx->dir.path()).mkdir("Study.wpj"));
+    Project p;
+    ASSERT_TRUE(p.OpenTheFile(fx->dbf, env()).ok);
+    const tw::Status closed = p.CloseThefile();
+    EXPECT_FALSE(p.isOpen());
+    ASSERT_FALSE(closed);
+    EXPECT_TRUE(closed.message().contains("Study.wpj")) << closed.message().toStdString();
+    EXPECT_TRUE(p.CloseThefile()); // closing again: nothing to write
 }

@@ -34,7 +34,7 @@ TEST(StartupWordIndex, ClearingRemovesIndexRecordsAndResetsTheEditCounter)
     EXPECT_FALSE(sup->miscContent(4).has_value());
     EXPECT_EQ(sup->miscContent(1).value_or(QString()), "queries");
 
-    p.CloseThefile();
+    EXPECT_TRUE(p.CloseThefile());
     tw::ini::IniFile ini(fx->wpj);
     EXPECT_EQ(ini.readInteger(u"OPTIONS", u"Index update", -1), 0);
 }

@@ -116,8 +116,15 @@ TEST(VariableDictionary, FormatValueTable)
 
 TEST(VariableDictionary, IntegerDecimalsDropOnceALabelLookupRan)
 {
+    // Formatting always looks the label up, so an integer shows without decimals even the
+    // first time, with labels or without.
     VariableDictionary d = dictionary();
-    EXPECT_EQ(d.FormatValue("N", "3"), QStringLiteral("3.00"));
-    d.LookupValueLabel(d.VariableIndex("N"), 3);
+    const int n = d.VariableIndex("N");
+    EXPECT_EQ(d.at(n).Decimals, 2);
     EXPECT_EQ(d.FormatValue("N", "3"), QStringLiteral("3"));
+    EXPECT_EQ(d.at(n).Decimals, 0);
+    VariableDictionary fresh = dictionary();
+    fresh.LookupValueLabel(n, 3);
+    EXPECT_EQ(fresh.at(n).Decimals, 0);
+    EXPECT_EQ(fresh.FormatValueAt(n, "3"), QStringLiteral("3"));
 }

@@ -136,9 +136,8 @@ GenStatus writeProject(const QString& folder, const ProjectSpec& spec)
     }
     if (!ini.setSectionLines(u"CODES", spec.codebook))
         return GenStatus::failure(QStringLiteral("codebook lines cannot be stored"));
-    QString iniError;
-    if (!ini.saveAs(dir.filePath(base + QStringLiteral(".wpj")), &iniError))
-        return GenStatus::failure(iniError);
+    if (const tw::Status saved = ini.saveAs(dir.filePath(base + QStringLiteral(".wpj"))); !saved)
+        return GenStatus::failure(saved.message());
 
     tw::supstore::SupStore store;
     const QString supPath = dir.filePath(base + QStringLiteral(".SUP"));

@@ -336,9 +336,8 @@ void CodeList::retrieveSegments()
         showMessage(tr("No code to retrieve!"));
         return;
     }
+    // Coding retrieval connects to this signal; it is the only way the request travels.
     emit retrieveRequested(codes);
-    // Runs only once coding retrieval has registered itself.
-    tw::coding::FastRetrieve(codes);
 }
 
 void CodeList::askCoderName()

@@ -248,30 +248,29 @@ void DocumentView::reloadKeepingScroll(const QByteArray& rtf)
     RefreshMarks(true);
 }
 
-QString DocumentView::storeEdited(const QByteArray& rtf)
+void DocumentView::showStored(const QByteArray& rtf)
 {
-    if (m_cell.table) {
-        const QString e = storeDocument(m_cell, rtf);
-        if (!e.isEmpty())
-            return e;
+    if (m_cell.table)
         emit documentStored();
-    }
     reloadKeepingScroll(rtf);
-    return {};
 }
 
 QString DocumentView::AddCodeInmemo(const QString& code, bool selectAfterwards)
 {
-    const CodingResult marker = composeNewMarker(code, todayDayNumber(), m_coder);
-    if (!marker.ok())
-        return QStringLiteral("Error on line #2\n") + marker.error;
-    const CodingResult added = addCoding(m_rtf, marker.marker, selectionStart(), selectionEnd(), m_cell.name);
-    if (!added.ok())
-        return QStringLiteral("Error on line #6\n") + added.error;
-    if (const QString e = storeEdited(added.rtf); !e.isEmpty())
-        return QStringLiteral("Error on line #8\n") + e;
+    static const Codebook noCodebook;
+    ApplyCodingRequest request;
+    request.code = code;
+    request.start = selectionStart();
+    request.end = selectionEnd();
+    int step = 0;
+    const tw::Result<CodingEdit> added
+        = applyCoding(m_cell, request, m_codebook ? *m_codebook : noCodebook, { m_rights, m_coder }, m_rtf, &step);
+    if (!added)
+        return step == ApplyRefused ? added.message()
+                                    : QStringLiteral("Error on line #%1\n").arg(step) + added.message();
+    showStored(added->rtf);
     if (selectAfterwards)
-        selectCoding(added.marker);
+        selectCoding(added->marker);
     return {};
 }
 
@@ -287,11 +286,10 @@ QString DocumentView::Deletebookmark1Click()
     const QString marker = m_state.selectedMarker();
     if (marker.isEmpty() || m_rtf.isEmpty())
         return {};
-    const CodingResult removed = removeCoding(m_rtf, marker, m_cell.name);
-    if (!removed.ok())
-        return removed.error;
-    if (const QString e = storeEdited(removed.rtf); !e.isEmpty())
-        return e;
+    const tw::Result<CodingEdit> removed = removeStoredCoding(m_cell, marker, { m_rights, m_coder }, m_rtf);
+    if (!removed)
+        return removed.message();
+    showStored(removed->rtf);
     m_state.clearSelection();
     RefreshMarks(true);
     return {};

@@ -91,7 +91,7 @@ private:
     void onSelectionChanged();
     void onScrolled();
     void syncGeometry();
-    QString storeEdited(const QByteArray& rtf);
+    void showStored(const QByteArray& rtf);
     void reloadKeepingScroll(const QByteArray& rtf);
 
     QSplitter* m_splitter = nullptr;

@@ -3,6 +3,7 @@
 
 #include "platform/dbf/DbfFieldCodec.h"
 #include "platform/text/CodePage.h"
+#include "platform/text/SideFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,8 +26,6 @@ constexpr int kMemoHeaderSize = 512;
 constexpr int kVfpBacklinkSize = 263;
 constexpr qint64 kMaxMemoLength = qint64(1) << 30; // 1 GiB: anything larger is damage
 constexpr int kMaxFields = 2048;
-
-QString g_dateFormat = QStringLiteral("MM/DD/YYYY");
 
 void put16(char* p, quint16 v)
 {
@@ -130,25 +129,6 @@ int openLocked(const QString& path, bool readOnly, Error* error)
     return fd;
 }
 
-// The memo file beside a table: same base name, extension .fpt in any letter case.
-QString findMemoFile(const QString& dbfPath)
-{
-    const QFileInfo fi(dbfPath);
-    const QString base = fi.completeBaseName();
-    const QDir dir = fi.absoluteDir();
-    const QString exact = dir.filePath(base + QStringLiteral(".FPT"));
-    if (QFileInfo::exists(exact))
-        return exact;
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
-    for (const QString& n : names) {
-        const QFileInfo ni(n);
-        if (ni.completeBaseName().compare(base, Qt::CaseInsensitive) == 0
-            && ni.suffix().compare(QLatin1String("fpt"), Qt::CaseInsensitive) == 0)
-            return dir.filePath(n);
-    }
-    return QString();
-}
-
 bool knownType(char t)
 {
     return QByteArrayView("CVNFIBYLDTMWGP0Q").contains(t);
@@ -198,7 +178,7 @@ MemoType memoTypeOf(char type, quint8 flags)
     if (type == 'G' || type == 'P')
         return MemoType::Image;
     if (type == 'W' || (type == 'M' && (flags & kFlagBinary)))
-        return MemoType::Binary;
+        return MemoType::Document;
     return MemoType::None;
 }
 
@@ -212,21 +192,11 @@ QDate dateFromDayNumber(int day)
     return tw::text::dateFromDayNumber(day);
 }
 
-void setEngineDateFormat(const QString& format)
-{
-    g_dateFormat = format;
-}
-
-QString engineDateFormat()
-{
-    return g_dateFormat;
-}
-
-QString formatEngineDate(const QDate& date)
+QString formatEngineDate(const QDate& date, const QString& format)
 {
     if (!date.isValid())
         return QString();
-    QString f = g_dateFormat.toUpper();
+    QString f = format.toUpper();
     QString out;
     for (int i = 0; i < f.size();) {
         if (f.mid(i, 4) == QLatin1String("YYYY")) {
@@ -242,7 +212,7 @@ QString formatEngineDate(const QDate& date)
             out += QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0'));
             i += 2;
         } else {
-            out += g_dateFormat.at(i);
+            out += format.at(i);
             ++i;
         }
     }
@@ -268,6 +238,7 @@ struct DbfTable::Impl {
     QByteArray records; // recordCount * recordLength bytes
     std::vector<FieldDescriptor> fields;
     std::vector<FieldDescriptor> allFields; // including system fields
+    TableContext context;
 
     ~Impl()
     {
@@ -493,7 +464,7 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& path, Error* error, Mode
     for (const auto& f : impl->fields)
         hasMemo = hasMemo || f.isMemo();
     if (hasMemo) {
-        impl->memoPath = findMemoFile(path);
+        impl->memoPath = tw::text::findSideFile(path, QStringLiteral("FPT"));
         if (impl->memoPath.isEmpty())
             return fail(kErrorMemo, QStringLiteral("the memo file (.FPT) is missing"));
         impl->memoFd = openLocked(impl->memoPath, impl->readOnly, &err);
@@ -660,6 +631,16 @@ QString DbfTable::memoPath() const
 {
     return d->memoPath;
 }
+const TableContext& DbfTable::context() const
+{
+    return d->context;
+}
+
+void DbfTable::setContext(const TableContext& context)
+{
+    d->context = context;
+}
+
 int DbfTable::codePage() const
 {
     return d->codePage;
@@ -869,11 +850,13 @@ QString DbfTable::text(int recno, int field) const
     }
     case 'D': {
         const auto dd = date(recno, field);
-        return dd ? formatEngineDate(*dd) : QString();
+        return dd ? formatEngineDate(*dd, d->context.dateFormat) : QString();
     }
     case 'T': {
         const auto dt = dateTime(recno, field);
-        return dt ? formatEngineDate(dt->date()) + dt->time().toString(QStringLiteral(" hh:mm:ss")) : QString();
+        return dt
+            ? formatEngineDate(dt->date(), d->context.dateFormat) + dt->time().toString(QStringLiteral(" hh:mm:ss"))
+            : QString();
     }
     default: {
         const QByteArray m = memo(recno, field);

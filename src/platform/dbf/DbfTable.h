@@ -46,8 +46,8 @@ struct Error {
     bool ok() const { return code == kOk; }
 };
 
-// Memo data type of a binary memo field.
-enum class MemoType { None, Binary, Image };
+// What a binary memo field holds: a rich-text document (memo data type binary) or an image.
+enum class MemoType { None, Document, Image };
 
 // Variable kinds by field (numbers as the variable dictionary uses them).
 enum FieldKind : int {
@@ -59,7 +59,7 @@ enum FieldKind : int {
     kKindDate = 9,
     kKindTime = 10,
     kKindDateTime = 11,
-    kKindBinaryMemo = 15, // document (MemoType::Binary) or image (MemoType::Image)
+    kKindBinaryMemo = 15, // document (MemoType::Document) or image (MemoType::Image)
     kKindMemo = 16,
 };
 
@@ -81,7 +81,7 @@ struct FieldDescriptor {
     MemoType memoType = MemoType::None;
 
     bool isMemo() const { return type == 'M' || type == 'W' || type == 'G' || type == 'P'; }
-    bool isDocument() const { return memoType == MemoType::Binary; }
+    bool isDocument() const { return memoType == MemoType::Document; }
     bool isImage() const { return memoType == MemoType::Image; }
 };
 
@@ -93,10 +93,16 @@ MemoType memoTypeOf(char type, quint8 flags);
 int dayNumber(const QDate& date);
 QDate dateFromDayNumber(int day);
 
-// The engine's date format for shown dates: "MM/DD/YYYY" (default), "DD.MM.YYYY", "YYYY-MM-DD", ...
-void setEngineDateFormat(const QString& format);
-QString engineDateFormat();
-QString formatEngineDate(const QDate& date);
+// What a table takes from its surroundings to show values: the format of shown dates,
+// "MM/DD/YYYY" (the default), "DD.MM.YYYY", "YYYY-MM-DD", ... Each table carries its own
+// (DbfTable::setContext), so nothing is shared between tables or threads.
+struct TableContext {
+    QString dateFormat = QStringLiteral("MM/DD/YYYY");
+};
+
+// A date in an engine date format:
+//   formatEngineDate(QDate(1990, 5, 17), "DD.MM.YYYY") -> "17.05.1990"
+QString formatEngineDate(const QDate& date, const QString& format);
 
 class DbfTable {
 public:
@@ -119,6 +125,9 @@ public:
 
     QString path() const;
     QString memoPath() const; // empty without memo file
+    // The context shown values follow (set before the table is shared with other threads).
+    const TableContext& context() const;
+    void setContext(const TableContext& context);
     int codePage() const;
     quint8 version() const;
     bool isReadOnly() const;

@@ -452,32 +452,25 @@ QByteArray IniFile::toBytes() const
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-bool IniFile::save(QString* error) const
+tw::Status IniFile::save() const
 {
-    if (m_path.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("The settings file has no name.");
-        return false;
-    }
+    if (m_path.isEmpty())
+        return tw::Status::error(QStringLiteral("The settings file has no name."));
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = QStringLiteral("The settings file %1 cannot be written: %2").arg(m_path, file.errorString());
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return tw::Status::error(
+            QStringLiteral("The settings file %1 cannot be written: %2").arg(m_path, file.errorString()));
     const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("The settings file %1 cannot be written: %2").arg(m_path, file.errorString());
-        return false;
-    }
-    return true;
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return tw::Status::error(
+            QStringLiteral("The settings file %1 cannot be written: %2").arg(m_path, file.errorString()));
+    return tw::Status::ok();
 }
 
-bool IniFile::saveAs(const QString& path, QString* error)
+tw::Status IniFile::saveAs(const QString& path)
 {
     m_path = path;
-    return save(error);
+    return save();
 }
 
 } // namespace tw::ini

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/Result.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
@@ -57,9 +59,9 @@ public:
     // Replaces the content with the given bytes (tests, fuzzing, archives).
     void loadFromBytes(QByteArrayView bytes);
 
-    // Writes atomically to the loaded path (or `path`); false with a message on failure.
-    bool save(QString* error = nullptr) const;
-    bool saveAs(const QString& path, QString* error = nullptr);
+    // Writes atomically to the loaded path (or `path`); on failure the message names the file.
+    tw::Status save() const;
+    tw::Status saveAs(const QString& path);
     // The bytes save() would write.
     QByteArray toBytes() const;
 

@@ -1,6 +1,7 @@
 #include "platform/supstore/SupStore.h"
 
 #include "platform/supstore/FieldCompression.h"
+#include "platform/text/SideFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,19 +165,6 @@ bool nodeFromJson(const QJsonValue& value, int depth, PageTreeNode* node, QStrin
     return true;
 }
 
-// An existing side file with the base name and extension in any letter case.
-QString findSideFile(const QString& folder, const QString& fileName)
-{
-    const QDir dir(folder);
-    if (dir.exists(fileName))
-        return dir.filePath(fileName);
-    for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::Hidden)) {
-        if (fi.fileName().compare(fileName, Qt::CaseInsensitive) == 0)
-            return fi.filePath();
-    }
-    return {};
-}
-
 } // namespace
 
 QByteArray pageTreeToJson(const PageTreeNode& root)
@@ -252,7 +240,7 @@ Status SupStore::OpenSupDB(const QString& dataFilePath, const QString& coderName
     CloseSUP();
     const QFileInfo dataInfo(dataFilePath);
     const QString wanted = storePathForDataFile(dataFilePath);
-    const QString existing = findSideFile(dataInfo.path(), QFileInfo(wanted).fileName());
+    const QString existing = tw::text::findFileIgnoringCase(dataInfo.path(), QFileInfo(wanted).fileName());
     if (existing.isEmpty())
         return CreateStore(wanted, QFileInfo(wanted).completeBaseName(), coderName);
 

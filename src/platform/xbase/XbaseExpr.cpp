@@ -113,50 +113,81 @@ struct Program {
     int codePage = 1252;
     std::array<unsigned char, 256> upper {};
     std::array<unsigned char, 256> lower {};
+};
 
-    // Evaluation scratch (the program runs on one thread at a time).
-    mutable std::vector<std::unique_ptr<char[]>> blocks;
-    mutable std::vector<int> blockSizes;
-    mutable size_t blockIndex = 0;
-    mutable int blockUsed = 0;
-    mutable QString error;
-    mutable int recno = 0;
-    mutable const char* rec = nullptr;
+// What one evaluation writes: its arena for intermediate texts, its error and its record.
+// Each evaluation has its own, so that copies of a compiled expression (which share the
+// Program) may be evaluated on two threads at once.
+struct Scratch {
+    std::vector<std::unique_ptr<char[]>> blocks;
+    std::vector<int> blockSizes;
+    size_t blockIndex = 0;
+    int blockUsed = 0;
+    QString error;
+    int recno = 0;
+    const char* rec = nullptr;
+};
 
-    void resetArena() const
+// One evaluation of a program over one scratch.
+struct Evaluation {
+    Evaluation(const Program& program, Scratch& scratch)
+        : nodes(program.nodes)
+        , table(program.table)
+        , fields(program.fields)
+        , codePage(program.codePage)
+        , upper(program.upper)
+        , lower(program.lower)
+        , s(scratch)
+        , error(scratch.error)
+        , recno(scratch.recno)
+        , rec(scratch.rec)
+    { }
+
+    const std::vector<Node>& nodes;
+    const dbf::DbfTable* table;
+    const std::vector<dbf::FieldDescriptor>& fields;
+    const int codePage;
+    const std::array<unsigned char, 256>& upper;
+    const std::array<unsigned char, 256>& lower;
+    Scratch& s;
+    QString& error;
+    int& recno;
+    const char*& rec;
+
+    void resetArena()
     {
-        blockIndex = 0;
-        blockUsed = 0;
+        s.blockIndex = 0;
+        s.blockUsed = 0;
         error.clear();
     }
-    char* alloc(int n) const
+    char* alloc(int n)
     {
         if (n <= 0)
             n = 1;
-        while (blockIndex < blocks.size()) {
-            if (blockSizes[blockIndex] - blockUsed >= n) {
-                char* p = blocks[blockIndex].get() + blockUsed;
-                blockUsed += n;
+        while (s.blockIndex < s.blocks.size()) {
+            if (s.blockSizes[s.blockIndex] - s.blockUsed >= n) {
+                char* p = s.blocks[s.blockIndex].get() + s.blockUsed;
+                s.blockUsed += n;
                 return p;
             }
-            ++blockIndex;
-            blockUsed = 0;
+            ++s.blockIndex;
+            s.blockUsed = 0;
         }
         const int size = std::max(n, 1 << 16);
-        blocks.push_back(std::make_unique<char[]>(size_t(size)));
-        blockSizes.push_back(size);
-        blockIndex = blocks.size() - 1;
-        blockUsed = n;
-        return blocks.back().get();
+        s.blocks.push_back(std::make_unique<char[]>(size_t(size)));
+        s.blockSizes.push_back(size);
+        s.blockIndex = s.blocks.size() - 1;
+        s.blockUsed = n;
+        return s.blocks.back().get();
     }
-    V fail(const QString& message) const
+    V fail(const QString& message)
     {
         if (error.isEmpty())
             error = message;
         return V {};
     }
 
-    V eval(int index) const;
+    V eval(int index);
     bool emptyOf(const Node& n, const V& v) const;
 };
 
@@ -765,7 +796,7 @@ QByteArray strOf(double x, int width, int dec)
 
 // ---------------------------------------------------------------- evaluation
 
-bool Program::emptyOf(const Node& n, const V& v) const
+bool Evaluation::emptyOf(const Node& n, const V& v) const
 {
     switch (v.t) {
     case ValueType::Logical:
@@ -786,7 +817,7 @@ bool Program::emptyOf(const Node& n, const V& v) const
     return true;
 }
 
-V Program::eval(int index) const
+V Evaluation::eval(int index)
 {
     const Node& n = nodes[size_t(index)];
     V r;
@@ -1160,13 +1191,10 @@ struct CaseMaps {
     std::array<unsigned char, 256> lower {};
 };
 
-// Byte maps for UPPER()/LOWER() in a code page, built once per code page.
-const CaseMaps& caseMaps(int codePage)
+// Byte maps for UPPER()/LOWER() in a code page, built for each compiled expression (no
+// process-wide cache, so expressions can be compiled on any thread).
+CaseMaps caseMaps(int codePage)
 {
-    static std::map<int, CaseMaps> cache;
-    const auto found = cache.find(codePage);
-    if (found != cache.end())
-        return found->second;
     CaseMaps m;
     for (int b = 0; b < 256; ++b) {
         m.upper[size_t(b)] = (b >= 'a' && b <= 'z') ? b - 32 : b;
@@ -1184,7 +1212,7 @@ const CaseMaps& caseMaps(int codePage)
             }
         }
     }
-    return cache.emplace(codePage, m).first->second;
+    return m;
 }
 
 } // namespace
@@ -1193,8 +1221,18 @@ Expression::Expression() = default;
 Expression::~Expression() = default;
 Expression::Expression(Expression&&) noexcept = default;
 Expression& Expression::operator=(Expression&&) noexcept = default;
-Expression::Expression(const Expression&) = default;
-Expression& Expression::operator=(const Expression&) = default;
+// A copy shares the compiled program but not the scratch of its evaluations.
+Expression::Expression(const Expression& other)
+    : p(other.p)
+{ }
+Expression& Expression::operator=(const Expression& other)
+{
+    if (this != &other) {
+        p = other.p;
+        scratch.reset();
+    }
+    return *this;
+}
 
 Expression Expression::compile(QStringView source, const dbf::DbfTable* table, QString* error)
 {
@@ -1217,7 +1255,7 @@ Expression Expression::compile(QStringView source, const dbf::DbfTable* table, Q
         prog->fields = table->fields();
         prog->codePage = table->codePage();
     }
-    const CaseMaps& maps = caseMaps(prog->codePage);
+    const CaseMaps maps = caseMaps(prog->codePage);
     prog->upper = maps.upper;
     prog->lower = maps.lower;
     std::vector<Token> toks;
@@ -1229,6 +1267,13 @@ Expression Expression::compile(QStringView source, const dbf::DbfTable* table, Q
         return e;
     e.p = std::move(prog);
     return e;
+}
+
+Scratch& Expression::ownScratch() const
+{
+    if (!scratch)
+        scratch = std::make_unique<Scratch>();
+    return *scratch;
 }
 
 bool Expression::isValid() const
@@ -1246,23 +1291,24 @@ QString Expression::source() const
 
 namespace {
 
-bool run(const Program& p, int recno, V* out, QString* error)
+bool run(const Program& p, Scratch& scratch, int recno, V* out, QString* error)
 {
-    p.resetArena();
-    p.recno = recno;
-    p.rec = nullptr;
+    Evaluation ev(p, scratch);
+    ev.resetArena();
+    ev.recno = recno;
+    ev.rec = nullptr;
     if (p.table) {
-        p.rec = p.table->recordData(recno);
-        if (!p.rec) {
+        ev.rec = p.table->recordData(recno);
+        if (!ev.rec) {
             if (error)
                 *error = QStringLiteral("No record %1").arg(recno);
             return false;
         }
     }
-    *out = p.eval(p.root);
-    if (!p.error.isEmpty()) {
+    *out = ev.eval(p.root);
+    if (!ev.error.isEmpty()) {
         if (error)
-            *error = p.error;
+            *error = ev.error;
         return false;
     }
     return true;
@@ -1307,9 +1353,11 @@ bool Expression::evaluate(int recno, Value* out, QString* error) const
         return false;
     }
     V v;
-    if (!run(*p, recno, &v, error))
+    if (!run(*p, ownScratch(), recno, &v, error))
         return false;
     if (out) {
+        // Dates are shown as the table shows them.
+        const QString dateFormat = p->table ? p->table->context().dateFormat : dbf::TableContext().dateFormat;
         *out = Value {};
         out->type = v.t;
         out->logical = v.b;
@@ -1327,13 +1375,14 @@ bool Expression::evaluate(int recno, Value* out, QString* error) const
             out->text = QString::number(v.n, 'g', QLocale::FloatingPointShortest);
             break;
         case ValueType::Date:
-            out->text = v.day == kEmptyDay ? QString() : dbf::formatEngineDate(dbf::dateFromDayNumber(v.day));
+            out->text
+                = v.day == kEmptyDay ? QString() : dbf::formatEngineDate(dbf::dateFromDayNumber(v.day), dateFormat);
             break;
         case ValueType::DateTime:
             if (std::isfinite(v.n)) {
                 const int day = int(std::floor(v.n));
                 const int secs = int(std::llround((v.n - day) * 86400.0));
-                out->text = dbf::formatEngineDate(dbf::dateFromDayNumber(day))
+                out->text = dbf::formatEngineDate(dbf::dateFromDayNumber(day), dateFormat)
                     + QTime(0, 0).addSecs(secs).toString(QStringLiteral(" hh:mm:ss"));
             }
             break;
@@ -1355,7 +1404,7 @@ std::optional<bool> Expression::test(int recno, QString* error) const
             *error = QStringLiteral("The expression is not compiled");
         return std::nullopt;
     }
-    if (!run(*p, recno, &v, error))
+    if (!run(*p, ownScratch(), recno, &v, error))
         return std::nullopt;
     return v.b;
 }
@@ -1368,7 +1417,7 @@ bool Expression::key(int recno, QByteArray* out, QString* error) const
         return false;
     }
     V v;
-    if (!run(*p, recno, &v, error))
+    if (!run(*p, ownScratch(), recno, &v, error))
         return false;
     out->clear();
     appendKey(v, out);
@@ -1389,18 +1438,20 @@ bool filterRecords(const dbf::DbfTable& table, const Expression& filter, std::ve
             *error = QStringLiteral("The filter was compiled for another table: %1").arg(filter.source());
         return false;
     }
+    Scratch scratch;
+    Evaluation ev(p, scratch);
     const int count = table.recordCount();
     for (int r = 1; r <= count; ++r) {
         const char* rec = table.recordData(r);
         if (rec[0] == '*')
             continue;
-        p.resetArena();
-        p.recno = r;
-        p.rec = rec;
-        const bool b = p.eval(p.root).b;
-        if (!p.error.isEmpty()) {
+        ev.resetArena();
+        ev.recno = r;
+        ev.rec = rec;
+        const bool b = ev.eval(p.root).b;
+        if (!ev.error.isEmpty()) {
             if (error)
-                *error = QStringLiteral("%1 (record %2)").arg(p.error).arg(r);
+                *error = QStringLiteral("%1 (record %2)").arg(ev.error).arg(r);
             out->clear();
             return false;
         }
@@ -1453,6 +1504,8 @@ bool orderRecords(const dbf::DbfTable& table, const Expression& key, std::vector
     std::vector<Entry> entries;
     entries.reserve(recs.size());
     QByteArray keys;
+    Scratch scratch;
+    Evaluation ev(p, scratch);
     for (int r : recs) {
         const char* rec = table.recordData(r);
         if (!rec) {
@@ -1460,13 +1513,13 @@ bool orderRecords(const dbf::DbfTable& table, const Expression& key, std::vector
                 *error = QStringLiteral("No record %1").arg(r);
             return false;
         }
-        p.resetArena();
-        p.recno = r;
-        p.rec = rec;
-        const V v = p.eval(p.root);
-        if (!p.error.isEmpty()) {
+        ev.resetArena();
+        ev.recno = r;
+        ev.rec = rec;
+        const V v = ev.eval(p.root);
+        if (!ev.error.isEmpty()) {
             if (error)
-                *error = QStringLiteral("%1 (record %2)").arg(p.error).arg(r);
+                *error = QStringLiteral("%1 (record %2)").arg(ev.error).arg(r);
             return false;
         }
         const qsizetype at = keys.size();

@@ -44,6 +44,7 @@ struct Value {
 constexpr int kEmptyDay = -2147483647;
 
 struct Program; // compiled form, private to the evaluator
+struct Scratch; // what one evaluation writes
 
 class Expression {
 public:
@@ -78,7 +79,12 @@ private:
     friend bool filterRecords(const dbf::DbfTable&, const Expression&, std::vector<int>*, QString*);
     friend bool orderRecords(
         const dbf::DbfTable&, const Expression&, std::vector<int>*, QString*, const std::vector<int>*);
+    Scratch& ownScratch() const;
+
     std::shared_ptr<Program> p;
+    // This object's evaluation scratch; a copy gets its own, so copies may be evaluated on
+    // different threads at once (one object is evaluated on one thread at a time).
+    mutable std::unique_ptr<Scratch> scratch;
 };
 
 // Records (visible ones, in physical order) for which a logical expression holds.

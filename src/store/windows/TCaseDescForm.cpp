@@ -192,8 +192,8 @@ void TCaseDescForm::BitBtn2Click()
     if (ini.load(project.projectSettingsPath(), &err)) {
         ini.writeString(u"OPTIONS", u"Description", opts.description);
         ini.writeString(u"OPTIONS", u"Group", opts.group);
-        if (!ini.save(&err))
-            messages << err;
+        if (const tw::Status saved = ini.save(); !saved)
+            messages << saved.message();
     } else {
         messages << err;
     }

@@ -136,7 +136,12 @@ TEST(DocumentView, CodingAppliedAndRemovedInTheViewLeavesTheStoredRtfByteIdentic
     ASSERT_TRUE(table->appendRecord({ original }).ok());
     ViewFixture f;
     f.view.setAccess("11111111111111111111", "Ann");
-    f.view.loadDocument(original, { table.get(), 1, 0, "case 1, TEXT1" });
+    DocumentCell cell;
+    cell.table = table.get();
+    cell.record = 1;
+    cell.field = 0;
+    cell.name = "case 1, TEXT1";
+    f.view.loadDocument(original, cell);
 
     f.view.setSelection(6, 15); // "paragraph"
     EXPECT_TRUE(codingBarStates(f.view.selectedText(), "Cat\\Word").applyEnabled);
@@ -182,9 +187,11 @@ TEST(DocumentView, CodingBarStatesFollowSelectionAndDropDown)
 TEST(DocumentView, FailedCodingSaysWhichStepFailedAndStoresNothing)
 {
     ViewFixture f;
+    f.view.setAccess("11111111111111111111", "Ann");
     f.view.loadDocument(sampleDocument());
     f.view.setSelection(6, 15);
     EXPECT_TRUE(f.view.CodeBtnClick("Bad:name").startsWith("Error on line #2"));
+    EXPECT_TRUE(f.view.CodeBtnClick("Absent").startsWith("Error on line #2"));
     f.view.setSelection(6, 6);
     EXPECT_TRUE(f.view.CodeBtnClick("Word").startsWith("Error on line #6"));
     EXPECT_EQ(f.view.rtf(), sampleDocument());

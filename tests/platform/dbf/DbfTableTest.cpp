@@ -129,7 +129,7 @@ TEST(DbfTable, CreateMapsFieldDefinitionsToKinds)
         { "OK", 'L', kKindLogical, MemoType::None },
         { "RATE", 'B', kKindFloat, MemoType::None },
         { "BORN", 'D', kKindDate, MemoType::None },
-        { "TEXT1", 'M', kKindBinaryMemo, MemoType::Binary },
+        { "TEXT1", 'M', kKindBinaryMemo, MemoType::Document },
         { "PIC", 'G', kKindBinaryMemo, MemoType::Image },
         { "N4", 'N', kKindShortInteger, MemoType::None },
         { "N9", 'N', kKindInteger, MemoType::None },
@@ -169,7 +169,6 @@ TEST(DbfTable, ValuesRoundTripThroughAppendAndShownText)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Kinds.dbf"));
     ASSERT_TRUE(DbfTable::create(path, QString::fromLatin1(kAllKinds)).ok());
-    setEngineDateFormat(QStringLiteral("DD.MM.YYYY"));
     {
         auto t = openOk(path);
         ASSERT_TRUE(t->appendRecord({ QStringLiteral("Caf\u00e9"), -214748364, true, 2.5, QDate(2024, 2, 29),
@@ -180,6 +179,8 @@ TEST(DbfTable, ValuesRoundTripThroughAppendAndShownText)
     }
     auto t = openOk(path);
     ASSERT_EQ(t->recordCount(), 2);
+    EXPECT_EQ(t->context().dateFormat, QStringLiteral("MM/DD/YYYY"));
+    t->setContext({ QStringLiteral("DD.MM.YYYY") });
     const QStringList expected = { QStringLiteral("Caf\u00e9"), QStringLiteral("-214748364"), QStringLiteral("T"),
         QStringLiteral("2.50"), QStringLiteral("29.02.2024"), QStringLiteral("{\\rtf1 doc}"), QStringLiteral("img"),
         QStringLiteral("12"), QStringLiteral("123456"), QStringLiteral("1234567890"), QStringLiteral("-12.35"),
@@ -188,7 +189,7 @@ TEST(DbfTable, ValuesRoundTripThroughAppendAndShownText)
         EXPECT_EQ(t->text(1, f), expected[f]) << f;
         EXPECT_TRUE(t->isEmpty(2, f) || t->field(f).type == 'I' || t->field(f).type == 'B') << f;
     }
-    setEngineDateFormat(QStringLiteral("MM/DD/YYYY"));
+    t->setContext({});
     EXPECT_EQ(t->text(1, t->fieldIndex(u"BORN")), QStringLiteral("02/29/2024"));
     EXPECT_EQ(t->value(1, t->fieldIndex(u"OK")), QVariant(true));
     EXPECT_EQ(t->value(1, t->fieldIndex(u"TEXT1")), QVariant(QByteArray("{\\rtf1 doc}")));

@@ -223,8 +223,8 @@ TEST(IniFile, SaveWritesAtomicallyAndReportsFailures)
     IniFile ini(path);
     ini.writeString(u"OPTIONS", u"Group", QStringLiteral("<None>\tAge"));
     ini.writeFloat(u"SearchDlg", u"Dist", 2.5);
-    QString error;
-    ASSERT_TRUE(ini.save(&error)) << error.toStdString();
+    const tw::Status saved = ini.save();
+    ASSERT_TRUE(saved) << saved.message().toStdString();
     const IniFile back(path);
     EXPECT_EQ(back.readString(u"OPTIONS", u"Group"), QStringLiteral("<None>\tAge"));
     EXPECT_DOUBLE_EQ(back.readFloat(u"SearchDlg", u"Dist", 0), 2.5);
@@ -232,8 +232,9 @@ TEST(IniFile, SaveWritesAtomicallyAndReportsFailures)
 
     IniFile elsewhere;
     const QString bad = dir.filePath("no/such/folder/x.ini");
-    EXPECT_FALSE(elsewhere.saveAs(bad, &error));
-    EXPECT_TRUE(error.contains(bad)) << error.toStdString();
+    const tw::Status failed = elsewhere.saveAs(bad);
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(failed.message().contains(bad)) << failed.message().toStdString();
 }
 
 TEST(IniFile, UnreadableFileGivesMessageAndEmptyContent)

@@ -49,3 +49,38 @@ TEST(RtfFidelity, TextAndParagraphsMatchLibreOfficeExtraction)
         EXPECT_EQ(normalized(ours).toStdString(), normalized(theirs).toStdString()) << name.toStdString();
     }
 }
+
+// The fast text path (retrieval) and the full model (display, edits) read the same text,
+// paragraphs and bookmarks from every sample.
+TEST(RtfFidelity, FastTextPathAndFullModelAgreeOnEverySample)
+{
+    QDir dir(twtest::dataPath("rtf/fidelity"));
+    QStringList samples;
+    for (const QString& name : dir.entryList({ "*.rtf" }, QDir::Files, QDir::Name))
+        samples << dir.filePath(name);
+    samples << twtest::dataPath("rtf/insert-past-depth-limit.rtf");
+    ASSERT_GE(samples.size(), 4);
+    for (const QString& path : samples) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray rtf = twtest::readFile(path);
+        ASSERT_FALSE(rtf.isEmpty());
+        const ReadResult full = readRtf(rtf);
+        const ReadResult fast = readRtfText(rtf);
+        ASSERT_EQ(full.ok(), fast.ok()) << full.error.toStdString() << fast.error.toStdString();
+        EXPECT_EQ(fast.document.text, full.document.text);
+        ASSERT_EQ(fast.document.paragraphs.size(), full.document.paragraphs.size());
+        for (int i = 0; i < full.document.paragraphs.size(); ++i) {
+            EXPECT_EQ(fast.document.paragraphs[i].start, full.document.paragraphs[i].start) << i;
+            EXPECT_EQ(fast.document.paragraphs[i].length, full.document.paragraphs[i].length) << i;
+        }
+        ASSERT_EQ(fast.document.bookmarks.size(), full.document.bookmarks.size());
+        for (int i = 0; i < full.document.bookmarks.size(); ++i) {
+            const Bookmark& a = fast.document.bookmarks[i];
+            const Bookmark& b = full.document.bookmarks[i];
+            EXPECT_EQ(a.name, b.name);
+            EXPECT_EQ(a.start, b.start) << a.name.toStdString();
+            EXPECT_EQ(a.end, b.end) << a.name.toStdString();
+            EXPECT_EQ(a.closed, b.closed) << a.name.toStdString();
+        }
+    }
+}
