@@ -11,6 +11,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <optional>
+
 namespace twcli {
 
 namespace {
@@ -119,7 +121,10 @@ int runCodings(const CliOptions& opts, CommandIo& io)
     };
 
     const bool json = opts.flags.contains(QStringLiteral("json"));
-    QJsonArray jsonRows;
+    QStringList unread; // damaged documents, each named by case and variable
+    std::optional<JsonRowWriter> jsonRows;
+    if (json)
+        jsonRows.emplace(io.out);
     QList<QStringList> rows{{"CASE", "VARIABLE", "CODE", "CODER", "DATE", "KEY", "COMMENT", "SEGMENT"}};
     for (const tw::store::CaseRow& row : cases.rows) {
         if (!row.isCase())
@@ -129,11 +134,19 @@ int runCodings(const CliOptions& opts, CommandIo& io)
             if (field < 0)
                 continue;
             const bool image = images.contains(variable);
-            const QByteArray stored = table->memo(row.caseNumber, field);
+            const QString where = QStringLiteral("case %1, %2: ").arg(row.caseNumber).arg(variable);
+            tw::dbf::Error readError;
+            const QByteArray stored = table->memo(row.caseNumber, field, &readError);
+            if (!readError.ok()) {
+                unread.append(where + readError.message);
+                continue;
+            }
             const tw::coding::DocumentCodings found =
                 image ? tw::coding::enumerateImageCodings(
                             tw::coding::ReadAreas(QString::fromUtf8(stored), mmInfo), access)
                       : tw::coding::enumerateTextCodings(stored, access);
+            if (!found.error.isEmpty())
+                unread.append(where + found.error);
             for (const QString& m : found.messages)
                 io.err << m << "\n";
             for (const tw::coding::Coding& c : found.codings) {
@@ -148,7 +161,7 @@ int runCodings(const CliOptions& opts, CommandIo& io)
                         o.insert("start", c.start);
                         o.insert("end", c.end);
                     }
-                    jsonRows.append(o);
+                    jsonRows->add(o);
                 } else {
                     const QString segment = c.image ? QStringLiteral("[%1,%2,%3,%4]")
                                                           .arg(c.left)
@@ -162,12 +175,11 @@ int runCodings(const CliOptions& opts, CommandIo& io)
             }
         }
     }
-    if (json) {
-        printJson(io.out, QJsonDocument(QJsonObject{{"rows", jsonRows}}));
-        return ExitOk;
-    }
-    printAligned(io.out, rows);
-    return ExitOk;
+    if (json)
+        jsonRows->finish();
+    else
+        printAligned(io.out, rows);
+    return reportUnread(io, unread, p);
 }
 
 } // namespace twcli

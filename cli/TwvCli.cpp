@@ -28,7 +28,8 @@ void printHelp(QTextStream& out)
         << "  --rights STRING        the 20-character user rights string\n"
         << "  --no-filter            ignore the stored case filter\n"
         << "  --lang en|fr|es        interface language\n\n"
-        << "Exit status: 0 done, 1 usage error, 2 input refused, 3 project could not be opened.\n";
+        << "Exit status: 0 done, 1 usage error, 2 input refused, 3 project could not be opened,\n"
+        << "4 done but part of the project could not be read.\n";
 }
 
 } // namespace

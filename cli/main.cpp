@@ -1,4 +1,5 @@
 #include "TwvCli.h"
+#include "platform/zip/PrivateFolder.h"
 #include "store/DataModule.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Northfold Labs"));
     QCoreApplication::setApplicationName(QStringLiteral("Tallyweave Reader"));
     tw::store::initialiseDataModule();
+    // An interrupted run removes the archive copies it extracted.
+    tw::zip::installSignalCleanup();
     QTextStream out(stdout);
     QTextStream err(stderr);
     const int rc = twcli::runTwv(app.arguments().mid(1), out, err);
