@@ -1,3 +1,4 @@
+#include "platform/zip/PrivateFolder.h"
 #include "store/AppFolders.h"
 #include "store/Startup.h"
 #include "store/windows/TIntro.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Northfold Labs"));
     QApplication::setApplicationName(QStringLiteral("Tallyweave"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tallyweave"));
+    // An interrupted run removes the archive copies it extracted.
+    tw::zip::installSignalCleanup();
 
     // Folders before any window: user and common folders, the first-run settings copy.
     const tw::store::AppFolders folders = tw::store::AppFolders::standard();

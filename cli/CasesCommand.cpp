@@ -43,8 +43,13 @@ int runCases(const CliOptions& opts, CommandIo& io)
 
     tw::store::CaseList list(p);
     const tw::store::CaseListResult r = list.LoadRecordList(0);
-    if (!r.indexMessage.isEmpty())
+    if (!r.indexMessage.isEmpty()) {
         io.err << r.indexMessage << "\n";
+        // A grouping given on the command line is refused; a stored one is only a warning
+        // (the list then shows in case order, as the window shows it).
+        if (opts.values.contains(QStringLiteral("group")))
+            return ExitRefused;
+    }
     if (!r.ok) {
         io.err << r.message << "\n";
         return ExitRefused;

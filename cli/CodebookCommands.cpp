@@ -11,6 +11,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <optional>
+
 namespace twcli {
 
 namespace {
@@ -99,7 +101,10 @@ int runCodings(const CliOptions& opts, CommandIo& io)
     }
 
     const bool json = opts.flags.contains(QStringLiteral("json"));
-    QJsonArray jsonRows;
+    QStringList unread; // damaged documents, each named by case and variable
+    std::optional<JsonRowWriter> jsonRows;
+    if (json)
+        jsonRows.emplace(io.out);
     QList<QStringList> rows { { "CASE", "VARIABLE", "CODE", "CODER", "DATE", "KEY", "COMMENT", "SEGMENT" } };
     tw::NullProgress progress;
     const tw::Result<tw::coding::CodingWalkSummary> walked
@@ -119,7 +124,7 @@ int runCodings(const CliOptions& opts, CommandIo& io)
                           o.insert("start", c.start);
                           o.insert("end", c.end);
                       }
-                      jsonRows.append(o);
+                      jsonRows->add(o);
                   } else {
                       const QString segment = c.image
                           ? QStringLiteral("[%1,%2,%3,%4]").arg(c.left).arg(c.top).arg(c.right).arg(c.bottom)
@@ -136,13 +141,12 @@ int runCodings(const CliOptions& opts, CommandIo& io)
     }
     for (const QString& m : walked->messages)
         io.err << m << "\n";
-    for (const QString& m : walked->damaged)
-        io.err << m << "\n";
+    unread += walked->damaged;
     if (json)
-        printJson(io.out, QJsonDocument(QJsonObject { { "rows", jsonRows } }));
+        jsonRows->finish();
     else
         printAligned(io.out, rows);
-    return walked->damaged.isEmpty() ? int(ExitOk) : int(ExitPartial);
+    return reportUnread(io, unread, p);
 }
 
 } // namespace twcli

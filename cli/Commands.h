@@ -10,7 +10,16 @@
 namespace twcli {
 
 // Exit statuses of `twv`.
-enum ExitCode { ExitOk = 0, ExitUsage = 1, ExitRefused = 2, ExitCannotOpen = 3, ExitPartial = 4 };
+// ExitIncomplete: done, but part of the project could not be read (each part named on
+// standard error; the output holds what could be read).
+enum ExitCode {
+    ExitOk = 0,
+    ExitUsage = 1,
+    ExitRefused = 2,
+    ExitCannotOpen = 3,
+    ExitIncomplete = 4,
+    ExitPartial = ExitIncomplete
+};
 
 struct CommandIo {
     QTextStream& out;

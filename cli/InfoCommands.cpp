@@ -100,19 +100,23 @@ int runRecord(const CliOptions& opts, CommandIo& io)
         return ExitRefused;
     }
     const QList<tw::store::RecordRow> rows = p.ReadRecord(recno);
+    QStringList unread;
+    for (const tw::store::RecordRow& r : rows)
+        if (!r.error.isEmpty())
+            unread.append(QStringLiteral("case %1, %2: %3").arg(recno).arg(r.name, r.error));
     if (opts.flags.contains(QStringLiteral("json"))) {
         QJsonArray arr;
         for (const tw::store::RecordRow& r : rows)
             arr.append(QJsonObject { { "variable", r.name }, { "text", r.text } });
         printJson(io.out, QJsonDocument(QJsonObject { { "case", recno }, { "count", count }, { "rows", arr } }));
-        return ExitOk;
+    } else {
+        io.out << "Case " << recno << " / " << count << "\n";
+        QList<QStringList> table;
+        for (const tw::store::RecordRow& r : rows)
+            table.append({ r.name, r.text });
+        printAligned(io.out, table);
     }
-    io.out << "Case " << recno << " / " << count << "\n";
-    QList<QStringList> table;
-    for (const tw::store::RecordRow& r : rows)
-        table.append({ r.name, r.text });
-    printAligned(io.out, table);
-    return ExitOk;
+    return reportUnread(io, unread, p);
 }
 
 } // namespace twcli

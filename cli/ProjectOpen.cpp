@@ -13,7 +13,7 @@ QByteArray archivePassword()
     return QByteArray(tw::zip::kDefaultArchivePassword);
 }
 
-std::unique_ptr<CliProject> openProject(const CliOptions& opts, CommandIo& io, int* exitCode)
+std::unique_ptr<CliProject> openProject(const CliOptions& opts, CommandIo& io, int* exitCode, bool writesDocuments)
 {
     auto p = std::make_unique<CliProject>();
     if (!QFileInfo::exists(opts.project)) {
@@ -35,6 +35,7 @@ std::unique_ptr<CliProject> openProject(const CliOptions& opts, CommandIo& io, i
     env.coderName = opts.value(QStringLiteral("coder"));
     env.readOnly = true;
     env.tableContext = tw::store::dataModuleContext();
+    env.writesDocuments = writesDocuments;
     const tw::store::OpenResult r = p->project.OpenTheFile(opts.project, env);
     if (!r.ok) {
         io.err << r.message << "\n";
@@ -52,30 +53,39 @@ std::unique_ptr<CliProject> openProject(const CliOptions& opts, CommandIo& io, i
     return p;
 }
 
+int reportUnread(CommandIo& io, const QStringList& unread, const tw::store::Project& project)
+{
+    QStringList all = unread;
+    all.removeDuplicates();
+    if (const QString store = project.storeProblem(); !store.isEmpty())
+        all.append(store);
+    for (const QString& problem : all)
+        io.err << problem << "\n";
+    return all.isEmpty() ? ExitOk : ExitIncomplete;
+}
+
+JsonRowWriter::JsonRowWriter(QTextStream& out)
+    : m_out(out)
+{
+    m_out << "{\"rows\":[";
+}
+
+void JsonRowWriter::add(const QJsonObject& row)
+{
+    if (!m_first)
+        m_out << ",";
+    m_first = false;
+    m_out << QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact));
+}
+
+void JsonRowWriter::finish()
+{
+    m_out << "]}\n";
+}
+
 void printJson(QTextStream& out, const QJsonDocument& doc)
 {
     out << QString::fromUtf8(doc.toJson(QJsonDocument::Compact)) << "\n";
-}
-
-void printAligned(QTextStream& out, const QList<QStringList>& rows)
-{
-    QList<int> widths;
-    for (const QStringList& r : rows)
-        for (int i = 0; i < r.size(); ++i) {
-            if (widths.size() <= i)
-                widths.append(0);
-            widths[i] = std::max(widths[i], int(r.at(i).size()));
-        }
-    for (const QStringList& r : rows) {
-        QString line;
-        for (int i = 0; i < r.size(); ++i) {
-            if (i + 1 < r.size())
-                line += r.at(i).leftJustified(widths.at(i)) + QStringLiteral("  ");
-            else
-                line += r.at(i);
-        }
-        out << line << "\n";
-    }
 }
 
 } // namespace twcli

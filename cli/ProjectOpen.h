@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlignedTable.h"
 #include "Commands.h"
 #include "store/Project.h"
 
@@ -12,14 +13,22 @@ namespace twcli {
 
 // An open project for one command, with the private folder an archive is extracted into.
 struct CliProject {
-    QTemporaryDir tempDir;
+    QTemporaryDir tempDir; // archives are extracted into a private folder inside it
     tw::store::Project project;
 };
 
-// Opens PROJECT as the program does, without writing to it, and applies --rights and
-// --no-filter. On failure prints the program's message to standard error, sets *exitCode
-// to ExitCannotOpen and returns null.
-std::unique_ptr<CliProject> openProject(const CliOptions& opts, CommandIo& io, int* exitCode);
+// Opens PROJECT as the program does, without writing to it (read-only handles, a lock shared
+// with other readers), and applies --rights and --no-filter. With writesDocuments the case
+// table is opened for writing instead (exclusively), for a command that changes documents.
+// On failure prints the program's message to standard error, sets *exitCode to
+// ExitCannotOpen and returns null.
+std::unique_ptr<CliProject> openProject(
+    const CliOptions& opts, CommandIo& io, int* exitCode, bool writesDocuments = false);
+
+// What a reading command could not read: each part is said once on standard error (the
+// supplementary store's problem, if any, last), and the exit status is ExitIncomplete when
+// there was any, else ExitOk.
+int reportUnread(CommandIo& io, const QStringList& unread, const tw::store::Project& project);
 
 // The archive password: the program setting's default.
 QByteArray archivePassword();
@@ -27,7 +36,16 @@ QByteArray archivePassword();
 // Writes a JSON value followed by a line break.
 void printJson(QTextStream& out, const QJsonDocument& doc);
 
-// Prints rows as left-aligned columns separated by two blanks.
-void printAligned(QTextStream& out, const QList<QStringList>& rows);
+// Writes {"rows":[...]} one row at a time as rows are found, so a long result is never held
+// whole; the bytes are those printJson would write for the same object.
+class JsonRowWriter {
+public:
+    explicit JsonRowWriter(QTextStream& out);
+    void add(const QJsonObject& row);
+    void finish(); // "]}" and the line break
+private:
+    QTextStream& m_out;
+    bool m_first = true;
+};
 
 } // namespace twcli

@@ -1,4 +1,5 @@
 #include "TwvCli.h"
+#include "platform/zip/PrivateFolder.h"
 
 #include <QCoreApplication>
 
@@ -9,6 +10,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Northfold Labs"));
     QCoreApplication::setApplicationName(QStringLiteral("Tallyweave Reader"));
+    // An interrupted run removes the archive copies it extracted.
+    tw::zip::installSignalCleanup();
     QTextStream out(stdout);
     QTextStream err(stderr);
     const int rc = twcli::runTwv(app.arguments().mid(1), out, err);

@@ -19,14 +19,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (b.start < 0 || b.end < b.start || b.end > d.text.size())
             std::abort();
     tw::rtf::removePictures(bytes);
-    if (!d.bookmarks.isEmpty())
-        tw::rtf::removeBookmark(bytes, d.bookmarks.first().name);
+    // Removing a bookmark keeps the text and every other bookmark, or is refused with no output.
+    if (!d.bookmarks.isEmpty()) {
+        const QString name = d.bookmarks.first().name;
+        const tw::rtf::EditResult rem = tw::rtf::removeBookmark(bytes, name);
+        if (rem.ok()) {
+            const tw::rtf::Document after = tw::rtf::readRtfText(rem.rtf).document;
+            if (after.text != fast.document.text)
+                std::abort();
+            for (const tw::rtf::Bookmark& b : after.bookmarks)
+                if (b.name == name)
+                    std::abort();
+        } else if (!rem.rtf.isEmpty()) {
+            std::abort();
+        }
+    }
     const qsizetype n = d.text.size();
     tw::rtf::EditResult ins = tw::rtf::insertBookmark(bytes, u"Z:1&f%k\u00A6", n / 3, n / 2);
     if (ins.ok()) {
         const tw::rtf::Document after = tw::rtf::readRtf(ins.rtf).document;
         if (after.text != d.text)
             std::abort();
+        const tw::rtf::Bookmark* added = after.findBookmark(u"Z:1&f%k\u00A6");
+        if (!added || added->start != n / 3)
+            std::abort();
+    } else if (!ins.rtf.isEmpty()) {
+        std::abort();
     }
     return 0;
 }

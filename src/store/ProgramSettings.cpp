@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tw::store {
 
 namespace {
@@ -37,6 +39,7 @@ void ProgramSettings::read(const tw::ini::IniFile& ini, const QString& projectsF
     searchBar = ini.readBool(kOptions, u"Search bar", true);
     archivePassword
         = ini.readString(kOptions, u"Archive password", QString::fromLatin1(tw::zip::kDefaultArchivePassword));
+    archiveSizeLimitMB = std::max(1, ini.readInteger(kOptions, u"Archive size limit", 2048));
 }
 
 void ProgramSettings::writeLayout(tw::ini::IniFile& ini) const

@@ -29,6 +29,8 @@ struct ProgramSettings {
     bool searchBar = true;
     // The reader-archive password; kept as a setting so it can be changed without a new build.
     QString archivePassword;
+    // The most a reader archive may unpack to, in megabytes ("Archive size limit", 2 GB).
+    int archiveSizeLimitMB = 2048;
 
     // Reads every key; projectsFolder is the default of the two folders when it exists.
     void read(const tw::ini::IniFile& ini, const QString& projectsFolder);

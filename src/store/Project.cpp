@@ -5,6 +5,7 @@
 #include "TwVersion.h"
 #include "platform/ini/IniFile.h"
 #include "platform/supstore/SupStore.h"
+#include "platform/zip/PrivateFolder.h"
 #include "platform/zip/ReaderArchive.h"
 
 #include <QCoreApplication>
@@ -111,6 +112,7 @@ OpenResult Project::OpenTheFile(const QString& pathIn, const OpenEnvironment& en
     m_opening = true;
     // The window closes the previous project itself first and reports a failed settings write.
     (void)CloseThefile();
+    m_extracted.reset();
     setProgress(902);
 
     // The data file and a stale case-list index of the chosen base name.
@@ -122,22 +124,34 @@ OpenResult Project::OpenTheFile(const QString& pathIn, const OpenEnvironment& en
     m_rights[3] = QLatin1Char('0');
     m_archivePath.clear();
 
-    if (path.toUpper().contains(QLatin1String(".WPZ"))) {
+    if (QFileInfo(path).suffix().compare(QLatin1String("wpz"), Qt::CaseInsensitive) == 0) {
         const QString archive = path;
         setProgress(903);
         if (env.tempFolder.isEmpty()) {
             m_dataFilePath.clear();
             return { false, QStringLiteral("No temporary folder to extract \"%1\" into.").arg(archive) };
         }
-        tw::zip::removeArchiveMembers(env.tempFolder);
+        // Each open gets its own new folder: another open or another instance never sees or
+        // replaces these files, and they go when the project closes.
+        QString folderError;
+        m_extracted = tw::zip::PrivateFolder::create(env.tempFolder, &folderError);
+        if (!m_extracted) {
+            m_dataFilePath.clear();
+            return { false, folderError };
+        }
         setProgress(904);
-        const tw::zip::ExtractResult ex = tw::zip::extractArchive(archive, env.tempFolder, env.archivePassword);
+        tw::zip::ExtractLimits limits;
+        limits.maxTotalBytes = env.maxArchiveBytes;
+        limits.maxEntryBytes = std::min(limits.maxEntryBytes, env.maxArchiveBytes);
+        const tw::zip::ExtractResult ex
+            = tw::zip::extractArchive(archive, m_extracted->path(), env.archivePassword, limits);
         if (!ex.ok) {
+            m_extracted.reset();
             m_dataFilePath.clear();
             return { false, ex.error };
         }
         m_archivePath = archive;
-        path = QDir(env.tempFolder).filePath(QString::fromLatin1(tw::zip::kExtractedSettingsName));
+        path = QDir(m_extracted->path()).filePath(QString::fromLatin1(tw::zip::kExtractedSettingsName));
         setProgress(905);
     }
     m_openedPath = QFileInfo(path).absoluteFilePath();
@@ -162,6 +176,7 @@ OpenResult Project::OpenTheFile(const QString& pathIn, const OpenEnvironment& en
     const bool readsSettings = !path.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive);
     if (readsSettings && !s.load(sideFile(path, QFileInfo(path).suffix()), &iniError)) {
         m_dataFilePath.clear();
+        m_extracted.reset();
         return { false, iniError };
     }
     m_dataFilePath = QFileInfo(sideFile(path, QStringLiteral("dbf"))).absoluteFilePath();
@@ -200,7 +215,7 @@ void Project::finishOpen()
 OpenResult Project::openTableAndDictionary()
 {
     tw::dbf::Error err;
-    m_table = tw::dbf::DbfTable::open(m_dataFilePath, &err);
+    m_table = tw::dbf::DbfTable::open(m_dataFilePath, &err, tableMode());
     if (!m_table) {
         if (err.code == tw::dbf::kErrorInUse)
             return { false, kInUseMessage, err.code };
@@ -217,17 +232,34 @@ OpenResult Project::openTableAndDictionary()
     m_dict.applyValueLabelFile(sideFile(m_dataFilePath, QStringLiteral("VLB")), !m_env.readOnly);
     setProgress(913);
 
-    // A store that cannot be opened is ignored; the project stays open without it.
+    // A store that cannot be opened is left as it is; the project stays open without it and
+    // storeProblem() says why. A reader opens the store read-only and never creates one.
     m_sup = std::make_unique<tw::supstore::SupStore>();
-    const QString supPath = tw::supstore::storePathForDataFile(m_dataFilePath);
-    if (m_env.readOnly && !QFileInfo::exists(supPath)) {
+    m_storeProblem.clear();
+    const tw::supstore::Status st = m_sup->OpenSupDB(m_dataFilePath, m_env.coderName,
+        m_env.readOnly ? tw::supstore::SupStore::Access::ReadOnly : tw::supstore::SupStore::Access::ReadWrite);
+    if (!st.ok) {
         m_sup.reset();
-    } else if (!m_sup->OpenSupDB(m_dataFilePath, m_env.coderName).ok) {
+        m_storeProblem = st.error;
+    } else if (!m_sup->isOpen()) {
         m_sup.reset();
     } else {
         m_sup->KeepLog(QStringLiteral("OP"), QString(), QString(), 0);
     }
     return { true, {}, 0 };
+}
+
+tw::dbf::DbfTable::Mode Project::tableMode() const
+{
+    return m_env.readOnly && !m_env.writesDocuments ? tw::dbf::DbfTable::Mode::ReadOnly
+                                                    : tw::dbf::DbfTable::Mode::ReadWrite;
+}
+
+QString Project::storeProblem() const
+{
+    if (!m_storeProblem.isEmpty())
+        return m_storeProblem;
+    return m_sup ? m_sup->damage() : QString();
 }
 
 tw::Status Project::CloseThefile(bool writeSettings)
@@ -254,6 +286,8 @@ tw::Status Project::CloseThefile(bool writeSettings)
     if (m_sup)
         m_sup->CloseSUP();
     m_sup.reset();
+    m_storeProblem.clear();
+    m_extracted.reset();
     m_options.group.clear();
     m_options.description = QStringLiteral("Case #{CASENUM}");
     m_dataFilePath.clear();
@@ -277,7 +311,7 @@ OpenResult Project::FastReopenDataFile()
         return { false, QStringLiteral("No project is open."), 0 };
     m_table.reset();
     tw::dbf::Error err;
-    m_table = tw::dbf::DbfTable::open(m_dataFilePath, &err);
+    m_table = tw::dbf::DbfTable::open(m_dataFilePath, &err, tableMode());
     m_listRebuild = true;
     if (!m_table)
         return { false, err.code == tw::dbf::kErrorInUse ? kInUseMessage : err.message, err.code };
@@ -312,7 +346,7 @@ QStringList Project::imageVariables() const
     return out;
 }
 
-QString Project::cellText(int recno, int field)
+QString Project::cellText(int recno, int field, QString* error)
 {
     if (!m_table || field < 0 || field >= m_table->fieldCount() || !m_table->isValidRecord(recno))
         return {};
@@ -324,14 +358,18 @@ QString Project::cellText(int recno, int field)
         const std::optional<bool> b = m_table->logical(recno, field);
         return b.value_or(false) ? QStringLiteral("True") : QStringLiteral("False");
     }
-    case tw::dbf::kKindBinaryMemo: {
-        const bool empty = m_table->memoIsEmpty(recno, field);
+    case tw::dbf::kKindBinaryMemo:
+    case tw::dbf::kKindMemo: {
+        tw::dbf::Error err;
+        const bool empty = m_table->memo(recno, field, &err).isEmpty();
+        if (!err.ok() && error)
+            *error = err.message;
+        if (f.kind == tw::dbf::kKindMemo)
+            return empty ? QStringLiteral("[memo]") : QStringLiteral("[MEMO]");
         if (f.isImage())
             return empty ? QStringLiteral("[image]") : QStringLiteral("[IMAGE]");
         return empty ? QStringLiteral("[document]") : QStringLiteral("[DOCUMENT]");
     }
-    case tw::dbf::kKindMemo:
-        return m_table->memoIsEmpty(recno, field) ? QStringLiteral("[memo]") : QStringLiteral("[MEMO]");
     case tw::dbf::kKindDate:
     case tw::dbf::kKindTime:
     case tw::dbf::kKindDateTime:
@@ -361,7 +399,9 @@ QList<RecordRow> Project::ReadRecord(int recno)
     m_table->goTo(recno);
     for (int i = 0; i < m_table->fieldCount(); ++i) {
         const QString name = i < m_dict.count() ? m_dict.at(i).Name : m_table->field(i).name;
-        rows.append({ name, cellText(recno, i), i < m_dict.count() ? m_dict.at(i).Description : QString() });
+        RecordRow row { name, {}, i < m_dict.count() ? m_dict.at(i).Description : QString(), {} };
+        row.text = cellText(recno, i, &row.error);
+        rows.append(row);
     }
     return rows;
 }

@@ -16,12 +16,16 @@
 namespace tw::supstore {
 class SupStore;
 }
+namespace tw::zip {
+class PrivateFolder;
+}
 
 namespace tw::store {
 
 // Everything opening needs from its surroundings.
 struct OpenEnvironment {
-    QString tempFolder; // private temporary folder; reader archives are extracted here
+    QString tempFolder; // private temporary folder; each reader archive open extracts
+                        // into its own new folder inside it, removed at close
     QByteArray archivePassword; // the program setting holding the reader-archive password
     QString coderName; // the current coder (titles a new supplementary store)
     // Told the opening steps: position n is step 900 + n (1..17); not owned, may be null.
@@ -29,8 +33,15 @@ struct OpenEnvironment {
     // How the case table shows values (the date format derived from the user's locale).
     tw::dbf::TableContext tableContext;
     // Open without writing anything to the project (no stale-index removal, no label rewrite,
-    // no store creation, no settings at close): the command-line tool works this way.
+    // no store creation or change, no settings at close): the case table and the store are
+    // opened with read-only handles and the table with a shared lock, so several readers run
+    // side by side while a writer is refused. The command-line tool reads this way.
     bool readOnly = false;
+    // With readOnly: the case table is still opened for writing (exclusively), for a command
+    // that changes documents (removing a coding).
+    bool writesDocuments = false;
+    // Program setting: the most bytes a reader archive may unpack to.
+    qint64 maxArchiveBytes = qint64(2) << 30;
 };
 
 struct OpenResult {
@@ -44,6 +55,7 @@ struct RecordRow {
     QString name;
     QString text;
     QString hint; // the variable's description
+    QString error; // a damaged document or memo: why it cannot be read (the text shows it as empty)
 };
 
 // The open project: its file set, case table, variable dictionary, settings and store.
@@ -58,9 +70,10 @@ public:
     ~Project();
 
     // Opens the project named by path (closing the open one first). The table is held
-    // exclusively; a second opener gets "The project is currently being used by another
-    // user or application!". Nothing is written to the project's files except removing a
-    // stale .idx and normalising value labels.
+    // exclusively (shared with other readers when env.readOnly); a refused opener gets "The
+    // project is currently being used by another user or application!". Nothing is written to
+    // the project's files except removing a stale .idx and normalising value labels (neither
+    // when env.readOnly). A path is a reader archive when its own extension is .wpz.
     OpenResult OpenTheFile(const QString& path, const OpenEnvironment& env);
     // Ends a successful open once the windows are filled: clears the opening flag, step 999.
     void finishOpen();
@@ -99,6 +112,10 @@ public:
     FilterState& filter() { return m_filter; }
     const FilterState& filter() const { return m_filter; }
     tw::supstore::SupStore* supStore() const { return m_sup.get(); }
+    // Why the supplementary store could not be opened or read (a file that is not a store, a
+    // damaged one); empty when it is sound or there is none. The project stays open without
+    // what the store holds, and the caller says so once.
+    QString storeProblem() const;
 
     // Names of the document, image and memo variables in dictionary order (the document selector).
     QStringList documentSelectorVariables() const;
@@ -107,8 +124,9 @@ public:
 
     // The variable grid of a case: one row per field, shown text as the grid shows it.
     QList<RecordRow> ReadRecord(int recno);
-    // Shown text of one field of a case (the variable grid's rule).
-    QString cellText(int recno, int field);
+    // Shown text of one field of a case (the variable grid's rule). A document or memo that
+    // cannot be read shows as empty and *error (when given) says why.
+    QString cellText(int recno, int field, QString* error = nullptr);
 
     // Removes a case: its images leave the supplementary store (failures ignored per
     // variable), then the record is deleted and the table packed (numbers close up).
@@ -128,6 +146,7 @@ public:
 private:
     void setProgress(int step);
     OpenResult openTableAndDictionary();
+    tw::dbf::DbfTable::Mode tableMode() const;
 
     QString m_dataFilePath;
     QString m_archivePath;
@@ -143,6 +162,8 @@ private:
     VariableDictionary m_dict;
     std::unique_ptr<tw::dbf::DbfTable> m_table;
     std::unique_ptr<tw::supstore::SupStore> m_sup;
+    QString m_storeProblem;
+    std::unique_ptr<tw::zip::PrivateFolder> m_extracted; // an open reader archive's files
     OpenEnvironment m_env;
 };
 

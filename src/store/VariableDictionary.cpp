@@ -1,9 +1,12 @@
 #include "store/VariableDictionary.h"
 
+#include "platform/text/FileKind.h"
+
 #include "platform/text/CodePage.h"
 #include "platform/text/NumberFormat.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 
 #include <cmath>
@@ -18,12 +21,18 @@ QString fieldAt(const QStringList& cols, int oneBased)
 }
 
 // Reads a text file in the system's 8-bit character set as lines (CR LF or LF).
-bool readLines(const QString& path, QStringList* lines)
+bool readLines(const QString& path, QStringList* lines, QByteArray* raw = nullptr)
 {
+    // Only ordinary files: a named pipe would block the read for ever.
+    if (!tw::text::notRegularFile(path).isEmpty())
+        return false;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QString text = tw::text::decode(f.readAll(), tw::text::kDefaultCodePage);
+    const QByteArray bytes = f.readAll();
+    if (raw)
+        *raw = bytes;
+    const QString text = tw::text::decode(bytes, tw::text::kDefaultCodePage);
     *lines = text.split(QLatin1Char('\n'));
     for (QString& l : *lines)
         if (l.endsWith(QLatin1Char('\r')))
@@ -80,6 +89,8 @@ void VariableDictionary::reset(const QList<FieldDescriptor>& fields)
 QString VariableDictionary::applyDictionaryFile(const QString& strPath)
 {
     QStringList lines;
+    if (const QString kind = tw::text::notRegularFile(strPath); !strPath.isEmpty() && !kind.isEmpty())
+        return QStringLiteral("The dictionary %1 cannot be read: it %2.").arg(strPath, kind);
     if (strPath.isEmpty() || !readLines(strPath, &lines))
         return {};
     for (int ln = 1; ln < lines.size(); ++ln) { // line 1 is the header
@@ -129,9 +140,13 @@ QString VariableDictionary::applyDictionaryFile(const QString& strPath)
 bool VariableDictionary::applyValueLabelFile(const QString& vlbPath, bool rewrite)
 {
     QStringList lines;
-    if (vlbPath.isEmpty() || !readLines(vlbPath, &lines))
+    QByteArray raw;
+    if (vlbPath.isEmpty() || !readLines(vlbPath, &lines, &raw))
         return false;
     bool changed = false;
+    // The normal form of each line of a block of a variable in the table; every other line
+    // (text before the first block, blocks of variables the table lacks) is kept as it is.
+    QHash<int, QString> normalised;
     int i = 0;
     while (i < lines.size()) {
         const QString header = lines.at(i++);
@@ -170,16 +185,42 @@ bool VariableDictionary::applyValueLabelFile(const QString& vlbPath, bool rewrit
                 }
             }
             m_vars[idx].Labels.append(line);
+            normalised.insert(i, normalLabelLine(line));
         }
     }
     if (changed && rewrite) {
+        // Line by line over the file's own bytes: only the lines of the table's blocks change.
+        QByteArray text;
+        text.reserve(raw.size() + 64);
+        qsizetype at = 0;
+        for (int ln = 0; at < raw.size(); ++ln) {
+            qsizetype end = raw.indexOf('\n', at);
+            end = end < 0 ? raw.size() : end + 1;
+            const QByteArrayView line = QByteArrayView(raw).sliced(at, end - at);
+            const auto it = normalised.constFind(ln);
+            if (it == normalised.constEnd()) {
+                text += line;
+            } else {
+                text += tw::text::encode(*it, tw::text::kDefaultCodePage);
+                text += line.endsWith("\r\n") ? QByteArrayView("\r\n") : line.endsWith('\n') ? "\n" : "";
+            }
+            at = end;
+        }
         QSaveFile out(vlbPath);
         if (out.open(QIODevice::WriteOnly)) {
-            out.write(valueLabelFileText());
+            out.write(text);
             out.commit();
         }
     }
     return changed;
+}
+
+QString VariableDictionary::normalLabelLine(const QString& line)
+{
+    if (!line.contains(QLatin1Char('\t')))
+        return line;
+    const QStringList f = line.split(QLatin1Char('\t'));
+    return f.at(0) + QStringLiteral(" = '") + f.value(1).trimmed() + QLatin1Char('\'');
 }
 
 QByteArray VariableDictionary::valueLabelFileText() const
@@ -189,15 +230,8 @@ QByteArray VariableDictionary::valueLabelFileText() const
         if (v.Labels.isEmpty())
             continue;
         text += v.Name + QLatin1Char('\t') + QString::number(v.Labels.size()) + QStringLiteral("\r\n");
-        for (const QString& line : v.Labels) {
-            if (line.contains(QLatin1Char('\t'))) {
-                const QStringList f = line.split(QLatin1Char('\t'));
-                text += f.at(0) + QStringLiteral(" = '") + f.value(1).trimmed() + QLatin1Char('\'');
-            } else {
-                text += line;
-            }
-            text += QStringLiteral("\r\n");
-        }
+        for (const QString& line : v.Labels)
+            text += normalLabelLine(line) + QStringLiteral("\r\n");
     }
     text += QStringLiteral("\r\n");
     return tw::text::encode(text, tw::text::kDefaultCodePage);

@@ -81,6 +81,8 @@ public:
     QString applyDictionaryFile(const QString& strPath);
     // Applies a .VLB file and rewrites it in normal form when a line needed normalising.
     // Returns true when a line needed normalising (the file is rewritten only when allowed).
+    // The rewrite changes only the label lines of the table's variables: the lines before the
+    // first block and the blocks of variables the table lacks stay byte for byte.
     bool applyValueLabelFile(const QString& vlbPath, bool rewrite = true);
 
     const QList<VariableInfo>& variables() const { return m_vars; }
@@ -100,6 +102,8 @@ public:
 
     // Text of the labels of a .VLB in normal form (what the rewrite writes).
     QByteArray valueLabelFileText() const;
+    // A label line in the normal form ("1\tYes" -> "1 = 'Yes'"; other lines as they are).
+    static QString normalLabelLine(const QString& line);
 
 private:
     QString formatNumber(int index, const QString& raw, bool missingText);

@@ -451,6 +451,7 @@ void TMain::OpenTheFile(const QString& path)
     tw::store::OpenEnvironment env;
     env.tempFolder = m_folders.temporary;
     env.archivePassword = m_settings.archivePassword.toLatin1();
+    env.maxArchiveBytes = qint64(m_settings.archiveSizeLimitMB) << 20;
     env.coderName = m_coderName;
     env.tableContext = tw::store::dataModuleContext();
     // The views let go of the old project when the session announces its close.
@@ -464,6 +465,8 @@ void TMain::OpenTheFile(const QString& path)
     }
     m_recent.add(m_project.openedPath());
     rebuildRecentMenu();
+    if (const QString store = m_project.storeProblem(); !store.isEmpty())
+        MessageBox::warning(this, store);
     const tw::store::ProjectOptions& o = m_project.options();
 
     ResetView();
@@ -615,8 +618,15 @@ void TMain::LoadMemo()
     const int recno = t->recNo();
     tw::dbf::Error err;
     const QByteArray bytes = t->memo(recno, field, &err);
-    if (!err.ok())
+    if (!err.ok()) {
+        // A damaged document is not shown as an empty one: its message takes its place.
         m_status1->setText(err.message);
+        m_codingBar->hide();
+        m_docStack->setCurrentWidget(m_plainMemo);
+        m_plainMemo->setPlainText(
+            tr("This document cannot be read (case %1, %2): %3").arg(recno).arg(var, err.message));
+        return;
+    }
     if (v->FieldType == tw::store::FtBinaryMemo && v->memoKind == tw::store::MemoKind::Image) {
         // Image documents: a framed placeholder until the image view lands.
         m_codingBar->hide();

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace tw::store;
 using twtest::makeProject;
 using twtest::ProjectSpec;
@@ -283,4 +285,66 @@ TEST(Project, ASettingsFileThatCannotBeWrittenIsReportedAtClose)
     ASSERT_FALSE(closed);
     EXPECT_TRUE(closed.message().contains("Study.wpj")) << closed.message().toStdString();
     EXPECT_TRUE(p.CloseThefile()); // closing again: nothing to write
+}
+
+// Each archive open extracts into its own private folder (mode 0700), gone when the project
+// closes; two opens at once never share or replace each other's files.
+TEST(Project, EachArchiveOpenHasItsOwnPrivateFolderRemovedAtClose)
+{
+    auto fx = makeProject(studySpec());
+    ASSERT_TRUE(fx);
+    QList<tw::zip::ArchiveEntry> entries;
+    for (const char* ext : { "DBF", "FPT", "STR", "VLB", "WPJ" })
+        entries.append({ QStringLiteral("TWVReader.") + ext, twtest::readFile(Project::sideFile(fx->dbf, ext)), 0 });
+    const QString wpz = fx->path("Study.wpz");
+    ASSERT_TRUE(tw::zip::writeArchive(wpz, entries, tw::zip::kDefaultArchivePassword).ok);
+    QTemporaryDir temp;
+    OpenEnvironment e = env(temp.path());
+    e.readOnly = true;
+    {
+        Project first, second;
+        ASSERT_TRUE(first.OpenTheFile(wpz, e).ok);
+        ASSERT_TRUE(second.OpenTheFile(wpz, e).ok);
+        const QString a = QFileInfo(first.openedPath()).absolutePath();
+        const QString b = QFileInfo(second.openedPath()).absolutePath();
+        EXPECT_NE(a, b);
+        EXPECT_EQ(QFileInfo(a).absolutePath(), QFileInfo(temp.path()).absoluteFilePath());
+        struct stat st { };
+        ASSERT_EQ(::stat(QFile::encodeName(a).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        EXPECT_EQ(QDir(temp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+        first.CloseThefile(false);
+        EXPECT_FALSE(QFileInfo::exists(a));
+        EXPECT_TRUE(QFileInfo::exists(b));
+        EXPECT_EQ(second.table()->recordCount(), 3);
+    }
+    EXPECT_TRUE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+
+    // The size limit is a setting.
+    e.maxArchiveBytes = 100;
+    Project limited;
+    const OpenResult r = limited.OpenTheFile(wpz, e);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.contains(QStringLiteral("the 100"))) << r.message.toStdString();
+    EXPECT_TRUE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+// The value-label rewrite changes only the label lines of the table's variables.
+TEST(Project, ValueLabelRewriteKeepsForeignLinesByteForByte)
+{
+    ProjectSpec s = studySpec();
+    s.vlb = "; written by another program\r\nversion 2\n"
+            "OTHER\t2\r\n1\tuno\r\n2 = dos\r\n"
+            "SEX\t2\r\n1 = male\r\n2\tfemale\r\n"
+            "GONE\t1\n9 = nine \n";
+    auto fx = makeProject(s);
+    ASSERT_TRUE(fx);
+    Project p;
+    ASSERT_TRUE(p.OpenTheFile(fx->wpj, env()).ok);
+    p.CloseThefile(false);
+    EXPECT_EQ(twtest::readFile(Project::sideFile(fx->dbf, "VLB")),
+        QByteArray("; written by another program\r\nversion 2\n"
+                   "OTHER\t2\r\n1\tuno\r\n2 = dos\r\n"
+                   "SEX\t2\r\n1 = 'male'\r\n2 = 'female'\r\n"
+                   "GONE\t1\n9 = nine \n"));
 }

@@ -72,9 +72,11 @@ TEST(VariableDictionary, UnquotedLabelsAreNormalisedAndTheFileRewritten)
     EXPECT_TRUE(d.applyValueLabelFile(vlb));
     EXPECT_EQ(d.at(1).Labels, (QStringList { "1 = 'male'", "2 = 'female'", "3 = 'other''" }));
     EXPECT_EQ(d.LookupValueLabel(1, 2), QStringLiteral("female"));
+    // Only the label lines of the table's variables change: the line before the first block and
+    // the block of GONE (not in the table) stay byte for byte.
     EXPECT_EQ(twtest::readFile(vlb),
-        QByteArray("SEX\t3\r\n1 = 'male'\r\n2 = 'female'\r\n3 = 'other''\r\n"
-                   "SCORE\t1\r\n2.5 = 'half'\r\n\r\n"));
+        QByteArray("junk line\r\nSEX \t3\r\n1 = 'male'\r\n2 = 'female'\r\n3 = 'other''\r\n"
+                   "GONE\t1\r\n1 = 'x'\r\nSCORE\t1\r\n2.5 = 'half'\r\n"));
     VariableDictionary again = dictionary();
     EXPECT_FALSE(again.applyValueLabelFile(vlb));
 }

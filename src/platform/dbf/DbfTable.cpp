@@ -105,25 +105,37 @@ qint64 fileSize(int fd)
     return qint64(st.st_size);
 }
 
-// Opens and locks a file; 7008 when another opener holds the lock.
+QString systemReason(int e)
+{
+    return QString::fromLocal8Bit(std::strerror(e));
+}
+
+// Opens and locks a file; 7008 when another opener holds the lock. A reader takes a shared
+// lock (readers run side by side), a writer an exclusive one (no reader while it writes).
+// Only ordinary files are opened: the open does not wait on a named pipe.
 int openLocked(const QString& path, bool readOnly, Error* error)
 {
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+    const int fd = ::open(native.constData(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        *error = makeError(
-            kErrorOpen, QStringLiteral("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        *error = makeError(kErrorOpen, QStringLiteral("Cannot open %1: %2").arg(path, systemReason(errno)));
         return -1;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    struct stat st { };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *error = makeError(kErrorOpen, QStringLiteral("Cannot open %1: it is not an ordinary file").arg(path));
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (::flock(fd, (readOnly ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
         const int e = errno;
         ::close(fd);
         if (e == EWOULDBLOCK)
             *error = makeError(kErrorInUse,
                 QStringLiteral("The table %1 is in use by another program or handle").arg(fileLabel(path)));
         else
-            *error = makeError(
-                kErrorOpen, QStringLiteral("Cannot lock %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(e))));
+            *error = makeError(kErrorOpen, QStringLiteral("Cannot lock %1: %2").arg(path, systemReason(e)));
         return -1;
     }
     return fd;
@@ -275,7 +287,13 @@ Error DbfTable::Impl::readMemo(const FieldDescriptor& f, const char* field, QByt
         return makeError(kErrorMemo, QStringLiteral("%1: the memo file is missing").arg(fileLabel(path)));
     const qint64 size = memoSize;
     const qint64 offset = block * memoBlockSize;
-    if (offset + 8 > size || offset < 8)
+    if (offset < kMemoHeaderSize)
+        return makeError(kErrorMemo,
+            QStringLiteral("%1: memo pointer %2 of field %3 points into the memo header (wrong block size?)")
+                .arg(label())
+                .arg(block)
+                .arg(f.name));
+    if (offset + 8 > size)
         return makeError(kErrorMemo,
             QStringLiteral("%1: memo pointer %2 of field %3 is past the end of the memo file")
                 .arg(label())
@@ -286,7 +304,15 @@ Error DbfTable::Impl::readMemo(const FieldDescriptor& f, const char* field, QByt
     const qint64 firstSize = std::min<qint64>(sizeof first, size - offset);
     if (!readAll(memoFd, first, firstSize, offset))
         return makeError(kErrorMemo, QStringLiteral("%1: cannot read memo block %2").arg(label()).arg(block));
+    const quint32 type = be32(first);
     const qint64 length = be32(first + 4);
+    if (type > 2)
+        return makeError(kErrorMemo,
+            QStringLiteral("%1: memo block %2 of field %3 is damaged (block type %4; wrong block size?)")
+                .arg(label())
+                .arg(block)
+                .arg(f.name)
+                .arg(type));
     if (length > kMaxMemoLength || offset + 8 + length > size)
         return makeError(kErrorMemo,
             QStringLiteral("%1: memo block %2 of field %3 claims %4 bytes past the end of the memo file")
@@ -314,11 +340,14 @@ Error DbfTable::Impl::writeMemoBlock(QByteArrayView bytes, int blockType, quint3
     char head[8];
     if (!readAll(memoFd, head, 8, 0))
         return tableError(kErrorMemo, QStringLiteral("cannot read the memo header"));
-    const qint64 nextFree = qint64(be32(head)) * memoBlockSize;
     const qint64 size = fileSize(memoFd);
+    if (size < 0)
+        return tableError(kErrorMemo, QStringLiteral("cannot read the memo file: %1").arg(systemReason(errno)));
     // Append behind everything in the file: a block written before a crash and not yet
-    // counted in the header may already be pointed at by a record.
-    qint64 start = std::max({ nextFree, size, qint64(kMemoHeaderSize) });
+    // counted in the header may already be pointed at by a record. The header's next-free
+    // pointer is not trusted: one past the end of the file (damage) would grow the file to
+    // wherever it points. It is set to the true end once the record points at the new block.
+    qint64 start = std::max(size, qint64(kMemoHeaderSize));
     start = (start + memoBlockSize - 1) / memoBlockSize * memoBlockSize;
     const qint64 used = 8 + bytes.size();
     const qint64 padded = (used + memoBlockSize - 1) / memoBlockSize * memoBlockSize;
@@ -329,8 +358,13 @@ Error DbfTable::Impl::writeMemoBlock(QByteArrayView bytes, int blockType, quint3
     put32be(blockBytes.data() + 4, quint32(bytes.size()));
     if (!bytes.isEmpty())
         std::memcpy(blockBytes.data() + 8, bytes.data(), size_t(bytes.size()));
-    if (!writeAll(memoFd, blockBytes.constData(), padded, start) || (sync && ::fdatasync(memoFd) != 0))
-        return tableError(kErrorWrite, QStringLiteral("cannot write the memo file"));
+    if (!writeAll(memoFd, blockBytes.constData(), padded, start) || (sync && ::fdatasync(memoFd) != 0)) {
+        // Take the partial block back (a full disk): the file ends where it ended before.
+        const int e = errno;
+        if (::ftruncate(memoFd, off_t(size)) == 0)
+            ::fdatasync(memoFd);
+        return tableError(kErrorWrite, QStringLiteral("cannot write the memo file: %1").arg(systemReason(e)));
+    }
     memoSize = std::max(memoSize, start + padded);
     *block = quint32(start / memoBlockSize);
     return {};
@@ -403,9 +437,11 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& path, Error* error, Mode
     // Field descriptors: 32 bytes each, ended by 0x0D.
     int offset = 1;
     bool terminated = false;
+    int fieldListEnd = 0; // one past the end mark
     for (int pos = 32; pos + 1 <= impl->headerLength; pos += 32) {
         if (impl->header.at(pos) == '\x0D') {
             terminated = true;
+            fieldListEnd = pos + 1;
             break;
         }
         if (pos + 32 > impl->headerLength)
@@ -427,6 +463,9 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& path, Error* error, Mode
             return fail(kErrorCorrupt, QStringLiteral("field %1 has length 0").arg(f.name));
         if (f.name.isEmpty())
             return fail(kErrorCorrupt, QStringLiteral("field %1 has no name").arg(impl->allFields.size() + 1));
+        for (const FieldDescriptor& other : impl->allFields)
+            if (other.name.compare(f.name, Qt::CaseInsensitive) == 0)
+                return fail(kErrorCorrupt, QStringLiteral("the field name %1 occurs twice").arg(f.name));
         if ((f.type == 'I' && f.length != 4) || ((f.type == 'B' || f.type == 'Y' || f.type == 'T') && f.length != 8)
             || (f.type == 'D' && f.length != 8) || (f.isMemo() && f.length != 4 && f.length != 10))
             return fail(kErrorCorrupt,
@@ -443,6 +482,14 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& path, Error* error, Mode
     }
     if (!terminated)
         return fail(kErrorCorrupt, QStringLiteral("the field list is truncated (no end mark)"));
+    // Visual FoxPro tables keep a 263-byte link area between the field list and the records.
+    const bool visualFoxPro = impl->version == 0x30 || impl->version == 0x31 || impl->version == 0x32;
+    const int minimumHeader = fieldListEnd + (visualFoxPro ? kVfpBacklinkSize : 0);
+    if (impl->headerLength < minimumHeader)
+        return fail(kErrorCorrupt,
+            QStringLiteral("the header length %1 is shorter than its field list (%2 bytes)")
+                .arg(impl->headerLength)
+                .arg(minimumHeader));
     if (impl->fields.empty())
         return fail(kErrorCorrupt, QStringLiteral("the table has no fields"));
     if (offset != impl->recordLength)
@@ -454,6 +501,15 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& path, Error* error, Mode
             QStringLiteral("the header counts %1 records but the file holds %2").arg(count).arg(available));
     if (count > 0x7FFFFFF0u)
         return fail(kErrorCorrupt, QStringLiteral("absurd record count %1").arg(count));
+    // Behind the counted records come whole records (appended before a crash) and at most an
+    // end-of-file mark; any other remainder means the header length or record length is off.
+    const qint64 rest = size - impl->headerLength - qint64(count) * impl->recordLength;
+    if (rest % impl->recordLength > 1)
+        return fail(kErrorCorrupt,
+            QStringLiteral("the header length %1 and record length %2 do not match the file size (%3 bytes)")
+                .arg(impl->headerLength)
+                .arg(impl->recordLength)
+                .arg(size));
     impl->recordCount = int(count);
     impl->records.resize(qint64(count) * impl->recordLength);
     if (count > 0 && !readAll(impl->fd, impl->records.data(), impl->records.size(), impl->headerLength))
@@ -960,7 +1016,8 @@ Error DbfTable::writeMemo(int recno, int field, QByteArrayView bytes)
         std::memcpy(pointer.data() + (f.length - digits.size()), digits.constData(), size_t(digits.size()));
     }
     if (!writeAll(d->fd, pointer.constData(), f.length, d->recordOffset(recno) + f.offset) || ::fdatasync(d->fd) != 0)
-        return d->tableError(kErrorWrite, QStringLiteral("cannot write record %1").arg(recno));
+        return d->tableError(
+            kErrorWrite, QStringLiteral("cannot write record %1: %2").arg(recno).arg(systemReason(errno)));
     std::memcpy(d->recMut(recno) + f.offset, pointer.constData(), size_t(f.length));
     // 3. the memo header's next-free pointer
     if (block != 0) {
@@ -968,7 +1025,8 @@ Error DbfTable::writeMemo(int recno, int field, QByteArrayView bytes)
         char next[4];
         put32be(next, quint32((end + d->memoBlockSize - 1) / d->memoBlockSize));
         if (!writeAll(d->memoFd, next, 4, 0) || ::fdatasync(d->memoFd) != 0)
-            return d->tableError(kErrorWrite, QStringLiteral("cannot update the memo header"));
+            return d->tableError(
+                kErrorWrite, QStringLiteral("cannot update the memo header: %1").arg(systemReason(errno)));
     }
     return {};
 }
@@ -1212,7 +1270,8 @@ Error DbfTable::flush()
         char next[4];
         put32be(next, quint32((end + d->memoBlockSize - 1) / d->memoBlockSize));
         if (!writeAll(d->memoFd, next, 4, 0) || ::fdatasync(d->memoFd) != 0)
-            return d->tableError(kErrorWrite, QStringLiteral("cannot update the memo header"));
+            return d->tableError(
+                kErrorWrite, QStringLiteral("cannot update the memo header: %1").arg(systemReason(errno)));
     }
     if (::fdatasync(d->fd) != 0)
         return d->tableError(kErrorWrite, QStringLiteral("cannot flush the table"));

@@ -16,8 +16,12 @@
 //
 // The table is read into memory once when opened (records are small; memos stay in the
 // .FPT and are read on demand), so record access and expression evaluation work on raw
-// record bytes. The .DBF (and .FPT) are held with an exclusive lock for as long as the
-// table is open; a second opener, in this process or another, gets error 7008.
+// record bytes. The .DBF (and .FPT) are locked for as long as the table is open: a read-write
+// open holds an exclusive lock, a read-only open (read-only handles) a shared one, so readers
+// run side by side while a writer excludes everyone; a refused opener, in this process or
+// another, gets error 7008. Only ordinary files open (a named pipe or device is refused).
+// The header is checked against its field list and the file size (duplicate field names,
+// a header length that does not reach past the field list, a remainder that is no record).
 //
 //   Error err;
 //   auto t = DbfTable::open("/p/Multi.DBF", &err);      // null with err.code 7008 when in use
@@ -171,14 +175,17 @@ public:
     // xBase EMPTY(): blank text, zero number, blank date, false logical, empty memo.
     bool isEmpty(int recno, int field) const;
 
-    // Memo bytes; empty for an empty memo. A pointer past the end of the memo file or an
-    // absurd length gives an error naming the table.
+    // Memo bytes; empty for an empty memo. A pointer into the memo header or past the end of
+    // the memo file, an absurd length or a damaged block gives an error naming the memo file,
+    // the block and the field.
     QByteArray memo(int recno, int field, Error* error = nullptr) const;
     bool memoIsEmpty(int recno, int field) const; // no memo block at all, or length 0
 
     // Stores a memo crash-safely: the new block is appended to the memo file and flushed,
     // then the record points at it and is flushed, then the memo header's next-free pointer
-    // is updated. A crash leaves the old or the new memo, never a torn one.
+    // is updated. A crash leaves the old or the new memo, never a torn one. The block goes at
+    // the end of the file whatever the header's next-free pointer claims; a write that fails
+    // (a full disk) cuts the file back to its old end and gives the system's reason.
     Error writeMemo(int recno, int field, QByteArrayView bytes);
 
     // Appends a record (values by field index; missing or null values leave the field blank).

@@ -1,5 +1,7 @@
 #include "platform/ini/IniFile.h"
 
+#include "platform/text/FileKind.h"
+
 #include "platform/text/CodePage.h"
 #include "platform/text/NumberFormat.h"
 
@@ -149,6 +151,12 @@ bool IniFile::load(const QString& path, QString* error)
     QFile file(path);
     if (!file.exists())
         return true;
+    // A named pipe would block the read for ever, a device could be read without end.
+    if (const QString kind = text::notRegularFile(path); !kind.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The settings file %1 cannot be read: it %2.").arg(path, kind);
+        return false;
+    }
     if (file.size() > kMaxFileSize) {
         if (error)
             *error = QStringLiteral("The settings file %1 is too large to read.").arg(path);

@@ -52,20 +52,59 @@ QByteArray bookmarkEndTag(QStringView name, int codePage)
 
 namespace {
 
-// Copies the source without the given byte ranges (sorted, not overlapping).
+// True when `out` ends in a control word (or its numeric parameter) that has no delimiter yet:
+// "\\par", "\\fs24", but not "\\\\par" (an escaped backslash and text) or "\\par ".
+bool endsInBareControlWord(const QByteArray& out)
+{
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    qsizetype i = out.size();
+    while (i > 0 && isDigit(out.at(i - 1)))
+        --i;
+    if (i < out.size() && i > 0 && out.at(i - 1) == '-')
+        --i;
+    const qsizetype letters = i;
+    while (i > 0 && isLetter(out.at(i - 1)))
+        --i;
+    if (i == letters || i == 0 || out.at(i - 1) != '\\')
+        return false;
+    // An odd run of backslashes: the last one starts the control word.
+    qsizetype slashes = 0;
+    while (i - slashes > 0 && out.at(i - 1 - slashes) == '\\')
+        ++slashes;
+    return slashes % 2 == 1;
+}
+
+// A byte that would be read as part of a control word it follows (letters, digits, "-") or
+// swallowed as its delimiter (a blank).
+bool continuesControlWord(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == ' ';
+}
+
+// Copies the source without the given byte ranges (sorted, not overlapping). Where a removed
+// group ended a control word ("\\par{\\*\\bkmkstart M}First"), a blank takes its place, so the
+// word does not run into the text behind it ("\\parFirst" would be one unknown word).
 QByteArray without(QByteArrayView src, QList<QPair<qsizetype, qsizetype>> ranges)
 {
     std::sort(ranges.begin(), ranges.end());
     QByteArray out;
     out.reserve(src.size());
     qsizetype at = 0;
+    bool removed = false;
+    auto appendKept = [&](QByteArrayView part) {
+        if (removed && !part.isEmpty() && continuesControlWord(part.front()) && endsInBareControlWord(out))
+            out.append(' ');
+        out.append(part);
+    };
     for (const auto& r : ranges) {
         if (r.first < at)
             continue;
-        out.append(src.sliced(at, r.first - at));
+        appendKept(src.sliced(at, r.first - at));
         at = std::min(r.second, src.size());
+        removed = true;
     }
-    out.append(src.sliced(at));
+    appendKept(src.sliced(at));
     return out;
 }
 
@@ -91,6 +130,25 @@ EditResult removeBookmark(QByteArrayView rtf, QStringView name)
         return r;
     }
     r.rtf = without(rtf, ranges);
+    // The result must read back as the same text with the same bookmarks, less this one; a
+    // source the removal would change otherwise is refused and left as it is.
+    QList<Bookmark> expected;
+    for (const Bookmark& b : parsed.document.bookmarks)
+        if (b.name != name)
+            expected.append(b);
+    const ReadResult check = readRtfText(r.rtf);
+    bool same = check.ok() && check.document.text == parsed.document.text
+        && check.document.bookmarks.size() == expected.size();
+    for (qsizetype i = 0; same && i < expected.size(); ++i) {
+        const Bookmark& a = expected.at(i);
+        const Bookmark& b = check.document.bookmarks.at(i);
+        same = a.name == b.name && a.start == b.start && a.end == b.end && a.closed == b.closed;
+    }
+    if (!same) {
+        EditResult refused;
+        refused.error = QStringLiteral("cannot remove bookmark %1 without changing the document").arg(name);
+        return refused;
+    }
     r.changes = int(ranges.size());
     return r;
 }

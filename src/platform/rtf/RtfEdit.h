@@ -30,8 +30,10 @@ QByteArray encodeBookmarkName(QStringView name, int codePage = 1252);
 QByteArray bookmarkStartTag(QStringView name, int codePage = 1252); // "{\*\bkmkstart " name "}"
 QByteArray bookmarkEndTag(QStringView name, int codePage = 1252); // "{\*\bkmkend " name "}"
 
-// Deletes every start and end tag of the bookmark with that name, keeping its text.
-// A name that is not present is an error ("bookmark not found: ...").
+// Deletes every start and end tag of the bookmark with that name, keeping its text. A control
+// word the tag delimited keeps a delimiter ("\\par{...}First" -> "\\par First"). A name that is
+// not present is an error ("bookmark not found: ..."); so is a source whose text or other
+// bookmarks the removal would change (checked by reading the result back).
 EditResult removeBookmark(QByteArrayView rtf, QStringView name);
 
 // Removes every picture group (with its shape / object / fallback wrappers).

@@ -211,12 +211,19 @@ QString SupStore::where() const
     return QStringLiteral("The supplementary store \"%1\"").arg(QDir::toNativeSeparators(m_path));
 }
 
-Status SupStore::openFile(const QString& supPath, bool create)
+void SupStore::noteDamage(const QString& what) const
+{
+    if (m_damage.isEmpty())
+        m_damage = where() + QStringLiteral(" is damaged: ") + what;
+}
+
+Status SupStore::openFile(const QString& supPath, bool create, bool readOnly)
 {
     CloseSUP();
     m_path = supPath;
+    m_damage.clear();
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(QFile::encodeName(supPath).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -235,16 +242,20 @@ Status SupStore::openFile(const QString& supPath, bool create)
     return Status::success();
 }
 
-Status SupStore::OpenSupDB(const QString& dataFilePath, const QString& coderName)
+Status SupStore::OpenSupDB(const QString& dataFilePath, const QString& coderName, Access access)
 {
     CloseSUP();
+    const bool readOnly = access == Access::ReadOnly;
     const QFileInfo dataInfo(dataFilePath);
     const QString wanted = storePathForDataFile(dataFilePath);
     const QString existing = tw::text::findFileIgnoringCase(dataInfo.path(), QFileInfo(wanted).fileName());
-    if (existing.isEmpty())
+    if (existing.isEmpty()) {
+        if (readOnly)
+            return Status::success();
         return CreateStore(wanted, QFileInfo(wanted).completeBaseName(), coderName);
+    }
 
-    if (Status s = openFile(existing, false); !s)
+    if (Status s = openFile(existing, false, readOnly); !s)
         return s;
     if (!hasTable(QStringLiteral("MM"))) {
         const Status s = Status::failure(where() + QStringLiteral(" has no table MM."));
@@ -254,6 +265,8 @@ Status SupStore::OpenSupDB(const QString& dataFilePath, const QString& coderName
     }
     // A store without the log or the miscellaneous table gets them; failures here leave the
     // store usable without them.
+    if (readOnly)
+        return Status::success();
     if (!hasTable(QStringLiteral("LogT")))
         createTable("LogT");
     if (!hasTable(QStringLiteral("Miscdata")))
@@ -375,7 +388,7 @@ void SupStore::AppendRTF(const QByteArray&, const QString&) { }
 
 namespace {
 
-MMRecord readImage(const Stmt& q)
+MMRecord readImage(const Stmt& q, QString* damage)
 {
     MMRecord r;
     r.MMId = q.integer(0);
@@ -384,6 +397,8 @@ MMRecord readImage(const Stmt& q)
     ExpandResult content = expandField(q.blob(3));
     if (content.ok)
         r.MMContent = std::move(content.data); // damaged content reads as no picture
+    else
+        *damage = QStringLiteral("the picture of image record %1 cannot be read").arg(r.MMId);
     r.MMRandomKey = qint32(q.integer(4));
     return r;
 }
@@ -396,17 +411,32 @@ std::optional<MMRecord> SupStore::findImage(qint32 randomKey) const
 {
     Stmt q(m_db, (QByteArray(kSelectImages) + " WHERE \"MMRandomKey\" = ? ORDER BY \"MMId\" LIMIT 1").constData());
     q.bind(1, randomKey);
-    if (q.step() != SQLITE_ROW)
+    const int rc = q.step();
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE)
+            noteDamage(QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "not open"));
         return std::nullopt;
-    return readImage(q);
+    }
+    QString problem;
+    MMRecord r = readImage(q, &problem);
+    if (!problem.isEmpty())
+        noteDamage(problem);
+    return r;
 }
 
 QList<MMRecord> SupStore::images() const
 {
     QList<MMRecord> out;
     Stmt q(m_db, (QByteArray(kSelectImages) + " ORDER BY \"MMId\"").constData());
-    while (q.step() == SQLITE_ROW)
-        out.append(readImage(q));
+    int rc = SQLITE_ROW;
+    while ((rc = q.step()) == SQLITE_ROW) {
+        QString problem;
+        out.append(readImage(q, &problem));
+        if (!problem.isEmpty())
+            noteDamage(problem);
+    }
+    if (rc != SQLITE_DONE)
+        noteDamage(QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "not open"));
     return out;
 }
 

@@ -90,11 +90,19 @@ public:
     SupStore(const SupStore&) = delete;
     SupStore& operator=(const SupStore&) = delete;
 
+    enum class Access { ReadWrite, ReadOnly };
+
     // Opens the store of a data file, closing any store open before. When the .SUP file does
     // not exist it is created (CreateStore). An existing store must hold MM; a missing LogT or
     // Miscdata is added without touching the other tables. A file that is not a store is left
-    // as it is and gives a message naming it.
-    Status OpenSupDB(const QString& dataFilePath, const QString& coderName);
+    // as it is and gives a message naming it. ReadOnly opens an existing store with a
+    // read-only handle and changes nothing: no store is created (success, isOpen() false) and
+    // no table is added.
+    Status OpenSupDB(const QString& dataFilePath, const QString& coderName, Access access = Access::ReadWrite);
+
+    // The first read that failed because the store is damaged (a query that could not run, a
+    // picture that does not expand), naming the store; empty while every read succeeded.
+    QString damage() const { return m_damage; }
 
     // Creates the store file with OUTPUT (two pages and the page tree), MM, LogT and Miscdata;
     // when the file exists it is only opened. projectBaseName titles page 1 and the tree root.
@@ -142,11 +150,13 @@ public:
 private:
     Status createOutTable(const QString& projectBaseName, const QString& coderName);
     Status createTable(const char* name);
-    Status openFile(const QString& supPath, bool create);
+    Status openFile(const QString& supPath, bool create, bool readOnly = false);
     QString where() const;
+    void noteDamage(const QString& what) const;
 
     sqlite3* m_db = nullptr;
     QString m_path;
+    mutable QString m_damage;
 };
 
 } // namespace tw::supstore

@@ -3,12 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <zip.h>
 
 #include <filesystem>
 #include <memory>
+
+#include <sys/statvfs.h>
 
 namespace tw::zip {
 
@@ -163,6 +166,7 @@ ExtractResult extractFrom(zip_t* za, const QString& archiveName, const QString& 
 
     // Check every entry before anything is written.
     QList<PlannedEntry> plan;
+    QHash<QString, QString> seen; // case-folded path -> name as stored
     qint64 declaredTotal = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
@@ -196,6 +200,14 @@ ExtractResult extractFrom(zip_t* za, const QString& archiveName, const QString& 
         PlannedEntry entry;
         entry.index = zip_uint64_t(i);
         entry.relative = parts.join(QLatin1Char('/'));
+        // Two entries for one file (also names that differ only in letter case, which are one
+        // file on the systems archives come from) would replace each other.
+        const QString folded = entry.relative.toCaseFolded();
+        if (const auto other = seen.constFind(folded); other != seen.constEnd()) {
+            if (!directory || !other.value().endsWith(QLatin1Char('/')))
+                return fail(prefix + entryText + QStringLiteral("occurs twice (as \"%1\").").arg(other.value()));
+        }
+        seen.insert(folded, directory ? entry.relative + QLatin1Char('/') : entry.relative);
         entry.directory = directory;
         entry.encrypted = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
         if (!directory) {
@@ -227,6 +239,16 @@ ExtractResult extractFrom(zip_t* za, const QString& archiveName, const QString& 
     // Unpack into a staging folder inside the target, so a failure leaves the target as it was.
     if (!QDir().mkpath(targetFolder))
         return fail(prefix + QStringLiteral("the folder \"%1\" cannot be created.").arg(targetFolder));
+    struct statvfs fs { };
+    if (::statvfs(QFile::encodeName(targetFolder).constData(), &fs) == 0) {
+        const qint64 freeBytes = qint64(fs.f_bavail) * qint64(fs.f_frsize);
+        if (declaredTotal > freeBytes)
+            return fail(prefix
+                + QStringLiteral("its files need %1 bytes but the folder \"%2\" has only %3 bytes free.")
+                      .arg(declaredTotal)
+                      .arg(QDir::toNativeSeparators(targetFolder))
+                      .arg(freeBytes));
+    }
     const QString target = QDir(targetFolder).absolutePath();
     QTemporaryDir staging(target + QStringLiteral("/.extract-XXXXXX"));
     if (!staging.isValid())

@@ -16,9 +16,10 @@
 //     the project then opens from tempFolder + "/" + kExtractedSettingsName
 //
 // Extraction checks every entry before writing anything: absolute names ("/x", "\x", "C:x"),
-// ".." components, link entries (Unix link bits in the external attributes), more entries
-// than allowed and declared sizes beyond the limits are refused with a message naming the
-// archive and the entry. Entries are unpacked into a staging folder inside the target and
+// ".." components, link entries (Unix link bits in the external attributes), two entries for
+// one file (also names that differ only in letter case), more entries than allowed, declared
+// sizes beyond the limits or beyond the target's free space are refused with a message naming
+// the archive and the entry. Entries are unpacked into a staging folder inside the target and
 // moved into place only when all of them decoded, so a wrong password or damaged data
 // changes nothing in the target folder. Output is bounded by ExtractLimits whatever the
 // archive declares.
@@ -35,7 +36,7 @@ inline constexpr std::array<const char*, 9> kArchiveMemberNames = { "TWVReader.D
 inline constexpr char kExtractedSettingsName[] = "TWVReader.wpj";
 
 struct ExtractLimits {
-    qint64 maxTotalBytes = qint64(4) << 30; // all entries together, decompressed
+    qint64 maxTotalBytes = qint64(2) << 30; // all entries together, decompressed (a program setting)
     qint64 maxEntryBytes = qint64(2) << 30; // one entry, decompressed
     int maxEntries = 4096;
 };

@@ -2,12 +2,19 @@
 
 #include "support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include <csignal>
+#include <cstring>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -319,6 +326,26 @@ TEST(DbfTable, DamagedTablesGiveClearErrorsAndAreNotWritten)
         { "absurd-integer-length", [](QByteArray& d, QByteArray&) { d[64 + 16] = char(200); }, kErrorCorrupt,
             "invalid length" },
         { "memo-header-truncated", [](QByteArray&, QByteArray& m) { m.truncate(100); }, kErrorMemo, "memo" },
+        // The records would be read one byte early ("AGE 8736").
+        { "header-one-byte-short", [](QByteArray& d, QByteArray&) { d[8] = char(d[8] - 1); }, kErrorCorrupt,
+            "shorter than its field list" },
+        // The records would be read from the link area behind the field list (every case "(0)").
+        { "header-ends-at-field-list",
+            [](QByteArray& d, QByteArray&) {
+                d[8] = char(32 + 32 * 3 + 1);
+                d[9] = 0;
+            },
+            kErrorCorrupt, "shorter than its field list" },
+        // One document's codings would be listed twice and another's hidden.
+        { "duplicate-field-name",
+            [](QByteArray& d, QByteArray&) {
+                QByteArray name(11, '\0');
+                name.replace(0, 4, "NAME");
+                d.replace(64, 11, name);
+            },
+            kErrorCorrupt, "occurs twice" },
+        { "remainder-is-no-record", [](QByteArray& d, QByteArray&) { d.append("xyz"); }, kErrorCorrupt,
+            "do not match the file size" },
     };
     for (const Case& c : cases) {
         QByteArray d = dbf, m = fpt;
@@ -403,4 +430,162 @@ TEST(DbfTable, GoToAndSetValueWriteThrough)
     EXPECT_EQ(t->text(2, 0), QStringLiteral("Robert"));
     EXPECT_EQ(t->number(2, 1), 26.0);
     EXPECT_EQ(DbfTable::create(path, QStringLiteral("A,C,1,0;")).code, kErrorWrite); // exists
+}
+
+// A damaged memo is an error naming the field; the table and the other memos stay readable.
+TEST(DbfTable, DamagedMemosAreErrorsNamingTheField)
+{
+    QTemporaryDir dir;
+    const QString good = makePeople(dir);
+    const QByteArray dbf = twtest::readFile(good);
+    const QByteArray fpt = twtest::readFile(dir.filePath(QStringLiteral("People.fpt")));
+    const int recStart = quint8(dbf[8]) | (quint8(dbf[9]) << 8);
+    const int recLen = quint8(dbf[10]) | (quint8(dbf[11]) << 8);
+    const int textOffset = 1 + 10 + 4;
+    auto blockOf = [&](int recno) {
+        const char* p = dbf.constData() + recStart + (recno - 1) * recLen + textOffset;
+        return quint8(p[0]) | (quint8(p[1]) << 8) | (quint8(p[2]) << 16) | (quint8(p[3]) << 24);
+    };
+    const int block1 = blockOf(1);
+    auto setLength = [block1](QByteArray& m, quint32 length) {
+        for (int i = 0; i < 4; ++i)
+            m[block1 * 64 + 4 + i] = char((length >> (8 * (3 - i))) & 0xFF);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(QByteArray&, QByteArray&)> damage;
+        const char* words;
+    };
+    const std::vector<Case> cases = {
+        { "memo-pointer-past-end", [&](QByteArray& d, QByteArray&) { d[recStart + textOffset + 2] = char(0x10); },
+            "past the end" },
+        { "memo-length-2-31", [&](QByteArray&, QByteArray& m) { setLength(m, 0x80000000u); }, "bytes past the end" },
+        { "memo-length-2-32-minus-1", [&](QByteArray&, QByteArray& m) { setLength(m, 0xFFFFFFFFu); },
+            "bytes past the end" },
+        { "memo-file-truncated", [&](QByteArray&, QByteArray& m) { m.truncate(block1 * 64 + 10); }, "past the end" },
+        { "memo-wrong-block-size", [&](QByteArray&, QByteArray& m) { m[7] = char(32); }, "memo" },
+        { "memo-pointer-into-header", [&](QByteArray& d, QByteArray&) { d[recStart + textOffset] = char(2); },
+            "memo header" },
+    };
+    for (const Case& c : cases) {
+        QByteArray d = dbf, m = fpt;
+        c.damage(d, m);
+        const QString path = dir.filePath(QStringLiteral("%1.dbf").arg(QLatin1String(c.name)));
+        ASSERT_TRUE(twtest::writeFile(path, d));
+        ASSERT_TRUE(twtest::writeFile(dir.filePath(QStringLiteral("%1.fpt").arg(QLatin1String(c.name))), m));
+        auto t = openOk(path, DbfTable::Mode::ReadOnly);
+        ASSERT_TRUE(t) << c.name;
+        Error err;
+        EXPECT_TRUE(t->memo(1, 2, &err).isEmpty()) << c.name;
+        EXPECT_EQ(err.code, kErrorMemo) << c.name;
+        EXPECT_TRUE(err.message.contains(QLatin1String(c.words))) << c.name << ": " << err.message.toStdString();
+        EXPECT_TRUE(err.message.contains(QLatin1String("TEXT1"))) << c.name << ": " << err.message.toStdString();
+        EXPECT_EQ(t->text(1, 0), QStringLiteral("Ann")) << c.name;
+    }
+}
+
+TEST(DbfTable, ReadersShareTheTableAndAWriterExcludesThem)
+{
+    QTemporaryDir dir;
+    const QString path = makePeople(dir);
+    auto r1 = openOk(path, DbfTable::Mode::ReadOnly);
+    auto r2 = openOk(path, DbfTable::Mode::ReadOnly);
+    ASSERT_TRUE(r1 && r2);
+    Error err;
+    EXPECT_FALSE(DbfTable::open(path, &err));
+    EXPECT_EQ(err.code, kErrorInUse);
+    r1.reset();
+    r2.reset();
+    auto writer = openOk(path);
+    EXPECT_FALSE(DbfTable::open(path, &err, DbfTable::Mode::ReadOnly));
+    EXPECT_EQ(err.code, kErrorInUse);
+    writer.reset();
+
+    // A read-only open writes nothing, not even the header date.
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    const QByteArray before = twtest::readFile(path);
+    {
+        auto t = openOk(path, DbfTable::Mode::ReadOnly);
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->isReadOnly());
+        EXPECT_EQ(t->writeMemo(1, 2, "x").code, kErrorArgument);
+    }
+    EXPECT_EQ(twtest::readFile(path), before);
+}
+
+TEST(DbfTable, NonRegularFilesAreRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("Pipe.dbf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("Folder.dbf"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString& path : { fifo, folder, QStringLiteral("/dev/zero") }) {
+        for (DbfTable::Mode mode : { DbfTable::Mode::ReadOnly, DbfTable::Mode::ReadWrite }) {
+            Error err;
+            EXPECT_FALSE(DbfTable::open(path, &err, mode)) << path.toStdString();
+            EXPECT_TRUE(err.message.contains(QStringLiteral("not an ordinary file")) || err.code == kErrorOpen)
+                << err.message.toStdString();
+        }
+    }
+}
+
+// A next-free pointer far past the end of the memo file must not grow the file to it.
+TEST(DbfTable, MemoNextFreePointerPastTheEndIsNotTrusted)
+{
+    QTemporaryDir dir;
+    const QString path = makePeople(dir);
+    const QString fpt = dir.filePath(QStringLiteral("People.fpt"));
+    QByteArray m = twtest::readFile(fpt);
+    const qint64 oldSize = m.size();
+    m[0] = char(0x10);
+    m[1] = m[2] = m[3] = 0;
+    ASSERT_TRUE(twtest::writeFile(fpt, m));
+    {
+        auto t = openOk(path);
+        ASSERT_TRUE(t->writeMemo(3, 2, QByteArray("{\\rtf1 cy}")).ok());
+    }
+    const QByteArray after = twtest::readFile(fpt);
+    EXPECT_LE(after.size(), oldSize + 128);
+    const quint32 next
+        = (quint8(after[0]) << 24) | (quint8(after[1]) << 16) | (quint8(after[2]) << 8) | quint8(after[3]);
+    EXPECT_EQ(qint64(next) * 64, after.size());
+    auto t = openOk(path);
+    EXPECT_EQ(t->memo(3, 2), QByteArray("{\\rtf1 cy}"));
+    EXPECT_EQ(t->memo(1, 2), QByteArray("{\\rtf1 ann}"));
+}
+
+// A memo write that fails part-way (the file may grow no further) cuts its partial block back,
+// says why, and leaves the record pointing at the old document.
+TEST(DbfTable, FailedMemoWriteTakesItsPartialBlockBackAndSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString path = makePeople(dir);
+    const QString fpt = dir.filePath(QStringLiteral("People.fpt"));
+    const QByteArray before = twtest::readFile(fpt);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        Error err;
+        auto t = DbfTable::open(path, &err);
+        if (!t)
+            _exit(10);
+        struct rlimit lim {
+            rlim_t(before.size() + 100), rlim_t(before.size() + 100)
+        };
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        const Error e = t->writeMemo(1, 2, QByteArray(5000, 'x'));
+        if (e.ok())
+            _exit(11);
+        if (!e.message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+            _exit(12);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(twtest::readFile(fpt), before);
+    auto t = openOk(path);
+    EXPECT_EQ(t->memo(1, 2), QByteArray("{\\rtf1 ann}"));
 }

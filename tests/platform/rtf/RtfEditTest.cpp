@@ -48,6 +48,63 @@ TEST(RtfEdit, RemoveBookmarkDeletesOnlyItsTags)
     EXPECT_TRUE(missing.rtf.isEmpty());
 }
 
+// A bookmark tag right after a control word is that word's delimiter: removing it must not join
+// the word to the text behind it ("\par{...}First" -> "\parFirst" lost a paragraph and a word).
+TEST(RtfEdit, RemoveBookmarkKeepsTheDelimiterOfAControlWordBeforeIt)
+{
+    struct Case {
+        const char* rtf;
+        const char* expected; // the source after removal
+    } cases[] = {
+        { "{\\rtf1 Start\\par{\\*\\bkmkstart M}First{\\*\\bkmkend M} line\\par}",
+            "{\\rtf1 Start\\par First line\\par}" },
+        { "{\\rtf1 a\\tab{\\*\\bkmkstart M}2024{\\*\\bkmkend M}\\par}", "{\\rtf1 a\\tab 2024\\par}" },
+        { "{\\rtf1 \\ldblquote{\\*\\bkmkstart M}Hello{\\*\\bkmkend M}\\rdblquote\\par}",
+            "{\\rtf1 \\ldblquote Hello\\rdblquote\\par}" },
+        { "{\\rtf1 x\\par{\\*\\bkmkstart M} spaced{\\*\\bkmkend M}\\par}", "{\\rtf1 x\\par  spaced\\par}" },
+        { "{\\rtf1 {\\fs24{\\*\\bkmkstart M}7{\\*\\bkmkend M}}-1\\par}", "{\\rtf1 {\\fs24 7}-1\\par}" },
+        { "{\\rtf1 a\\line{\\*\\bkmkstart M}{\\*\\bkmkend M}b\\par}", "{\\rtf1 a\\line b\\par}" },
+        // No control word before the tag: nothing is added.
+        { "{\\rtf1 a\\\\par{\\*\\bkmkstart M}x{\\*\\bkmkend M}\\par}", "{\\rtf1 a\\\\parx\\par}" },
+        { "{\\rtf1 a\\par {\\*\\bkmkstart M}x{\\*\\bkmkend M}\\par}", "{\\rtf1 a\\par x\\par}" },
+        { "{\\rtf1 a\\'e9{\\*\\bkmkstart M}x{\\*\\bkmkend M}\\par}", "{\\rtf1 a\\'e9x\\par}" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        const Document before = readRtf(c.rtf).document;
+        const EditResult r = removeBookmark(c.rtf, u"M");
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        EXPECT_EQ(r.rtf, QByteArray(c.expected));
+        const Document after = readRtf(r.rtf).document;
+        EXPECT_EQ(after.text, before.text);
+        EXPECT_TRUE(after.bookmarks.isEmpty());
+    }
+}
+
+TEST(RtfEdit, RemoveBookmarkRefusesWhatWouldChangeTheTextAndKeepsTheOthers)
+{
+    // The other bookmark keeps its place.
+    const QByteArray rtf
+        = "{\\rtf1 a\\par{\\*\\bkmkstart M}{\\*\\bkmkstart N}bc{\\*\\bkmkend M}d{\\*\\bkmkend N}\\par}";
+    const EditResult r = removeBookmark(rtf, u"M");
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    const Document after = readRtf(r.rtf).document;
+    EXPECT_EQ(after.text, "a\nbcd\n");
+    ASSERT_EQ(after.bookmarks.size(), 1);
+    EXPECT_EQ(after.bookmarks[0].name, "N");
+    EXPECT_EQ(after.bookmarks[0].start, 2);
+    EXPECT_EQ(after.bookmarks[0].end, 5);
+
+    // A tag inside a hex escape: taking it out would make "\'e" and "9" one character.
+    const QByteArray split = "{\\rtf1 a\\'e{\\*\\bkmkstart M}9x{\\*\\bkmkend M}\\par}";
+    const Document before = readRtf(split).document;
+    const EditResult refused = removeBookmark(split, u"M");
+    if (refused.ok())
+        EXPECT_EQ(readRtf(refused.rtf).document.text, before.text);
+    else
+        EXPECT_TRUE(refused.rtf.isEmpty());
+}
+
 TEST(RtfEdit, RemovePicturesRemovesEveryPictureGroupAndKeepsTheRest)
 {
     const QByteArray rtf = "{\\rtf1 a{\\*\\shppict{\\pict\\pngblip 8950}}{\\nonshppict{\\pict\\wmetafile8 0100}}b"

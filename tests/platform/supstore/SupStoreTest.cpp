@@ -276,3 +276,53 @@ TEST(PageTree, RoundTripsAndRefusesWhatIsNotATree)
         EXPECT_FALSE(error.isEmpty());
     }
 }
+
+// A reader changes no store: a missing one is not created, a missing table is not added, and a
+// read-only file opens.
+TEST_F(SupStoreTest, ReadOnlyOpenCreatesAndChangesNothing)
+{
+    SupStore store;
+    ASSERT_TRUE(store.OpenSupDB(dataFile(), QStringLiteral("Anna"), SupStore::Access::ReadOnly));
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_FALSE(QFileInfo::exists(supFile()));
+
+    sql(supFile(),
+        "CREATE TABLE MM (MMId INTEGER PRIMARY KEY AUTOINCREMENT, MMInfo TEXT, MMType INTEGER, MMContent BLOB, "
+        "MMRandomKey INTEGER);"
+        "INSERT INTO MM (MMInfo, MMType, MMContent, MMRandomKey) VALUES ('77\t10\t20', 1, x'FFD8', 77);");
+    QFile::setPermissions(supFile(), QFileDevice::ReadOwner);
+    const QByteArray before = twtest::readFile(supFile());
+    ASSERT_TRUE(store.OpenSupDB(dataFile(), QStringLiteral("Anna"), SupStore::Access::ReadOnly));
+    EXPECT_EQ(tableNames(store), QStringList { "MM" });
+    ASSERT_TRUE(store.findImage(77));
+    EXPECT_TRUE(store.damage().isEmpty());
+    store.CloseSUP();
+    EXPECT_EQ(twtest::readFile(supFile()), before);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList { "Study.SUP" });
+}
+
+// A store whose tables cannot be read (pages damaged after the schema) says so once, naming
+// the file; the lookups that failed return nothing.
+TEST_F(SupStoreTest, DamagedTablesAreReportedNotHidden)
+{
+    {
+        SupStore store;
+        ASSERT_TRUE(store.OpenSupDB(dataFile(), QStringLiteral("Anna")));
+        MMRecord rec;
+        rec.MMInfo = QStringLiteral("5\t1\t1");
+        rec.MMContent = QByteArray(20000, 'p');
+        rec.MMRandomKey = 5;
+        ASSERT_TRUE(store.appendImage(rec));
+    }
+    QByteArray bytes = twtest::readFile(supFile());
+    const int pageSize = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
+    for (qsizetype at = pageSize; at < bytes.size(); at += pageSize)
+        bytes[at] = char(bytes[at] ^ 0xFF);
+    ASSERT_TRUE(twtest::writeFile(supFile(), bytes));
+    SupStore store;
+    ASSERT_TRUE(store.OpenSupDB(dataFile(), QStringLiteral("Anna"), SupStore::Access::ReadOnly));
+    EXPECT_FALSE(store.findImage(5));
+    EXPECT_TRUE(store.damage().contains(QStringLiteral("Study.SUP"))) << store.damage().toStdString();
+    EXPECT_TRUE(store.damage().contains(QStringLiteral("damaged"))) << store.damage().toStdString();
+    EXPECT_EQ(twtest::readFile(supFile()), bytes);
+}

@@ -1,4 +1,5 @@
 #include "platform/zip/ReaderArchive.h"
+#include "platform/zip/PrivateFolder.h"
 
 #include "support/TestSupport.h"
 
@@ -8,6 +9,12 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tw::zip;
 
@@ -248,4 +255,88 @@ TEST_F(ReaderArchiveTest, RemovesOnlyArchiveMembersInAnyLetterCase)
     QFile::setPermissions(target() + QStringLiteral("/TWVREADER.SUP"), QFileDevice::ReadOwner);
     removeArchiveMembers(target());
     EXPECT_EQ(filesUnder(target()), (QStringList { QStringLiteral("Other.DBF"), QStringLiteral("notes.txt") }));
+}
+
+// Names that differ only in letter case are one file where archives come from: refused like a
+// name that occurs twice, before anything is written.
+TEST_F(ReaderArchiveTest, RefusesMembersWhoseNamesDifferOnlyInCase)
+{
+    const struct {
+        const char* first;
+        const char* second;
+    } cases[] = { { "TWVReader.DBF", "twvreader.dbf" }, { "a/TWVReader.FPT", "A/twvreader.fpt" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        QTemporaryDir dir;
+        const QString zipPath = dir.path() + QStringLiteral("/Twice.wpz");
+        ASSERT_TRUE(writeArchive(zipPath, { { QLatin1String(c.first), "one" }, { QLatin1String(c.second), "two" } },
+            kDefaultArchivePassword));
+        const ExtractResult r
+            = extractArchive(zipPath, dir.path() + QStringLiteral("/private"), kDefaultArchivePassword);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.contains(QStringLiteral("occurs twice"))) << r.error.toStdString();
+        EXPECT_TRUE(filesUnder(dir.path() + QStringLiteral("/private")).isEmpty());
+    }
+}
+
+TEST_F(ReaderArchiveTest, TotalSizeIsBoundedByTheLimitAndTheFreeSpace)
+{
+    ASSERT_TRUE(writeArchive(archive(), projectMembers(), kDefaultArchivePassword));
+    ExtractLimits small;
+    small.maxTotalBytes = 1000;
+    const ExtractResult r = extractArchive(archive(), target(), kDefaultArchivePassword, small);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("1000 bytes allowed"))) << r.error.toStdString();
+    EXPECT_EQ(ExtractLimits().maxTotalBytes, qint64(2) << 30);
+}
+
+// The private folder of an extracted archive: mode 0700, a new one each time, gone when the
+// object goes and when SIGTERM or SIGINT ends the program.
+TEST(PrivateFolder, IsPrivateAndRemovedAtTheEndAndOnSignals)
+{
+    QTemporaryDir parent;
+    QString error;
+    auto a = PrivateFolder::create(parent.path(), &error);
+    auto b = PrivateFolder::create(parent.path(), &error);
+    ASSERT_TRUE(a && b) << error.toStdString();
+    EXPECT_NE(a->path(), b->path());
+    struct stat st { };
+    ASSERT_EQ(::stat(QFile::encodeName(a->path()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_TRUE(QDir().mkpath(a->path() + QStringLiteral("/sub")));
+    ASSERT_TRUE(twtest::writeFile(a->path() + QStringLiteral("/sub/TWVReader.DBF"), "x"));
+    const QString aPath = a->path();
+    a.reset();
+    EXPECT_FALSE(QFileInfo::exists(aPath));
+    b.reset();
+
+    for (int sig : { SIGTERM, SIGINT }) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            installSignalCleanup();
+            QString e;
+            auto f = PrivateFolder::create(parent.path(), &e);
+            twtest::writeFile(f->path() + QStringLiteral("/TWVReader.FPT"), "secret");
+            const QByteArray p = QFile::encodeName(f->path());
+            (void)::write(pipeFds[1], p.constData(), size_t(p.size()));
+            ::close(pipeFds[1]);
+            ::pause();
+            _exit(3);
+        }
+        ::close(pipeFds[1]);
+        char buf[4096];
+        const ssize_t n = ::read(pipeFds[0], buf, sizeof buf);
+        ::close(pipeFds[0]);
+        ASSERT_GT(n, 0);
+        const QString childFolder = QFile::decodeName(QByteArray(buf, int(n)));
+        EXPECT_TRUE(QFileInfo::exists(childFolder));
+        ::kill(pid, sig);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig);
+        EXPECT_FALSE(QFileInfo::exists(childFolder)) << childFolder.toStdString();
+    }
+    EXPECT_TRUE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }

@@ -1,0 +1,1 @@
+tw_add_benchmark(codings_bench SOURCES cli/CodingsBench.cpp LIBS twcli)
