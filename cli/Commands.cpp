@@ -5,6 +5,7 @@
 #include "CodebookCommands.h"
 #include "InfoCommands.h"
 #include "RemoveCodingCommand.h"
+#include "TextSearchCommand.h"
 
 namespace twcli {
 
@@ -31,10 +32,12 @@ std::vector<Command> makeCommands()
         { "codings", "[--in \"[A;B]\"]", "every coding the current coder may see", values({ "in" }), runCodings });
     c.push_back({ "text-search",
         "--expr E [--unit documents|paragraphs|sentences|segments] [--in \"[A;B]\"] [--all] "
-        "[--case-sensitive] [--no-whole-words] [--uncoded] [--codes \"[A;B]\"] [--add \"[V1;V2]\"]",
+        "[--case-sensitive] [--no-whole-words] [--uncoded] [--codes \"[A;B]\"] [--add \"[V1;V2]\"] "
+        "[--thesaurus FILE]",
         "the Text Retrieval hit grid",
-        values({ "expr", "unit", "in", "codes", "add" }, { "all", "case-sensitive", "no-whole-words", "uncoded" }),
-        {} });
+        values({ "expr", "unit", "in", "codes", "add", "thesaurus" },
+            { "all", "case-sensitive", "no-whole-words", "uncoded" }),
+        runTextSearch });
     c.push_back({ "code-search",
         "--codes \"[A;B]\" [--in \"[...]\"] [--if is|not RELATION \"[X]\"] [--and|--or is|not RELATION \"[Y]\"] "
         "[--distance N] [--add \"[...]\"]",

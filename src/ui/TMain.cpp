@@ -11,10 +11,12 @@
 #include "platform/rtf/RtfDisplay.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/text/CodePage.h"
+#include "retrieval/windows/TSearchDlg.h"
 #include "store/DataModule.h"
 #include "store/windows/CasePane.h"
 #include "store/windows/TIntroScreen.h"
 #include "widgets/JobRunner.h"
+#include "widgets/Language.h"
 #include "widgets/MessageBox.h"
 
 #include <QApplication>
@@ -110,6 +112,10 @@ TMain::TMain(QWidget* parent)
 
 TMain::~TMain()
 {
+    // The document view outlives the coding bar while children are destroyed: its last
+    // selection signals must not reach this window.
+    if (m_docView)
+        disconnect(m_docView, nullptr, this, nullptr);
     m_jobs->cancelAndWait();
     (void)m_session.close(false);
 }
@@ -192,6 +198,11 @@ void TMain::createMenus()
     m_imageMenu = bar->addMenu(tr("Image"));
     m_documentMenu = bar->addMenu(tr("&Document"));
     m_analyzeMenu = bar->addMenu(tr("&Analyze"));
+    m_textRetrieval = m_analyzeMenu->addAction(tr("Text Retrieval..."));
+    connect(m_textRetrieval, &QAction::triggered, this, &TMain::TextRetrieval1Click);
+    // Present in this edition without an action.
+    m_analyzeMenu->addAction(tr("Section Retrieval..."));
+    m_analyzeMenu->addAction(tr("Keyword Retrieval..."));
     m_helpMenu = bar->addMenu(tr("&Help"));
 }
 
@@ -510,6 +521,63 @@ void TMain::openBuilt(const tw::store::CaseListResult& built)
     }
     m_project.finishOpen();
     ReadRecord(false);
+    if (m_searchDlg)
+        m_searchDlg->InitAll(true);
+}
+
+void TMain::TextRetrieval1Click()
+{
+    if (!m_project.isOpen())
+        return;
+    if (!m_searchDlg) {
+        m_searchDlg = new TSearchDlg(this);
+        SearchDlgHost host;
+        host.project = &m_project;
+        host.caseList = &m_caseList;
+        host.codebook = &m_codebook;
+        host.thesaurus = &m_thesaurus;
+        host.coder = m_coderName;
+        host.language = [] {
+            const int l = tw::ui::Language::instance()->current();
+            return l == 12 ? QStringLiteral("fr") : l == 3082 ? QStringLiteral("es") : QStringLiteral("en");
+        };
+        host.settingsFile = m_folders.programSettingsFile();
+        host.cases = [this] { return m_casePane->listedCases(); };
+        host.shownDocument = [this] { return m_textList->currentText(); };
+        host.showHit = [this](const TextHitTarget& t) { showTextHit(t); };
+        m_searchDlg->setHost(host);
+    }
+    m_searchDlg->initialize();
+    m_searchDlg->pages()->setCurrentIndex(0);
+    m_searchDlg->showNormal();
+    m_searchDlg->raise();
+    m_searchDlg->activateWindow();
+}
+
+void TMain::showTextHit(const TextHitTarget& hit)
+{
+    if (!m_project.isOpen())
+        return;
+    if (m_project.table()->recNo() != hit.caseNumber) {
+        m_casePane->MoveToRecord(hit.caseNumber);
+        showCase(hit.caseNumber);
+    }
+    if (hit.variable.isEmpty())
+        return; // a case hit keeps the document shown
+    if (m_textList->currentText() != hit.variable) {
+        const int i = m_textList->findText(hit.variable);
+        if (i < 0)
+            return;
+        m_textList->setCurrentIndex(i);
+        m_textList2->setCurrentIndex(i);
+        LoadMemo();
+    }
+    if (!hit.marker.isEmpty())
+        m_docView->selectCoding(hit.marker);
+    else if (hit.start >= 0)
+        m_docView->setSelection(hit.start, hit.end);
+    TheMemo()->ensureCursorVisible();
+    m_docView->RefreshMarks(false);
 }
 
 void TMain::CloseThefile()

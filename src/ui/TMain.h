@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coding/Codebook.h"
+#include "retrieval/Thesaurus.h"
 #include "store/AppFolders.h"
 #include "store/CaseList.h"
 #include "store/ProgramSettings.h"
@@ -37,6 +38,8 @@ class CodeList;
 class TIntro;
 class TIntroScreen;
 class TSettingDlg;
+class TSearchDlg;
+struct TextHitTarget;
 
 // One pane of the left panel: a caption bar with open/close and maximize buttons over its content.
 class TPane : public QWidget {
@@ -117,6 +120,15 @@ public:
     // 1 cases, 2 variables, 3 codes, 4 documents.
     int activePane() const { return m_activePane; }
 
+    // Text retrieval: the dialog (created on first use), the thesaurus, showing a hit.
+    void TextRetrieval1Click();
+    TSearchDlg* searchDlg() const { return m_searchDlg; }
+    QAction* textRetrievalAction() const { return m_textRetrieval; }
+    tw::retrieval::Thesaurus& thesaurus() { return m_thesaurus; }
+    tw::store::CaseList& caseList() { return m_caseList; }
+    // Moves to the hit's case, shows its document and selects its text (or its coding).
+    void showTextHit(const TextHitTarget& hit);
+
 public slots:
     void showCase(int caseNumber);
     void Open1Click();
@@ -152,6 +164,9 @@ private:
     tw::store::CaseList& m_caseList { m_session.caseList() };
     tw::coding::Codebook& m_codebook { m_session.codebook() };
     tw::ui::JobRunner* m_jobs = nullptr;
+    tw::retrieval::Thesaurus m_thesaurus;
+    TSearchDlg* m_searchDlg = nullptr;
+    QAction* m_textRetrieval = nullptr;
     QString m_coderName;
     bool m_paneOpen[3] = { true, true, true };
     int m_activePane = 1;

@@ -172,6 +172,9 @@ bool TMain::FormActivate()
             m_defaultProjectFolder = m_settingDlg->ProjectFolder()->text();
         m_activationStep = 6;
 
+        // The thesaurus: a damaged file is reported and kept as it is.
+        if (tw::Status th = m_thesaurus.LoadThesaurus(m_folders.user, m_folders.program); !th)
+            MessageBox::warning(this, th.message());
         m_firstActivation = false;
         ResetView();
         m_activationStep = 7;
@@ -250,6 +253,8 @@ void TMain::FormClose()
 {
     CloseThefile();
     writeProgramSettings();
+    (void)m_thesaurus.SaveThesaurus(m_folders.user); // failures are ignored
+    m_thesaurus.clear();
 }
 
 void TMain::FormDestroy()

@@ -2,8 +2,8 @@
 
 #include "coding/windows/DocumentView.h"
 #include "platform/dbf/DbfTable.h"
-#include "ui/MessageBox.h"
 #include "ui/TMain.h"
+#include "widgets/MessageBox.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,0 +1,595 @@
+#include "retrieval/TextQuery.h"
+
+#include "platform/rtf/RtfDocument.h"
+#include "platform/rtf/RtfReader.h"
+#include "platform/xbase/XbaseExpr.h"
+#include "retrieval/Thesaurus.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace tw::retrieval {
+
+namespace {
+
+constexpr QStringView kWildcards = u"*?#[_";
+// Expanding references may not grow the expression without end (a category naming itself).
+constexpr int kMaxReferenceRounds = 1000;
+constexpr qsizetype kMaxExpandedLength = 1 << 20;
+
+bool isWildcard(QChar c)
+{
+    return kWildcards.contains(c);
+}
+bool isAsciiAlnum(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+}
+bool isAlnum(QChar c)
+{
+    return c.isLetterOrNumber();
+}
+
+bool isOperatorWord(QStringView token)
+{
+    return token.compare(u"AND", Qt::CaseInsensitive) == 0 || token.compare(u"OR", Qt::CaseInsensitive) == 0
+        || token.compare(u"NOT", Qt::CaseInsensitive) == 0;
+}
+
+// Spaces and control characters off both ends.
+QString trimControl(const QString& s)
+{
+    qsizetype a = 0, b = s.size();
+    while (a < b && s.at(a).unicode() <= u' ')
+        ++a;
+    while (b > a && s.at(b - 1).unicode() <= u' ')
+        --b;
+    return s.mid(a, b - a);
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("TSearchDlg", text);
+}
+
+// Whether `word` stands in `text` bounded by non-alphanumeric characters or the ends.
+bool containsWord(QStringView text, QStringView word)
+{
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype i = text.indexOf(word, from, Qt::CaseInsensitive);
+        if (i < 0)
+            return false;
+        const qsizetype e = i + word.size();
+        const bool before = i == 0 || !isAlnum(text.at(i - 1));
+        const bool after = e >= text.size() || !isAlnum(text.at(e));
+        if (before && after)
+            return true;
+        from = i + 1;
+    }
+}
+
+void addMatchedWord(QStringList& list, const QString& word)
+{
+    auto less = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    auto it = std::lower_bound(list.begin(), list.end(), word, less);
+    if (it != list.end() && it->compare(word, Qt::CaseInsensitive) == 0)
+        return;
+    list.insert(it, word);
+}
+
+QueryTerm prepareTerm(const QString& text)
+{
+    QueryTerm t;
+    t.text = text;
+    for (QChar c : text)
+        if (isWildcard(c))
+            t.wildcard = true;
+    if (!t.wildcard)
+        return t;
+    t.pattern = text;
+    t.pattern.replace(u'_', u' ');
+
+    // The literal fragment: bracket groups count as one position, then the fragment is cut at
+    // its first wildcard (a "*" first) on the longer side, until none is left.
+    QString frag = text;
+    for (qsizetype i = frag.indexOf(u'['); i >= 0; i = frag.indexOf(u'[', i + 1)) {
+        const qsizetype j = frag.indexOf(u']', i + 1);
+        if (j < 0)
+            break;
+        frag.replace(i, j - i + 1, QStringLiteral("?"));
+    }
+    while (std::any_of(frag.cbegin(), frag.cend(), isWildcard)) {
+        qsizetype k = frag.indexOf(u'*');
+        if (k < 0) {
+            k = frag.size();
+            for (QChar w : QStringView(u"?#_["))
+                if (const qsizetype x = frag.indexOf(w); x >= 0)
+                    k = std::min(k, x);
+        }
+        // k is 0-based here; the rule compares the 1-based position with half the length.
+        if (k + 1 > frag.size() / 2)
+            frag = frag.left(k);
+        else
+            frag = frag.mid(k + 1);
+    }
+    t.fragment = frag;
+
+    qsizetype p = frag.isEmpty() ? 0 : text.indexOf(frag);
+    if (p < 0)
+        p = 0;
+    t.leftSpaces = int(QStringView(text).left(p).count(u'_'));
+    t.rightSpaces = int(QStringView(text).mid(p).count(u'_'));
+    for (QChar c : text)
+        if (!isWildcard(c) && !isAsciiAlnum(c) && !isAlnum(c) && !t.punctuation.contains(c))
+            t.punctuation.append(c);
+    return t;
+}
+
+} // namespace
+
+QueryLanguage queryLanguageFromCode(const QString& code)
+{
+    if (code.compare(u"fr", Qt::CaseInsensitive) == 0)
+        return QueryLanguage::French;
+    if (code.compare(u"es", Qt::CaseInsensitive) == 0)
+        return QueryLanguage::Spanish;
+    return QueryLanguage::English;
+}
+
+QString TextQuery::FixQuotes(QString text)
+{
+    qsizetype open = text.indexOf(u'"');
+    while (open >= 0) {
+        const qsizetype close = text.indexOf(u'"', open + 1);
+        if (close < 0)
+            break;
+        for (qsizetype i = open + 1; i < close; ++i)
+            if (text.at(i) == u' ')
+                text[i] = u'_';
+        text.remove(close, 1);
+        text.remove(open, 1);
+        open = text.indexOf(u'"');
+    }
+    return text;
+}
+
+QString TextQuery::FrenchToEnglish(QString text)
+{
+    text.replace(u'(', QStringLiteral(" ( "));
+    text.replace(u')', QStringLiteral(" ) "));
+    static const char16_t* const table[][2] = { { u" ET ", u" AND " }, { u" OU ", u" OR " }, { u" NON ", u" NOT " },
+        { u" et ", u" AND " }, { u" ou ", u" OR " }, { u" non ", u" NOT " }, { u" Et ", u" AND " },
+        { u" Ou ", u" OR " }, { u" Non ", u" NOT " }, { u" Y ", u" AND " }, { u" O ", u" OR " }, { u" NO ", u" NOT " },
+        { u" y ", u" AND " }, { u" o ", u" OR " }, { u" no ", u" NOT " }, { u" No ", u" NOT " } };
+    for (const auto& row : table)
+        text.replace(QString::fromUtf16(row[0]), QString::fromUtf16(row[1]));
+    return text;
+}
+
+QString TextQuery::FixBoolean(const QString& text)
+{
+    struct Token {
+        qsizetype start, end;
+    };
+    std::vector<Token> tokens;
+    auto isSep = [](QChar c) { return c == u' ' || c == u'(' || c == u')' || c == u',' || c == u';'; };
+    for (qsizetype i = 0; i < text.size();) {
+        if (isSep(text.at(i))) {
+            ++i;
+            continue;
+        }
+        const qsizetype s = i;
+        while (i < text.size() && !isSep(text.at(i)))
+            ++i;
+        tokens.push_back({ s, i });
+    }
+    QString out = text;
+    for (qsizetype k = qsizetype(tokens.size()) - 2; k >= 0; --k) {
+        const Token& a = tokens[size_t(k)];
+        const Token& b = tokens[size_t(k + 1)];
+        if (isOperatorWord(QStringView(text).mid(a.start, a.end - a.start))
+            || isOperatorWord(QStringView(text).mid(b.start, b.end - b.start)))
+            continue;
+        // Behind the token and any closing parentheses that follow it.
+        qsizetype at = a.end;
+        for (qsizetype q = a.end; q < b.start; ++q) {
+            if (text.at(q) == u')')
+                at = q + 1;
+            else if (text.at(q) != u' ')
+                break;
+        }
+        out.insert(at, QStringLiteral(" AND"));
+    }
+    return out;
+}
+
+tw::Result<TextQuery> TextQuery::CompileQuery(const QString& expression, bool caseSensitive, bool wholeWords,
+    QueryLanguage language, const Thesaurus* thesaurus, bool retrieveAll)
+{
+    TextQuery q;
+    q.m_caseSensitive = caseSensitive;
+    q.m_wholeWords = wholeWords;
+
+    QString s = FixQuotes(expression) + u' ';
+    int rounds = 0;
+    for (qsizetype at = s.indexOf(u'@'); at >= 0; at = s.indexOf(u'@')) {
+        qsizetype sp = s.indexOf(u' ', at);
+        if (sp < 0)
+            sp = s.size();
+        const QString ref = s.mid(at, sp - at);
+        if (!thesaurus)
+            return tw::Status::error(tr("Thesaurus entry ") + ref.mid(1) + tr(" not found!"));
+        tw::Result<QString> expansion = thesaurus->ExpandReference(ref);
+        if (!expansion)
+            return expansion.status();
+        s.replace(ref, *expansion);
+        if (++rounds > kMaxReferenceRounds || s.size() > kMaxExpandedLength)
+            return tw::Status::error(tr("Thesaurus entry ") + ref.mid(1) + tr(" refers to itself!"));
+    }
+    s.replace(u'(', QStringLiteral(" ( "));
+    s.replace(u')', QStringLiteral(" ) "));
+    s.replace(QStringLiteral("  "), QStringLiteral(" "));
+    s = trimControl(s);
+    if (language != QueryLanguage::English)
+        s = FrenchToEnglish(s);
+    s = FixBoolean(s);
+
+    q.m_normalised = u' ' + (caseSensitive ? s : s.toUpper()) + u' ';
+    if (retrieveAll)
+        return q;
+
+    // Terms and the parenthesis check.
+    const QString scanned = caseSensitive ? s : s.toUpper();
+    QStringList terms;
+    QString token;
+    int depth = 0;
+    auto finish = [&] {
+        if (!token.isEmpty() && !isOperatorWord(token))
+            terms.append(token);
+        token.clear();
+    };
+    for (qsizetype i = 0; i < scanned.size(); ++i) {
+        const QChar c = scanned.at(i);
+        if (c == u'\t' || c == u'\n' || c == u'\r' || c == u' ' || c == u'(' || c == u')' || c == u',') {
+            finish();
+            if (c == u'(')
+                ++depth;
+            else if (c == u')' && --depth < 0)
+                return tw::Status::error(tr("Missing open parenthesis at ") + QString::number(i + 1));
+        } else {
+            token.append(c);
+        }
+    }
+    finish();
+    if (depth > 0)
+        return tw::Status::error(tr("Missing closing parenthesis"));
+
+    for (const QString& t : terms)
+        q.m_terms.push_back(prepareTerm(t));
+    q.m_counters.assign(q.m_terms.size(), 0);
+
+    // Filter pieces: the longest run of ASCII letters, digits and spaces of each term.
+    for (const QString& t : terms) {
+        QString best, cur;
+        auto close = [&] {
+            if (cur.size() > best.size())
+                best = cur;
+            cur.clear();
+        };
+        for (QChar c : t) {
+            if (c == u' ' || isAsciiAlnum(c))
+                cur.append(c);
+            else
+                close();
+        }
+        close();
+        if (best.size() < 2) {
+            q.m_pieces.clear();
+            break;
+        }
+        q.m_pieces.append(best);
+    }
+    for (const QString& p : q.m_pieces)
+        q.m_pieceBytes.append(p.toLatin1());
+    return q;
+}
+
+bool TextQuery::PreCheckRaw(QByteArrayView stored) const
+{
+    if (m_pieceBytes.isEmpty())
+        return true;
+    if (m_caseSensitive) {
+        for (const QByteArray& p : m_pieceBytes)
+            if (stored.indexOf(p) >= 0)
+                return true;
+        return false;
+    }
+    // Pieces are ASCII and upper case: compare against an ASCII upper-cased copy.
+    QByteArray upper(stored.size(), Qt::Uninitialized);
+    const char* src = stored.data();
+    char* dst = upper.data();
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const char c = src[i];
+        dst[i] = (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+    }
+    for (const QByteArray& p : m_pieceBytes)
+        if (upper.indexOf(p) >= 0)
+            return true;
+    return false;
+}
+
+bool TextQuery::PreCheckDecoded(QStringView text) const
+{
+    if (m_pieces.isEmpty())
+        return true;
+    const QString t = m_caseSensitive ? text.toString() : text.toString().toUpper();
+    for (const QString& p : m_pieces)
+        if (t.contains(p))
+            return true;
+    return false;
+}
+
+bool TextQuery::PreCheck(QByteArrayView stored) const
+{
+    if (PreCheckRaw(stored))
+        return true;
+    const tw::rtf::ReadResult r = tw::rtf::readRtfText(stored);
+    return PreCheckDecoded(r.document.text);
+}
+
+void TextQuery::resetCounters()
+{
+    std::fill(m_counters.begin(), m_counters.end(), 0);
+}
+
+bool TextQuery::matchTerm(const QueryTerm& term, QStringView u, QString* matched) const
+{
+    if (!term.wildcard) {
+        const qsizetype n = term.text.size();
+        qsizetype from = 0;
+        while (true) {
+            const qsizetype i = u.indexOf(term.text, from);
+            if (i < 0)
+                return false;
+            if (!m_wholeWords)
+                return true;
+            const bool before = i == 0 || !isAlnum(u.at(i - 1));
+            const bool after = i + n >= u.size() || !isAlnum(u.at(i + n));
+            if (before && after)
+                return true;
+            from = i + n;
+        }
+    }
+    if (term.fragment.isEmpty()) {
+        if (!term.text.contains(u'#'))
+            return false;
+        return std::any_of(u.begin(), u.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    }
+    QString pattern = term.pattern;
+    if (!m_wholeWords) {
+        if (!pattern.startsWith(u'*'))
+            pattern.prepend(u'*');
+        if (!pattern.endsWith(u'*'))
+            pattern.append(u'*');
+    }
+    auto extends = [&](QChar c) { return isAlnum(c) || term.punctuation.contains(c); };
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype i = u.indexOf(term.fragment, from);
+        if (i < 0)
+            return false;
+        qsizetype a = i;
+        int allow = term.leftSpaces;
+        while (a > 0) {
+            const QChar c = u.at(a - 1);
+            if (extends(c))
+                --a;
+            else if (c == u' ' && allow > 0) {
+                --allow;
+                --a;
+            } else
+                break;
+        }
+        qsizetype b = i + term.fragment.size();
+        allow = term.rightSpaces;
+        while (b < u.size()) {
+            const QChar c = u.at(b);
+            if (extends(c))
+                ++b;
+            else if (c == u' ' && allow > 0) {
+                --allow;
+                ++b;
+            } else
+                break;
+        }
+        const QStringView candidate = u.mid(a, b - a);
+        if (globMatch(pattern, candidate)) {
+            if (matched)
+                *matched = candidate.toString();
+            return true;
+        }
+        from = b;
+    }
+}
+
+int TextQuery::CountTerms(QStringView unitText)
+{
+    if (m_caseSensitive)
+        return CountPreparedTerms(unitText);
+    return CountPreparedTerms(unitText.toString().toUpper());
+}
+
+int TextQuery::CountPreparedTerms(QStringView preparedUnit)
+{
+    m_prepared.clear();
+    m_prepared.reserve(preparedUnit.size() + 2);
+    m_prepared.append(u' ');
+    m_prepared.append(preparedUnit);
+    m_prepared.append(u' ');
+    m_matched.clear();
+    int found = 0;
+    QString word;
+    for (size_t i = 0; i < m_terms.size(); ++i) {
+        word.clear();
+        if (matchTerm(m_terms[i], m_prepared, &word)) {
+            ++m_counters[i];
+            ++found;
+            if (!word.isEmpty())
+                addMatchedWord(m_matched, word);
+        }
+    }
+    return found;
+}
+
+QString TextQuery::truthString() const
+{
+    QString s = m_normalised;
+    for (size_t i = 0; i < m_terms.size(); ++i)
+        s.replace(
+            u' ' + m_terms[i].text + u' ', m_counters[i] >= 1 ? QStringLiteral(" TRUE ") : QStringLiteral(" FALSE "));
+    return trimControl(s);
+}
+
+tw::Result<bool> TextQuery::EvaluateUnit()
+{
+    QByteArray key(qsizetype(m_counters.size()), '0');
+    for (size_t i = 0; i < m_counters.size(); ++i)
+        if (m_counters[i] >= 1)
+            key[qsizetype(i)] = '1';
+    if (auto it = m_truthCache.constFind(key); it != m_truthCache.constEnd())
+        return *it;
+
+    auto decide = [&]() -> tw::Result<bool> {
+        const QString s = truthString();
+        if (s == u"FALSE")
+            return false;
+        if (s == u"TRUE")
+            return true;
+        const QString u = s.toUpper();
+        const bool hasTrue = u.contains(u"TRUE");
+        const bool hasFalse = u.contains(u"FALSE");
+        // Only operator words (no term at all): nothing is retrieved.
+        if (!hasTrue && !hasFalse)
+            return false;
+        // NOT anywhere, the very start included, needs the full evaluation: the short cuts
+        // below would read "NOT FALSE" as false.
+        if (!containsWord(u, u"NOT")) {
+            if (!hasTrue)
+                return false;
+            if (!hasFalse)
+                return true;
+            if (!u.contains(u" AND "))
+                return true;
+            if (!u.contains(u" OR "))
+                return false;
+        }
+        QString error;
+        const std::optional<bool> v = tw::xbase::evaluateTruthString(u, &error);
+        if (!v)
+            return tw::Status::error(error);
+        return *v;
+    };
+    tw::Result<bool> r = decide();
+    m_truthCache.insert(key, r);
+    return r;
+}
+
+QString TextQuery::HighlightTerms(const QString& display) const
+{
+    // Every term, then every matched word, marks its occurrences; a place already marked is
+    // not marked again, so a later word never lands inside an earlier mark.
+    struct Mark {
+        qsizetype start, end;
+        QString word;
+    };
+    std::vector<Mark> marks;
+    auto overlaps = [&](qsizetype s, qsizetype e) {
+        for (const Mark& m : marks)
+            if (s < m.end && m.start < e)
+                return true;
+        return false;
+    };
+    const Qt::CaseSensitivity cs = m_caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    auto markWord = [&](const QString& word) {
+        if (word.isEmpty())
+            return;
+        qsizetype from = 0;
+        while (true) {
+            const qsizetype i = display.indexOf(word, from, cs);
+            if (i < 0)
+                return;
+            const qsizetype e = i + word.size();
+            bool ok = true;
+            if (m_wholeWords) {
+                const bool before = i == 0 || !display.at(i - 1).isLetter();
+                const bool after = e >= display.size() || !display.at(e).isLetter();
+                ok = before && after;
+            }
+            if (ok && !overlaps(i, e)) {
+                marks.push_back({ i, e, word.toUpper() });
+                from = e;
+            } else {
+                from = i + 1;
+            }
+        }
+    };
+    for (const QueryTerm& t : m_terms)
+        markWord(t.text);
+    for (const QString& w : m_matched)
+        markWord(w);
+    if (marks.empty())
+        return display;
+    std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.start < b.start; });
+    QString out;
+    qsizetype at = 0;
+    for (const Mark& m : marks) {
+        out += QStringView(display).mid(at, m.start - at);
+        out += QStringLiteral("<B>") + m.word + QStringLiteral("</B>");
+        at = m.end;
+    }
+    out += QStringView(display).mid(at);
+    return out;
+}
+
+QString displayText(QStringView unit)
+{
+    QString s = unit.toString();
+    for (QChar& c : s) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || u == tw::rtf::kLineBreak || u == tw::rtf::kObjectChar)
+            c = u' ';
+    }
+    qsizetype a = 0, b = s.size();
+    while (a < b && s.at(a) == u' ')
+        ++a;
+    while (b > a && s.at(b - 1) == u' ')
+        --b;
+    return s.mid(a, b - a);
+}
+
+bool globMatch(QStringView p, QStringView t)
+{
+    qsizetype pi = 0, ti = 0, star = -1, mark = 0;
+    while (ti < t.size()) {
+        if (pi < p.size() && (p.at(pi) == u'?' || (p.at(pi) != u'*' && p.at(pi) == t.at(ti)))) {
+            ++pi;
+            ++ti;
+        } else if (pi < p.size() && p.at(pi) == u'*') {
+            star = pi++;
+            mark = ti;
+        } else if (star >= 0) {
+            pi = star + 1;
+            ti = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p.at(pi) == u'*')
+        ++pi;
+    return pi == p.size();
+}
+
+} // namespace tw::retrieval

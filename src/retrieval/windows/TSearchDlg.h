@@ -1,0 +1,163 @@
+#pragma once
+
+#include "retrieval/TextSearch.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class TCheckListEdit;
+
+namespace tw::store {
+class Project;
+class CaseList;
+} // namespace tw::store
+namespace tw::coding {
+class Codebook;
+}
+namespace tw::retrieval {
+class Thesaurus;
+}
+
+// Where a hit is shown in the main window.
+struct TextHitTarget {
+    int unit = 1; // 0 Documents .. 3 Coded Segments
+    int caseNumber = 0;
+    QString variable;
+    int start = -1; // character range in the document
+    int end = -1;
+    QString marker;
+};
+
+// What the dialog needs from the main window.
+struct SearchDlgHost {
+    tw::store::Project* project = nullptr;
+    tw::store::CaseList* caseList = nullptr;
+    tw::coding::Codebook* codebook = nullptr;
+    tw::retrieval::Thesaurus* thesaurus = nullptr;
+    QString coder;
+    std::function<QString()> language; // "en", "fr", "es": the interface language now
+    QString settingsFile; // the program settings file (position of the dialog)
+    std::function<std::vector<int>()> cases; // the current cases in case-list order
+    std::function<QString()> shownDocument; // the document variable the main window shows
+    std::function<void(const TextHitTarget&)> showHit; // shows a hit in the main window
+    std::function<void(QChar key)> shortcutCoding; // Ctrl+Shift+key in the hit list
+    std::function<void()> shortcutList; // F2 in the hit list
+};
+
+// "Text Retrieval": the search expression page and the hit list. Modeless, on top of the
+// main window; lives for the whole run and keeps its settings and hits between showings.
+class TSearchDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSearchDlg(QWidget* parent = nullptr);
+    ~TSearchDlg() override;
+
+    void setHost(const SearchDlgHost& host) { m_host = host; }
+
+    // Opening: lists brought in line with the project, the unit defaulted, controls refreshed.
+    void initialize();
+    // After a project opens (clear) or when the lists need refilling.
+    void InitAll(bool clear);
+    void RefreshButtons();
+    void RunBtnClick();
+    void HitGridSelectCell(int row);
+    void cancelSearch();
+    bool searching() const { return m_running; }
+    // Waits until a running search has ended (tests, closing).
+    void waitForSearch();
+
+    // Controls (tests drive them).
+    QTabWidget* pages() const { return m_pages; }
+    TCheckListEdit* MemoList() const { return m_memoList; }
+    QComboBox* SearchUnit() const { return m_unit; }
+    QRadioButton* isRetrieveAll() const { return m_retrieveAll; }
+    QRadioButton* IsExpression() const { return m_isExpression; }
+    QComboBox* ExpressionStr() const { return m_expression; }
+    QCheckBox* CaseSensitive() const { return m_caseSensitive; }
+    QCheckBox* WholeWord() const { return m_wholeWord; }
+    QToolButton* ThesaurusBtn() const { return m_thesaurusBtn; }
+    QCheckBox* UncodedBtn() const { return m_uncoded; }
+    QRadioButton* CodeAll() const { return m_codeAll; }
+    QRadioButton* CodeSelected() const { return m_codeSelected; }
+    TCheckListEdit* CodesList() const { return m_codesList; }
+    TCheckListEdit* VarList() const { return m_varList; }
+    QPushButton* RunBtn() const { return m_runBtn; }
+    QPushButton* CancelBtn() const { return m_cancelBtn; }
+    QProgressBar* progressBar() const { return m_progressBar; }
+    QTableWidget* HitGrid() const { return m_grid; }
+    QCheckBox* MultilinesGrid() const { return m_multiline; }
+    const tw::retrieval::TextSearchResult& lastResult() const { return m_result; }
+
+signals:
+    void searchFinished();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The one place a search leaves the window's thread.
+    void startSearchJob(std::function<void(tw::Progress&)> work);
+    void onProgress(int percent);
+    void addHitRow(const tw::retrieval::TextHit& hit);
+    void finishSearch();
+    void setUpColumns(tw::retrieval::SearchUnit unit, const QStringList& columns);
+    void applyMultiline();
+    void ThesaurusBtnClick();
+    tw::retrieval::TextSearchOptions gatherOptions() const;
+    void restorePosition();
+    void savePosition();
+
+    SearchDlgHost m_host;
+    QTabWidget* m_pages = nullptr;
+    TCheckListEdit* m_memoList = nullptr;
+    QComboBox* m_unit = nullptr;
+    QRadioButton* m_retrieveAll = nullptr;
+    QRadioButton* m_isExpression = nullptr;
+    QComboBox* m_expression = nullptr;
+    QCheckBox* m_caseSensitive = nullptr;
+    QCheckBox* m_wholeWord = nullptr;
+    QToolButton* m_thesaurusBtn = nullptr;
+    QCheckBox* m_uncoded = nullptr;
+    QGroupBox* m_codePanel = nullptr;
+    QRadioButton* m_codeAll = nullptr;
+    QRadioButton* m_codeSelected = nullptr;
+    TCheckListEdit* m_codesList = nullptr;
+    QToolButton* m_codePickBtn = nullptr;
+    QGroupBox* m_varPanel = nullptr;
+    TCheckListEdit* m_varList = nullptr;
+    QPushButton* m_runBtn = nullptr;
+    QToolButton* m_saveQueryBtn = nullptr;
+    QToolButton* m_loadQueryBtn = nullptr;
+    QPushButton* m_cancelBtn = nullptr;
+    QProgressBar* m_progressBar = nullptr;
+    QWidget* m_statusBar = nullptr;
+    QTableWidget* m_grid = nullptr;
+    QCheckBox* m_multiline = nullptr;
+    QToolButton* m_saveGridBtn = nullptr;
+    QToolButton* m_printGridBtn = nullptr;
+
+    bool m_firstOpening = true;
+    bool m_positionRestored = false;
+    bool m_running = false;
+    int m_lastCaseShown = 0;
+    QString m_lastKeyShown;
+    int m_codebookCount = -1;
+    tw::retrieval::TextSearchResult m_result;
+    class Job;
+    std::unique_ptr<Job> m_job;
+};

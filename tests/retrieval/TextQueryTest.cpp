@@ -1,0 +1,253 @@
+#include "retrieval/TextQuery.h"
+#include "retrieval/Thesaurus.h"
+
+#include <gtest/gtest.h>
+
+using namespace tw::retrieval;
+
+namespace {
+
+TextQuery compile(const QString& e, bool cs = false, bool whole = true, QueryLanguage lang = QueryLanguage::English,
+    const Thesaurus* th = nullptr)
+{
+    tw::Result<TextQuery> r = TextQuery::CompileQuery(e, cs, whole, lang, th);
+    EXPECT_TRUE(r.isOk()) << r.message().toStdString();
+    return r ? *r : TextQuery();
+}
+
+QStringList termTexts(const TextQuery& q)
+{
+    QStringList out;
+    for (const QueryTerm& t : q.terms())
+        out.append(t.text);
+    return out;
+}
+
+// Counts and evaluates one unit.
+std::optional<bool> unitTruth(TextQuery& q, const QString& unit)
+{
+    q.resetCounters();
+    q.CountTerms(unit);
+    tw::Result<bool> v = q.EvaluateUnit();
+    if (!v)
+        return std::nullopt;
+    return *v;
+}
+
+} // namespace
+
+struct NormaliseCase {
+    const char* typed;
+    QueryLanguage language;
+    const char* normalised;
+};
+
+class Normalisation : public ::testing::TestWithParam<NormaliseCase> { };
+
+TEST_P(Normalisation, GivesTheNormalisedExpression)
+{
+    const NormaliseCase& c = GetParam();
+    EXPECT_EQ(compile(QString::fromUtf8(c.typed), false, true, c.language).normalised().toStdString(),
+        std::string(c.normalised));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Normalisation,
+    ::testing::Values(NormaliseCase { "power conflict", QueryLanguage::English, " POWER AND CONFLICT " },
+        NormaliseCase { "power OR conflict", QueryLanguage::English, " POWER OR CONFLICT " },
+        NormaliseCase { "(a)(b)", QueryLanguage::English, " ( A ) AND ( B ) " },
+        NormaliseCase { "(a OR b) c", QueryLanguage::English, " ( A OR B ) AND C " },
+        NormaliseCase { "a NOT b", QueryLanguage::English, " A NOT B " },
+        NormaliseCase { "\"new york\" city", QueryLanguage::English, " NEW_YORK AND CITY " },
+        NormaliseCase { "\"new  york\"", QueryLanguage::English, " NEW__YORK " },
+        NormaliseCase { "say \"hi", QueryLanguage::English, " SAY AND \"HI " },
+        NormaliseCase { "guerre ET paix", QueryLanguage::French, " GUERRE AND PAIX " },
+        NormaliseCase { "NON guerre", QueryLanguage::French, " NON AND GUERRE " },
+        NormaliseCase { "guerra y paz", QueryLanguage::Spanish, " GUERRA AND PAZ " },
+        NormaliseCase { "guerre ET paix", QueryLanguage::English, " GUERRE AND ET AND PAIX " },
+        NormaliseCase { "  a     b  ", QueryLanguage::English, " A AND   B " }));
+
+TEST(TextQuery, TermsKeepOrderAndDuplicatesButNotOperatorWords)
+{
+    EXPECT_EQ(termTexts(compile("(power OR conflict) AND NOT war")), QStringList({ "POWER", "CONFLICT", "WAR" }));
+    EXPECT_EQ(termTexts(compile("a OR a")), QStringList({ "A", "A" }));
+    EXPECT_TRUE(compile("AND OR not").terms().empty());
+}
+
+TEST(TextQuery, ParenthesisErrorsNameThePositionInTheNormalisedText)
+{
+    auto r = TextQuery::CompileQuery("a)", false, true, QueryLanguage::English, nullptr);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.message(), "Missing open parenthesis at 3");
+    r = TextQuery::CompileQuery("(a", false, true, QueryLanguage::English, nullptr);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.message(), "Missing closing parenthesis");
+    // "war)x" -> "war ) x": the parenthesis is the fifth character.
+    r = TextQuery::CompileQuery("war)x", false, true, QueryLanguage::English, nullptr);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.message(), "Missing open parenthesis at 5");
+}
+
+TEST(TextQuery, FilterPiecesAreTheLongestAsciiRunAndOneShortPieceSwitchesThePreCheckOff)
+{
+    EXPECT_EQ(compile("(power OR conflict) AND NOT war").filterPieces(), QStringList({ "POWER", "CONFLICT", "WAR" }));
+    EXPECT_EQ(compile("e-mail* new_york").filterPieces(), QStringList({ "MAIL", "YORK" }));
+    TextQuery q = compile("power x#");
+    EXPECT_TRUE(q.filterPieces().isEmpty());
+    EXPECT_TRUE(q.PreCheck("{\\rtf1 nothing}"));
+}
+
+struct MatchCase {
+    const char* term;
+    const char* unit;
+    bool caseSensitive;
+    bool wholeWords;
+    bool found;
+};
+
+class Matching : public ::testing::TestWithParam<MatchCase> { };
+
+TEST_P(Matching, FindsTheTermOrNot)
+{
+    const MatchCase& c = GetParam();
+    TextQuery q = compile(QString::fromUtf8(c.term), c.caseSensitive, c.wholeWords);
+    q.resetCounters();
+    EXPECT_EQ(q.CountTerms(QString::fromUtf8(c.unit)), c.found ? 1 : 0) << c.term << " in " << c.unit;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Matching,
+    ::testing::Values(MatchCase { "war", "warfare", false, true, false },
+        MatchCase { "war", "war2", false, true, false }, MatchCase { "war", "a war, then", false, true, true },
+        MatchCase { "war", "(war)", false, true, true }, MatchCase { "war", "warfare", false, false, true },
+        MatchCase { "Power", "power", true, true, false }, MatchCase { "Power", "Power", true, true, true },
+        MatchCase { "power", "POWER", false, true, true }, MatchCase { "café", "Le CAFÉ noir", false, true, true },
+        MatchCase { "conflict*", "the conflicts", false, true, true },
+        MatchCase { "conflict*", "the conflict", false, true, true },
+        MatchCase { "conflict*", "nonconflict", false, true, false }, MatchCase { "?ar", "a car", false, true, true },
+        MatchCase { "?ar", "the war", false, true, true }, MatchCase { "?ar", "the star", false, true, false },
+        MatchCase { "*", "anything", false, true, false },
+        MatchCase { "\"new york\"", "in new york city", false, true, true },
+        MatchCase { "\"new york\"", "in new  york city", false, true, false },
+        MatchCase { "\"new  york\"", "in new  york city", false, true, true },
+        MatchCase { "\"new  york\"", "in new york city", false, true, false },
+        MatchCase { "e-mail*", "send e-mails now", false, true, true }, MatchCase { "#", "room 12", false, true, true },
+        MatchCase { "#", "no digit", false, true, false }, MatchCase { "ar*", "warfare", false, false, true },
+        MatchCase { "ar*", "warfare", false, true, false }));
+
+TEST(TextQuery, ATermCountsOncePerUnitHoweverOftenItOccurs)
+{
+    TextQuery q = compile("war");
+    q.resetCounters();
+    EXPECT_EQ(q.CountTerms(u"war war war war war"), 1);
+    EXPECT_EQ(q.counters().at(0), 1);
+    q.resetCounters();
+    EXPECT_EQ(q.CountTerms(u"one war"), 1);
+    EXPECT_EQ(q.counters().at(0), 1);
+}
+
+TEST(TextQuery, WildcardMatchesFillTheMatchedWordListSortedWithoutDuplicates)
+{
+    TextQuery q = compile("?ar OR conflict*");
+    q.resetCounters();
+    q.CountTerms(u"The war of the conflicts and a car");
+    EXPECT_EQ(q.matchedWords(), QStringList({ "CONFLICTS", "WAR" }));
+}
+
+struct TruthCase {
+    const char* expression;
+    const char* unit;
+    int truth; // 1 true, 0 false, -1 evaluator error
+};
+
+class Evaluation : public ::testing::TestWithParam<TruthCase> { };
+
+TEST_P(Evaluation, GivesTheUnitsTruth)
+{
+    const TruthCase& c = GetParam();
+    TextQuery q = compile(QString::fromUtf8(c.expression));
+    const std::optional<bool> v = unitTruth(q, QString::fromUtf8(c.unit));
+    if (c.truth < 0)
+        EXPECT_FALSE(v.has_value()) << c.expression;
+    else
+        EXPECT_EQ(v, std::optional<bool>(c.truth == 1)) << c.expression << " on " << c.unit;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Evaluation,
+    ::testing::Values(TruthCase { "(power OR conflict) AND NOT war", "power games", 1 },
+        TruthCase { "(power OR conflict) AND NOT war", "power and war", 0 },
+        TruthCase { "(power OR conflict) AND NOT war", "peace", 0 },
+        // A leading NOT: "NOT FALSE" is true, "NOT TRUE" false.
+        TruthCase { "NOT war", "peace", 1 }, TruthCase { "NOT war", "war", 0 },
+        TruthCase { "NOT (war OR peace)", "nothing", 1 }, TruthCase { "NOT (war OR peace)", "peace", 0 },
+        TruthCase { "power conflict", "power only", 0 }, TruthCase { "power conflict", "conflict of power", 1 },
+        TruthCase { "a OR b AND c", "a", 1 }, TruthCase { "a OR b AND c", "b", 0 },
+        TruthCase { "AND OR", "anything", 0 }, TruthCase { "NOT", "anything", 0 }, TruthCase { "a NOT b", "a", -1 },
+        TruthCase { "(power OR conflict) NOT war", "power", -1 }, TruthCase { "a AND NOT b", "a", 1 }));
+
+TEST(TextQuery, CaseSensitiveKeepsLowerCaseOperatorWords)
+{
+    TextQuery q = compile("Power and not war", true);
+    EXPECT_EQ(termTexts(q), QStringList({ "Power", "war" }));
+    EXPECT_EQ(unitTruth(q, "Power games"), std::optional<bool>(true));
+    EXPECT_EQ(unitTruth(q, "power games"), std::optional<bool>(false));
+}
+
+TEST(TextQuery, HighlightMarksTermsAndMatchedWordsInUpperCase)
+{
+    TextQuery q = compile("power OR conflict*");
+    q.resetCounters();
+    const QString unit = "Power, empowerment and conflicts.";
+    q.CountTerms(unit);
+    EXPECT_EQ(q.HighlightTerms(unit), "<B>POWER</B>, empowerment and <B>CONFLICTS</B>.");
+}
+
+TEST(TextQuery, HighlightLetsDigitsTouchAWholeWordAndNeverMarksInsideAMark)
+{
+    TextQuery q = compile("war OR b");
+    q.resetCounters();
+    q.CountTerms(u"war2 b");
+    EXPECT_EQ(q.HighlightTerms("war2 b"), "<B>WAR</B>2 <B>B</B>");
+}
+
+TEST(TextQuery, PreCheckConfirmsARawRejectionOnTheDecodedText)
+{
+    TextQuery q = compile("power");
+    const QByteArray split = "{\\rtf1\\ansi The pow{\\i er} of words\\par}";
+    EXPECT_FALSE(q.PreCheckRaw(split));
+    EXPECT_TRUE(q.PreCheck(split));
+    const QByteArray escaped = "{\\rtf1\\ansi The \\'70ower\\par}";
+    EXPECT_FALSE(q.PreCheckRaw(escaped));
+    EXPECT_TRUE(q.PreCheck(escaped));
+    TextQuery u = compile("power");
+    EXPECT_TRUE(u.PreCheck("{\\rtf1\\ansi \\u80?ower\\par}"));
+    EXPECT_FALSE(u.PreCheck("{\\rtf1\\ansi nothing here\\par}"));
+}
+
+TEST(TextQuery, ThesaurusReferencesExpandAndUnknownOnesStopTheSearch)
+{
+    Thesaurus th;
+    th.append("WAR", "battle|conflict|war|");
+    EXPECT_EQ(compile("@WAR AND peace", false, true, QueryLanguage::English, &th).normalised().toStdString(),
+        " ( BATTLE OR CONFLICT OR WAR )  AND PEACE "); // one pass leaves a double space
+    auto r = TextQuery::CompileQuery("@war", false, true, QueryLanguage::English, &th);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.message(), "Thesaurus entry war not found!");
+    r = TextQuery::CompileQuery("(@WAR)", false, true, QueryLanguage::English, &th);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.message(), "Thesaurus entry WAR) not found!");
+}
+
+TEST(TextQuery, ASelfReferringCategoryIsRefusedInsteadOfGrowingForever)
+{
+    Thesaurus th;
+    th.append("LOOP", "a|@LOOP|");
+    auto r = TextQuery::CompileQuery("@LOOP", false, true, QueryLanguage::English, &th);
+    EXPECT_FALSE(r);
+}
+
+TEST(TextQuery, GlobMatchesStarAndQuestionMark)
+{
+    EXPECT_TRUE(globMatch(u"*A?C*", u"XXABCYY"));
+    EXPECT_FALSE(globMatch(u"A?C", u"AC"));
+    EXPECT_TRUE(globMatch(u"#1", u"#1"));
+    EXPECT_FALSE(globMatch(u"#", u"1"));
+}

@@ -1,0 +1,183 @@
+// The typical road: open a project, "Text Retrieval...", the default expression by
+// paragraphs, and a hit shown in the main window with its codings bracketed.
+#include "RetrievalFixture.h"
+#include "TestSupport.h"
+
+#include "coding/Margin.h"
+#include "coding/windows/DocumentView.h"
+#include "coding/windows/TCheckListEdit.h"
+#include "retrieval/windows/TSearchDlg.h"
+#include "retrieval/windows/TThesaurusDlg.h"
+#include "ui/TMain.h"
+#include "widgets/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TextRetrievalRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        qputenv("XDG_DATA_HOME", config.path().toUtf8());
+        tw::ui::MessageBox::setTestMode(true);
+        tw::ui::MessageBox::clearShown();
+    }
+    QTemporaryDir config;
+};
+
+QAction* findAction(QMenu* menu, const QString& text)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+void runSearch(TSearchDlg* dlg)
+{
+    QSignalSpy finished(dlg, &TSearchDlg::searchFinished);
+    dlg->RunBtn()->click();
+    ASSERT_TRUE(finished.wait(10000));
+}
+
+} // namespace
+
+TEST_F(TextRetrievalRoad, DefaultQueryByParagraphsShowsTheHitInTheMainWindow)
+{
+    auto fx = twtest::makeProject(twtest::retrievalSpec());
+    ASSERT_TRUE(fx);
+    TMain w;
+    w.show();
+    w.OpenTheFile(fx->dbf);
+    ASSERT_TRUE(w.project().isOpen()) << tw::ui::MessageBox::shown().join("|").toStdString();
+
+    QAction* item = findAction(w.analyzeMenu(), "Text Retrieval...");
+    ASSERT_TRUE(item);
+    item->trigger();
+    TSearchDlg* dlg = w.searchDlg();
+    ASSERT_TRUE(dlg);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->windowTitle(), "Text Retrieval");
+    EXPECT_TRUE(dlg->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(dlg->pages()->isTabEnabled(1));
+    EXPECT_EQ(dlg->MemoList()->text(), "[TEXT1]");
+    EXPECT_EQ(dlg->SearchUnit()->currentText(), "Paragraphs");
+    EXPECT_EQ(dlg->ExpressionStr()->currentText(), "(power OR conflict) AND NOT war");
+    EXPECT_TRUE(dlg->RunBtn()->isEnabled());
+
+    runSearch(dlg);
+    EXPECT_EQ(dlg->windowTitle(), "Text Retrieval - 4 Hits");
+    EXPECT_TRUE(dlg->pages()->isTabEnabled(1));
+    EXPECT_EQ(dlg->pages()->currentIndex(), 1);
+    QTableWidget* grid = dlg->HitGrid();
+    ASSERT_EQ(grid->rowCount(), 4);
+    EXPECT_TRUE(grid->isColumnHidden(0));
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "1");
+    EXPECT_EQ(grid->horizontalHeaderItem(6)->text(), "Text");
+    EXPECT_EQ(grid->item(0, 6)->text(), "The <B>CONFLICT</B> grows. Then peace came.");
+
+    // The first hit is shown: case 1, paragraph 3 selected.
+    EXPECT_EQ(w.project().table()->recNo(), 1);
+    EXPECT_EQ(w.documentView()->selectedText(), "The conflict grows. Then peace came.");
+
+    // Choosing the hit of case 2: its paragraph is selected and its coding bracketed.
+    grid->setCurrentCell(1, 1);
+    EXPECT_EQ(w.project().table()->recNo(), 2);
+    EXPECT_EQ(w.documentView()->selectedText(), "Calm power games");
+    EXPECT_EQ(w.documentView()->marginState().entries().size(), 1);
+    EXPECT_EQ(dlg->ExpressionStr()->count(), 1); // the history holds the expression once
+}
+
+TEST_F(TextRetrievalRoad, RefusedExpressionsAreShownAndNothingIsSearched)
+{
+    auto fx = twtest::makeProject(twtest::retrievalSpec());
+    ASSERT_TRUE(fx);
+    TMain w;
+    w.show();
+    w.OpenTheFile(fx->dbf);
+    w.TextRetrieval1Click();
+    TSearchDlg* dlg = w.searchDlg();
+    dlg->ExpressionStr()->setEditText("(power");
+    dlg->RunBtn()->click();
+    EXPECT_FALSE(dlg->searching());
+    EXPECT_EQ(tw::ui::MessageBox::shown().value(0), "Missing closing parenthesis");
+    EXPECT_EQ(dlg->windowTitle(), "Text Retrieval");
+
+    // Enabling: a blank expression disables Search unless every unit is retrieved.
+    dlg->ExpressionStr()->setEditText("  ");
+    EXPECT_FALSE(dlg->RunBtn()->isEnabled());
+    dlg->isRetrieveAll()->setChecked(true);
+    EXPECT_TRUE(dlg->RunBtn()->isEnabled());
+    EXPECT_FALSE(dlg->ExpressionStr()->isEnabled());
+    EXPECT_FALSE(dlg->WholeWord()->isEnabled());
+    dlg->SearchUnit()->setCurrentIndex(0);
+    EXPECT_FALSE(dlg->UncodedBtn()->isVisibleTo(dlg));
+    EXPECT_FALSE(dlg->MultilinesGrid()->isVisibleTo(dlg));
+    dlg->SearchUnit()->setCurrentIndex(3);
+    EXPECT_TRUE(dlg->CodeSelected()->isVisibleTo(dlg));
+    dlg->CodeSelected()->setChecked(true);
+    EXPECT_FALSE(dlg->RunBtn()->isEnabled()); // no code checked
+}
+
+TEST_F(TextRetrievalRoad, CancelKeepsTheHitsAndSaysSo)
+{
+    auto fx = twtest::makeProject(twtest::retrievalSpec());
+    ASSERT_TRUE(fx);
+    TMain w;
+    w.show();
+    w.OpenTheFile(fx->dbf);
+    w.TextRetrieval1Click();
+    TSearchDlg* dlg = w.searchDlg();
+    dlg->cancelSearch(); // nothing running: harmless
+    QSignalSpy finished(dlg, &TSearchDlg::searchFinished);
+    dlg->RunBtn()->click();
+    EXPECT_TRUE(dlg->searching());
+    EXPECT_TRUE(dlg->progressBar()->isVisibleTo(dlg));
+    dlg->CancelBtn()->click();
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_FALSE(dlg->searching());
+    // Either the search ended before the cancel arrived or it says it was cancelled.
+    const QString title = dlg->windowTitle();
+    EXPECT_TRUE(title == "Text Retrieval - 4 Hits" || title.endsWith("(search cancelled)")) << title.toStdString();
+    EXPECT_EQ(dlg->HitGrid()->rowCount(), int(dlg->lastResult().hits.size()));
+}
+
+TEST_F(TextRetrievalRoad, ThesaurusCategoriesAreCreatedAndInserted)
+{
+    tw::retrieval::Thesaurus th;
+    TThesaurusDlg dlg(th);
+    EXPECT_FALSE(dlg.insertButton()->isEnabled());
+    TCategoryEditorDlg ed;
+    EXPECT_FALSE(ed.okButton()->isEnabled());
+    ed.setCategory("STRIFE", "war  conflict War");
+    EXPECT_TRUE(ed.okButton()->isEnabled());
+    dlg.NewClick(&ed);
+    ASSERT_EQ(th.count(), 1);
+    EXPECT_EQ(th.lines().first(), "STRIFE\tconflict|war|");
+    EXPECT_EQ(dlg.contentList()->count(), 2);
+    dlg.NewClick(&ed);
+    EXPECT_EQ(th.count(), 1);
+    EXPECT_EQ(tw::ui::MessageBox::shown().value(0), "A category with this name already exists!");
+    EXPECT_TRUE(dlg.insertButton()->isEnabled());
+    dlg.InsertClick();
+    EXPECT_EQ(dlg.inserted(), "STRIFE");
+    dlg.DeleteClick();
+    EXPECT_EQ(th.count(), 0);
+}
