@@ -10,6 +10,10 @@
 
 #include <memory>
 
+namespace tw::retrieval {
+class TCodeRetrieveDlg;
+}
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -110,6 +114,12 @@ public:
     // 1 cases, 2 variables, 3 codes, 4 documents.
     int activePane() const { return m_activePane; }
 
+    // "Coding Retrieval...": the modeless coding retrieval dialog, created on first use.
+    void CodingRetrieval1Click();
+    tw::retrieval::TCodeRetrieveDlg* codeRetrievalDialog() const { return m_codeRetrieval; }
+    // Moves to a case, shows the variable and selects a coding in it (a retrieval result).
+    void showSegment(int caseNumber, const QString& variable, const QString& marker);
+
 public slots:
     void showCase(int caseNumber);
     void Open1Click();
@@ -137,6 +147,7 @@ private:
     tw::store::CaseList m_caseList;
     tw::coding::Codebook m_codebook;
     QString m_coderName;
+    tw::retrieval::TCodeRetrieveDlg* m_codeRetrieval = nullptr;
     bool m_paneOpen[3] = { true, true, true };
     int m_activePane = 1;
     // Remembered heights: each pane's own, and those kept by the "Record", "Variable" and

@@ -43,6 +43,8 @@ public:
     void MoveToRecord(int caseNumber);
     // The current case (0 when none).
     int currentCase() const { return m_current; }
+    // The listed cases in display order (the case filter applied).
+    std::vector<int> visibleCases() const;
     // Clears the pane (project closed).
     void clear();
 
