@@ -111,19 +111,15 @@ bool areaRelationHolds(Relation r, const SegmentInfo& a, const SegmentInfo& b, i
 
 int documentWordCount(QStringView text)
 {
+    // A paragraph end counts as a character of code 64 or below before the next paragraph.
     int words = 0;
-    bool atParagraphStart = true;
     char16_t previous = 0;
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
-        if (c == u'\n') {
-            atParagraphStart = true;
-            continue;
-        }
-        if (c > 64 && (atParagraphStart || previous <= 64))
-            ++words;
-        previous = c;
-        atParagraphStart = false;
+    const char16_t* p = text.utf16();
+    const char16_t* const end = p + text.size();
+    for (; p != end; ++p) {
+        const char16_t c = *p;
+        words += c > 64 && previous <= 64;
+        previous = c == u'\n' ? 0 : c;
     }
     return words;
 }
@@ -375,7 +371,7 @@ CodeSearchOutcome runCodeSearch(const CodeQuery& query, const CodeSearchSource& 
             }
             if (segments.empty())
                 continue;
-            const int docWords = t.image ? 0 : documentWordCount(doc.text);
+            int docWords = -1; // counted at the document's first hit
             evaluateSegments(query, t.image, segments, [&](int index, const QStringList& codes) {
                 const tw::coding::Coding& c = *codingOf[size_t(index)];
                 CodeHit h;
@@ -393,6 +389,8 @@ CodeSearchOutcome runCodeSearch(const CodeQuery& query, const CodeSearchSource& 
                     h.segment.start = c.start;
                     h.segment.end = c.end;
                     h.text = doc.text.mid(c.start, std::max(0, c.end - c.start));
+                    if (docWords < 0)
+                        docWords = documentWordCount(doc.text);
                     h.documentWords = docWords;
                 }
                 ++out.hits;
