@@ -2,6 +2,7 @@
 
 #include "AddCodingCommand.h"
 #include "CasesCommand.h"
+#include "CodeSearchCommand.h"
 #include "CodebookCommands.h"
 #include "InfoCommands.h"
 #include "RemoveCodingCommand.h"
@@ -42,7 +43,7 @@ std::vector<Command> makeCommands()
         "--codes \"[A;B]\" [--in \"[...]\"] [--if is|not RELATION \"[X]\"] [--and|--or is|not RELATION \"[Y]\"] "
         "[--distance N] [--add \"[...]\"]",
         "the Code retrieval result grid",
-        values({ "codes", "in", "distance", "add" }, {}, { { "if", 3 }, { "and", 3 }, { "or", 3 } }), {} });
+        values({ "codes", "in", "distance", "add" }, {}, { { "if", 3 }, { "and", 3 }, { "or", 3 } }), runCodeSearch });
     c.push_back({ "frequency", "[--in \"[...]\"]", "the Coding Frequency grid", values({ "in" }), {} });
     c.push_back({ "comments", "", "the Comment list grid", {}, {} });
     c.push_back(

@@ -11,6 +11,7 @@
 #include "platform/rtf/RtfDisplay.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/text/CodePage.h"
+#include "retrieval/windows/TCodeRetrieveDlg.h"
 #include "retrieval/windows/TSearchDlg.h"
 #include "store/DataModule.h"
 #include "store/windows/CasePane.h"
@@ -36,6 +37,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -203,6 +205,8 @@ void TMain::createMenus()
     // Present in this edition without an action.
     m_analyzeMenu->addAction(tr("Section Retrieval..."));
     m_analyzeMenu->addAction(tr("Keyword Retrieval..."));
+    connect(
+        m_analyzeMenu->addAction(tr("Coding Retrieval...")), &QAction::triggered, this, &TMain::CodingRetrieval1Click);
     m_helpMenu = bar->addMenu(tr("&Help"));
 }
 
@@ -589,6 +593,54 @@ void TMain::CloseThefile()
         MessageBox::warning(this, saved.message());
     setWindowTitle(tw::designCaption());
     ResetView();
+}
+
+void TMain::CodingRetrieval1Click()
+{
+    if (!m_project.isOpen())
+        return;
+    if (!m_codeRetrieval) {
+        tw::retrieval::CodeRetrievalHost host;
+        host.project = &m_project;
+        host.codebook = &m_codebook;
+        host.coder = m_coderName;
+        host.programSettingsFile = m_folders.programSettingsFile();
+        host.precision = m_settings.precision;
+        host.visibleCases = [this] { return m_casePane->visibleCases(); };
+        host.describe = [this](int n) { return m_caseList.GetDesc(n); };
+        host.currentDocumentVariable = [this] { return m_textList->currentText(); };
+        host.showSegment = [this](int n, const QString& v, const QString& m) { showSegment(n, v, m); };
+        host.documentChanged = [this](int n, const QString& v) {
+            if (m_project.table()->recNo() == n && m_textList->currentText() == v)
+                LoadMemo();
+        };
+        m_codeRetrieval = new tw::retrieval::TCodeRetrieveDlg(host, this);
+    }
+    m_codeRetrieval->pages()->setCurrentIndex(0);
+    m_codeRetrieval->showNormal();
+    m_codeRetrieval->raise();
+    m_codeRetrieval->activateWindow();
+    m_codeRetrieval->FormActivate();
+}
+
+void TMain::showSegment(int caseNumber, const QString& variable, const QString& marker)
+{
+    if (!m_project.isOpen())
+        return;
+    m_casePane->MoveToRecord(caseNumber);
+    showCase(caseNumber);
+    if (m_textList->currentText() != variable) {
+        const int i = m_textList->findText(variable);
+        if (i < 0)
+            return;
+        m_textList->setCurrentIndex(i);
+        m_textList2->setCurrentIndex(i);
+        LoadMemo();
+    }
+    if (m_docStack->currentWidget() == m_docView && m_docView->selectCoding(marker)) {
+        m_docView->editor()->ensureCursorVisible();
+        m_docView->RefreshMarks(true);
+    }
 }
 
 void TMain::showCase(int caseNumber)

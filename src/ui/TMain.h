@@ -12,6 +12,10 @@
 
 #include <memory>
 
+namespace tw::retrieval {
+class TCodeRetrieveDlg;
+}
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -128,6 +132,11 @@ public:
     tw::store::CaseList& caseList() { return m_caseList; }
     // Moves to the hit's case, shows its document and selects its text (or its coding).
     void showTextHit(const TextHitTarget& hit);
+    // "Coding Retrieval...": the modeless coding retrieval dialog, created on first use.
+    void CodingRetrieval1Click();
+    tw::retrieval::TCodeRetrieveDlg* codeRetrievalDialog() const { return m_codeRetrieval; }
+    // Moves to a case, shows the variable and selects a coding in it (a retrieval result).
+    void showSegment(int caseNumber, const QString& variable, const QString& marker);
 
 public slots:
     void showCase(int caseNumber);
@@ -168,6 +177,7 @@ private:
     TSearchDlg* m_searchDlg = nullptr;
     QAction* m_textRetrieval = nullptr;
     QString m_coderName;
+    tw::retrieval::TCodeRetrieveDlg* m_codeRetrieval = nullptr;
     bool m_paneOpen[3] = { true, true, true };
     int m_activePane = 1;
     // Remembered heights: each pane's own, and those kept by the "Record", "Variable" and

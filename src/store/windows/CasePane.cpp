@@ -130,6 +130,15 @@ CasePane::CasePane(CaseList& list, QWidget* parent)
 
 CasePane::~CasePane() = default;
 
+std::vector<int> CasePane::visibleCases() const
+{
+    std::vector<int> cases;
+    for (const CaseRow& row : m_rows)
+        if (row.isCase())
+            cases.push_back(row.caseNumber);
+    return cases;
+}
+
 bool CasePane::isTreeDisplay() const
 {
     return m_stack->currentWidget() == m_tree;

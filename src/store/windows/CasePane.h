@@ -54,15 +54,10 @@ public:
     void MoveToRecord(int caseNumber);
     // The current case (0 when none).
     int currentCase() const { return m_current; }
+    // The listed cases in display order (the case filter applied).
+    std::vector<int> visibleCases() const;
     // The listed cases in display order (the walk order of retrieval).
-    std::vector<int> listedCases() const
-    {
-        std::vector<int> cases;
-        for (const CaseRow& r : m_rows)
-            if (r.isCase())
-                cases.push_back(r.caseNumber);
-        return cases;
-    }
+    std::vector<int> listedCases() const { return visibleCases(); }
     // Clears the pane (project closed).
     void clear();
 

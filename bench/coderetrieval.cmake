@@ -1,0 +1,1 @@
+tw_add_benchmark(bench_code_retrieval SOURCES coderetrieval/CodeRetrievalBench.cpp LIBS tw_projectgen twcore)

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "retrieval/CodeResultGrid.h"
+#include "retrieval/CodeRetrieval.h"
+#include "retrieval/windows/CodeRetrievalHost.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TCheckListEdit;
+
+namespace tw::retrieval {
+
+class TReportDlg;
+
+// "Code retrieval" (form CrossDlg): the query page "Search Expression" and the result page
+// " Search Hits" with the grid ListGrid. Modeless; the search runs off the window's thread.
+class TCodeRetrieveDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TCodeRetrieveDlg(const CodeRetrievalHost& host, QWidget* parent = nullptr);
+    ~TCodeRetrieveDlg() override;
+
+    // Refills the lists after a project opening (or on the first showing).
+    void FormActivate();
+    // Enabling, restrictions for image variables, the "Parameter:" group.
+    void UpdateButtons();
+    // The query as the controls show it.
+    CodeQuery query() const;
+    // Runs the search and fills the grid.
+    void RunBtnClick();
+    void GroupByChange();
+    void DeleteHitClick();
+    void CreateReportClick();
+    void CopyToClipboardClick();
+    void SaveQuoteClick();
+    void RemoveCodingClick();
+    void CodeClick();
+    void CodeAllClick();
+    // Sorts by a column (a header click) and shows the grid again.
+    void sortByColumn(int column);
+
+    const ResultGrid& grid() const { return m_grid; }
+    // The engine row of the selected grid line (-1 for none or a group header).
+    int selectedRow() const;
+    void selectRow(int row);
+    // The report built by the last "Create coded segments report" (kept for tests).
+    TReportDlg* lastReport() const { return m_report; }
+    // With no-modal set, the report is shown without waiting (tests).
+    void setReportModal(bool modal) { m_reportModal = modal; }
+
+    // Controls by the names the program uses.
+    TCheckListEdit* CodeList1() const { return m_codeList1; }
+    TCheckListEdit* MemoList() const { return m_memoList; }
+    TCheckListEdit* VarList() const { return m_varList; }
+    QCheckBox* isIf() const { return m_isIf; }
+    QComboBox* IsBool() const { return m_isBool; }
+    QComboBox* Criteria() const { return m_criteria; }
+    TCheckListEdit* CodeList2() const { return m_codeList2; }
+    QCheckBox* isAnd() const { return m_isAnd; }
+    QComboBox* isAndOr() const { return m_isAndOr; }
+    QComboBox* isBool2() const { return m_isBool2; }
+    QComboBox* Criteria2() const { return m_criteria2; }
+    TCheckListEdit* CodeList22() const { return m_codeList22; }
+    QSpinBox* DistanceV() const { return m_distance; }
+    QGroupBox* ParameterGroup() const { return m_parameter; }
+    QLabel* unitLabel() const { return m_unit; }
+    QPushButton* RunBtn() const { return m_runBtn; }
+    QPushButton* SaveQueryBtn() const { return m_saveQueryBtn; }
+    QPushButton* LoadQueryBtn() const { return m_loadQueryBtn; }
+    QTabWidget* pages() const { return m_pages; }
+    QTreeWidget* ListGrid() const { return m_listGrid; }
+    QComboBox* GroupBy() const { return m_groupBy; }
+    QCheckBox* MultiLines() const { return m_multiLines; }
+    QPushButton* DeleteHitBtn() const { return m_deleteBtn; }
+    QPushButton* ReportBtn() const { return m_reportBtn; }
+    QPushButton* SaveGridBtn() const { return m_saveGridBtn; }
+    QPushButton* PrintGridBtn() const { return m_printGridBtn; }
+    QWidget* codingBar() const { return m_codingBar; }
+    QMenu* gridMenu() const { return m_gridMenu; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildQueryPage(QWidget* page);
+    void buildResultPage(QWidget* page);
+    void fillCodeLists();
+    void chooseCodes(TCheckListEdit* list);
+    void updateConditionLook();
+    void updateResultButtons();
+    void fillGrid();
+    void sizeColumns();
+    void showSelectedSegment();
+    void gridContextMenu(const QPoint& pos);
+    bool codeRow(int row, const QString& code);
+
+    CodeRetrievalHost m_host;
+    ResultGrid m_grid;
+    CodeQuery m_lastQuery;
+    QString m_lastUnit;
+    int m_memoFieldCount = 0;
+    QString m_listsForProject; // the project the lists were filled for
+    QStringList m_listsForCodes; // the codebook's codes then
+    bool m_searching = false;
+    bool m_correcting = false;
+    bool m_reportModal = true;
+    int m_shownRow = -1;
+    int m_sortColumn = -1;
+    bool m_sortAscending = true;
+    TReportDlg* m_report = nullptr;
+
+    QTabWidget* m_pages = nullptr;
+    TCheckListEdit* m_codeList1 = nullptr;
+    TCheckListEdit* m_memoList = nullptr;
+    TCheckListEdit* m_varList = nullptr;
+    QLabel* m_varLabel = nullptr;
+    QCheckBox* m_isIf = nullptr;
+    QComboBox* m_isBool = nullptr;
+    QComboBox* m_criteria = nullptr;
+    TCheckListEdit* m_codeList2 = nullptr;
+    QToolButton* m_pick2 = nullptr;
+    QCheckBox* m_isAnd = nullptr;
+    QComboBox* m_isAndOr = nullptr;
+    QComboBox* m_isBool2 = nullptr;
+    QComboBox* m_criteria2 = nullptr;
+    TCheckListEdit* m_codeList22 = nullptr;
+    QToolButton* m_pick22 = nullptr;
+    QGroupBox* m_parameter = nullptr;
+    QSpinBox* m_distance = nullptr;
+    QLabel* m_unit = nullptr;
+    QPushButton* m_runBtn = nullptr;
+    QPushButton* m_saveQueryBtn = nullptr;
+    QPushButton* m_loadQueryBtn = nullptr;
+
+    QTreeWidget* m_listGrid = nullptr;
+    QComboBox* m_groupBy = nullptr;
+    QCheckBox* m_multiLines = nullptr;
+    QPushButton* m_deleteBtn = nullptr;
+    QPushButton* m_reportBtn = nullptr;
+    QPushButton* m_saveGridBtn = nullptr;
+    QPushButton* m_printGridBtn = nullptr;
+    QWidget* m_codingBar = nullptr;
+    QComboBox* m_codeCombo = nullptr;
+    QMenu* m_gridMenu = nullptr;
+};
+
+} // namespace tw::retrieval
