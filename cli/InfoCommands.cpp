@@ -1,6 +1,7 @@
 // `twv info` and `twv record`.
 #include "InfoCommands.h"
 
+#include "GridOutput.h"
 #include "ProjectOpen.h"
 
 #include <QJsonArray>
@@ -89,6 +90,8 @@ int runRecord(const CliOptions& opts, CommandIo& io)
         io.err << "twv record: --case N is required\n";
         return ExitUsage;
     }
+    if (const int rc = checkGridOutput(opts, io); rc != ExitOk)
+        return rc;
     int rc = 0;
     auto cp = openProject(opts, io, &rc);
     if (!cp)
@@ -100,6 +103,13 @@ int runRecord(const CliOptions& opts, CommandIo& io)
         return ExitRefused;
     }
     const QList<tw::store::RecordRow> rows = p.ReadRecord(recno);
+    if (opts.has(QStringLiteral("format")) || opts.has(QStringLiteral("o"))) {
+        tw::analysis::GridModel grid;
+        grid.headers = { QStringLiteral("Variable"), QStringLiteral("Text") };
+        for (const tw::store::RecordRow& r : rows)
+            grid.rows.append({ r.name, r.text });
+        return printGrid(opts, io, grid, QString(), QStringLiteral("Case %1").arg(recno));
+    }
     if (opts.flags.contains(QStringLiteral("json"))) {
         QJsonArray arr;
         for (const tw::store::RecordRow& r : rows)
