@@ -1,5 +1,8 @@
 #include "ui/TMain.h"
 
+#include "analysis/windows/TCodeListDlg.h"
+#include "analysis/windows/TableSaveDialog.h"
+
 #include "TwVersion.h"
 #include "coding/CodingOps.h"
 #include "coding/windows/CodeList.h"
@@ -154,6 +157,8 @@ void TMain::createMenus()
     m_imageMenu = bar->addMenu(tr("Image"));
     m_documentMenu = bar->addMenu(tr("&Document"));
     m_analyzeMenu = bar->addMenu(tr("&Analyze"));
+    m_frequencyAction = m_analyzeMenu->addAction(tr("Coding Frequency..."));
+    connect(m_frequencyAction, &QAction::triggered, this, &TMain::List1Click);
     m_helpMenu = bar->addMenu(tr("&Help"));
 }
 
@@ -838,4 +843,25 @@ void TMain::closeEvent(QCloseEvent* event)
     CloseThefile();
     writeProgramSettings();
     event->accept();
+}
+
+std::vector<int> TMain::casesInListOrder()
+{
+    // A private list under the same filter; the shared list's rebuild flag is left as it was.
+    const bool rebuild = m_project.listRebuild();
+    tw::store::CaseList list(m_project);
+    std::vector<int> cases = list.LoadRecordList(0).cases;
+    m_project.setListRebuild(rebuild);
+    return cases;
+}
+
+void TMain::List1Click()
+{
+    if (!m_project.isOpen())
+        return;
+    tw::analysis::setTableOutputFolder(m_settings.outputFolder);
+    TCodeListDlg dialog(
+        m_project, m_codebook, [this] { return casesInListOrder(); }, m_coderName, this);
+    dialog.setPrecision(m_settings.precision);
+    dialog.exec();
 }

@@ -110,6 +110,11 @@ public:
     // 1 cases, 2 variables, 3 codes, 4 documents.
     int activePane() const { return m_activePane; }
 
+    // "Coding Frequency...": a new frequency dialog over the cases of the case list.
+    void List1Click();
+    // The case numbers of the case list, under the filter, in list order.
+    std::vector<int> casesInListOrder();
+
 public slots:
     void showCase(int caseNumber);
     void Open1Click();
@@ -138,6 +143,7 @@ private:
     tw::coding::Codebook m_codebook;
     QString m_coderName;
     bool m_paneOpen[3] = { true, true, true };
+    QAction* m_frequencyAction = nullptr;
     int m_activePane = 1;
     // Remembered heights: each pane's own, and those kept by the "Record", "Variable" and
     // "Code" items when a pane is opened or closed.
