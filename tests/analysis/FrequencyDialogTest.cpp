@@ -7,8 +7,10 @@
 #include "coding/windows/TCheckListEdit.h"
 #include "store/CaseList.h"
 #include "store/Project.h"
-#include "ui/MessageBox.h"
+#include "store/ProjectSession.h"
 #include "ui/TMain.h"
+#include "widgets/JobRunner.h"
+#include "widgets/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -47,18 +49,19 @@ protected:
         tw::ui::MessageBox::clearShown();
         tw::store::OpenEnvironment env;
         env.readOnly = true;
-        ASSERT_TRUE(project.OpenTheFile(copySample(dir), env).ok);
-        codebook.LoadCode(project.dataFilePath());
-        tw::store::CaseList list(project);
-        cases = list.LoadRecordList(0).cases;
+        ASSERT_TRUE(session.open(copySample(dir), env).ok);
+    }
+    // Counts and waits for the job to end.
+    void count(TCodeListDlg& dlg)
+    {
+        dlg.ShowStatClick();
+        tw::ui::JobRunner::of(session).wait();
     }
     void TearDown() override { TCodeListDlg::setChartOpener({}); }
 
     QTemporaryDir config;
     QTemporaryDir dir;
-    tw::store::Project project;
-    tw::coding::Codebook codebook;
-    std::vector<int> cases;
+    tw::store::ProjectSession session;
 };
 
 int rowOf(const QTableWidget& grid, const QString& code)
@@ -73,19 +76,18 @@ int rowOf(const QTableWidget& grid, const QString& code)
 
 TEST_F(FrequencyDialog, CountsOffTheWindowThreadAndFillsTheTable)
 {
-    TCodeListDlg dlg(
-        project, codebook, [this] { return cases; }, QString());
+    TCodeListDlg dlg(session, QString());
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Coding Frequency"));
     EXPECT_EQ(dlg.MemoList()->text(), QStringLiteral("[TEXT1;TEXT2;PHOTO]"));
     EXPECT_FALSE(dlg.ChartFrequency()->isEnabled());
-    dlg.ShowStatClick();
+    count(dlg);
     ASSERT_TRUE(dlg.hasResults());
     QTableWidget* grid = dlg.VCodeList();
     EXPECT_EQ(grid->columnCount(), 11);
     EXPECT_EQ(grid->horizontalHeaderItem(9)->text(), QStringLiteral("k-Pixels"));
     EXPECT_TRUE(dlg.ChartFrequency()->isEnabled());
-    EXPECT_EQ(dlg.result().casesVisited, int(cases.size()));
+    EXPECT_EQ(dlg.result().casesVisited, 12);
 
     // Numeric columns sort by number, not by text.
     grid->sortItems(3, Qt::DescendingOrder);
@@ -97,17 +99,16 @@ TEST_F(FrequencyDialog, CountsOffTheWindowThreadAndFillsTheTable)
     // Only the photos: no word columns shown, pixels counted.
     dlg.MemoList()->clearAll();
     dlg.MemoList()->setCheckedNames({ "PHOTO" });
-    dlg.ShowStatClick();
+    count(dlg);
     EXPECT_TRUE(grid->isColumnHidden(7));
     EXPECT_FALSE(grid->isColumnHidden(9));
 }
 
 TEST_F(FrequencyDialog, CommandsChartSaveCopyRetrieveAndPrint)
 {
-    TCodeListDlg dlg(
-        project, codebook, [this] { return cases; }, QString());
+    TCodeListDlg dlg(session, QString());
     dlg.show();
-    dlg.ShowStatClick();
+    count(dlg);
     QTableWidget* grid = dlg.VCodeList();
 
     // Charting needs a selection.
@@ -159,10 +160,9 @@ TEST_F(FrequencyDialog, CommandsChartSaveCopyRetrieveAndPrint)
 
 TEST_F(FrequencyDialog, ChartWindowMeasuresKindsTitlesAndFiles)
 {
-    TCodeListDlg dlg(
-        project, codebook, [this] { return cases; }, QString());
+    TCodeListDlg dlg(session, QString());
     dlg.show();
-    dlg.ShowStatClick();
+    count(dlg);
     QTableWidget* grid = dlg.VCodeList();
     grid->sortItems(3, Qt::DescendingOrder);
     grid->setRangeSelected(QTableWidgetSelectionRange(0, 0, 2, grid->columnCount() - 1), true);
@@ -249,6 +249,7 @@ TEST_F(FrequencyDialog, RoadFromOpeningToTheSavedDelimitedGrid)
     TMain main;
     main.show();
     main.OpenTheFile(wpj);
+    tw::ui::JobRunner::of(main.session()).wait(); // the case list is built as a job
     ASSERT_TRUE(main.project().isOpen()) << tw::ui::MessageBox::shown().join('\n').toStdString();
     const QString out = work.filePath("results.tab");
     bool driven = false;
@@ -256,6 +257,7 @@ TEST_F(FrequencyDialog, RoadFromOpeningToTheSavedDelimitedGrid)
         auto* dlg = qobject_cast<TCodeListDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dlg, nullptr);
         dlg->SearchBtn()->click();
+        tw::ui::JobRunner::of(main.session()).wait();
         setNextTableSaveAnswer(out, TableFormat::Text);
         dlg->SaveItemClick();
         driven = true;

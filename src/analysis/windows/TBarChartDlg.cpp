@@ -3,7 +3,7 @@
 #include "analysis/windows/ChartDraw.h"
 #include "analysis/windows/TCodeListDlg.h"
 #include "coding/Codebook.h"
-#include "ui/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -2,15 +2,16 @@
 
 #include "analysis/windows/GridModelFromView.h"
 #include "analysis/windows/GridPrint.h"
-#include "analysis/windows/RunJob.h"
 #include "analysis/windows/TBarChartDlg.h"
 #include "analysis/windows/TableSaveDialog.h"
 #include "coding/Codebook.h"
 #include "coding/windows/TCheckListEdit.h"
 #include "platform/text/NumberFormat.h"
 #include "store/Project.h"
+#include "store/ProjectSession.h"
 #include "store/VariableDictionary.h"
-#include "ui/MessageBox.h"
+#include "widgets/JobRunner.h"
+#include "widgets/MessageBox.h"
 
 #include <algorithm>
 
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
@@ -73,12 +75,9 @@ void TCodeListDlg::setChartOpener(ChartOpener opener)
     chartOpener() = std::move(opener);
 }
 
-TCodeListDlg::TCodeListDlg(tw::store::Project& project, const tw::coding::Codebook& codebook, CaseSource cases,
-    const QString& coder, QWidget* parent)
+TCodeListDlg::TCodeListDlg(tw::store::ProjectSession& session, const QString& coder, QWidget* parent)
     : QDialog(parent)
-    , m_project(project)
-    , m_codebook(codebook)
-    , m_cases(std::move(cases))
+    , m_session(session)
     , m_coder(coder)
 {
     setObjectName(QStringLiteral("CodeListDlg"));
@@ -141,7 +140,12 @@ TCodeListDlg::TCodeListDlg(tw::store::Project& project, const tw::coding::Codebo
     });
 }
 
-TCodeListDlg::~TCodeListDlg() = default;
+TCodeListDlg::~TCodeListDlg()
+{
+    // A count still running stops before the dialog it reports to goes away.
+    if (m_counting)
+        tw::ui::JobRunner::of(m_session).cancelAndWait();
+}
 
 void TCodeListDlg::showEvent(QShowEvent* event)
 {
@@ -155,7 +159,7 @@ void TCodeListDlg::FormActivate()
     m_activated = true;
     m_reportBtn->hide();
     m_result = FrequencyResult();
-    m_result.rows = frequencyRows(m_codebook);
+    m_result.rows = frequencyRows(m_session.codebook());
     m_hasResults = false;
     GetMemoList();
     fillGrid();
@@ -166,7 +170,7 @@ void TCodeListDlg::GetMemoList()
     const QStringList wasChecked = m_memoList->checkedNames();
     const bool first = m_memoList->count() == 0;
     QStringList names;
-    for (const tw::store::VariableInfo& v : m_project.dictionary().variables())
+    for (const tw::store::VariableInfo& v : m_session.project().dictionary().variables())
         if (v.FieldType == tw::store::FtBinaryMemo)
             names << v.Name;
     m_memoList->setItems(names);
@@ -185,15 +189,33 @@ void TCodeListDlg::ShowStatClick()
 {
     m_options = FrequencyOptions();
     m_options.variables = m_memoList->checkedNames();
-    m_options.access = { m_project.rights(), m_coder };
+    m_options.access = { m_session.project().rights(), m_coder };
     m_options.precision = m_precision;
     m_options.decimalSeparator = tw::text::systemDecimalSeparator();
-    const std::vector<int> cases = m_cases ? m_cases() : std::vector<int>();
+    tw::store::ProjectSession* session = &m_session;
+    const FrequencyOptions options = m_options;
+    // The walk lists the cases under the filter in list order, then counts them; it reads the
+    // project by record number only.
+    const bool started = tw::ui::JobRunner::of(m_session).run(
+        this, tr("Coding frequency"),
+        [session, options](tw::Progress& progress) {
+            const std::vector<int> cases = session->caseList().BuildRecordList(0, progress).cases;
+            return computeCodingFrequency(session->project(), session->codebook(), cases, options, progress);
+        },
+        [self = QPointer<TCodeListDlg>(this)](tw::Result<FrequencyResult> counted) {
+            if (self) {
+                self->m_counting = false;
+                self->showCounts(std::move(counted));
+            }
+        });
+    m_counting = started;
+    if (!started)
+        tw::ui::MessageBox::information(
+            this, tr("Another task is still running. Please try again when it has finished."));
+}
 
-    tw::Result<FrequencyResult> counted = tw::Status::error(QString());
-    runJob(this, tr("Coding frequency"), [&](tw::Progress& progress) {
-        counted = computeCodingFrequency(m_project, m_codebook, cases, m_options, progress);
-    });
+void TCodeListDlg::showCounts(tw::Result<FrequencyResult> counted)
+{
     if (!counted) {
         tw::ui::MessageBox::warning(this, counted.message());
         return;

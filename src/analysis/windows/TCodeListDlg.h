@@ -14,25 +14,20 @@ class QToolButton;
 class TCheckListEdit;
 
 namespace tw::store {
-class Project;
-}
-namespace tw::coding {
-class Codebook;
+class ProjectSession;
 }
 
 // "Coding Frequency": one row per code of the codebook with its counts over the cases of the
-// case list, for the checked document and image variables. The counting runs on a worker
-// thread with a progress bar and Cancel; the table can be charted, saved, printed, copied, and
-// its selected codes retrieved.
+// case list, for the checked document and image variables. The counting runs as a job of the
+// session's job runner (worker thread, progress bar and Cancel); the table can be charted,
+// saved, printed, copied, and its selected codes retrieved.
 //
-//   TCodeListDlg dlg(project, codebook, [&] { return casesInListOrder(); }, coder, this);
+//   TCodeListDlg dlg(session, coder, this);
 //   dlg.exec();
 class TCodeListDlg : public QDialog {
     Q_OBJECT
 public:
-    using CaseSource = std::function<std::vector<int>()>;
-    TCodeListDlg(tw::store::Project& project, const tw::coding::Codebook& codebook, CaseSource cases,
-        const QString& coder, QWidget* parent = nullptr);
+    TCodeListDlg(tw::store::ProjectSession& session, const QString& coder, QWidget* parent = nullptr);
     ~TCodeListDlg() override;
 
     // Decimals of percentages (the program's "Precision" setting).
@@ -42,7 +37,7 @@ public:
     void FormActivate();
     // Re-reads the variable list keeping the checked variables checked.
     void GetMemoList();
-    // Counts (on a worker thread) and fills the table.
+    // Starts the counting job; the table is filled when it ends (JobRunner::wait() in tests).
     void ShowStatClick();
     void ChartFrequencyClick();
     void SaveItemClick();
@@ -81,13 +76,14 @@ private:
     void sizeColumns();
     tw::analysis::FrequencyRow rowOfGridRow(int gridRow) const;
 
-    tw::store::Project& m_project;
-    const tw::coding::Codebook& m_codebook;
-    CaseSource m_cases;
+    void showCounts(tw::Result<tw::analysis::FrequencyResult> counted);
+
+    tw::store::ProjectSession& m_session;
     QString m_coder;
     int m_precision = 1;
     bool m_activated = false;
     bool m_hasResults = false;
+    bool m_counting = false; // a counting job of this dialog is running
     tw::analysis::FrequencyOptions m_options;
     tw::analysis::FrequencyResult m_result;
     tw::analysis::GridModel m_gridModel;

@@ -1,6 +1,6 @@
 #include "analysis/windows/TableSaveDialog.h"
 
-#include "ui/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QApplication>
 #include <QCoreApplication>
