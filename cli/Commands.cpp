@@ -2,8 +2,10 @@
 
 #include "AddCodingCommand.h"
 #include "CasesCommand.h"
+#include "ChartCommand.h"
 #include "CodeSearchCommand.h"
 #include "CodebookCommands.h"
+#include "FrequencyCommand.h"
 #include "InfoCommands.h"
 #include "RemoveCodingCommand.h"
 #include "TextSearchCommand.h"
@@ -44,7 +46,12 @@ std::vector<Command> makeCommands()
         "[--distance N] [--add \"[...]\"]",
         "the Code retrieval result grid",
         values({ "codes", "in", "distance", "add" }, {}, { { "if", 3 }, { "and", 3 }, { "or", 3 } }), runCodeSearch });
-    c.push_back({ "frequency", "[--in \"[...]\"]", "the Coding Frequency grid", values({ "in" }), {} });
+    c.push_back({ "frequency", "[--in \"[...]\"]", "the Coding Frequency grid", values({ "in" }), runFrequency });
+    c.push_back({ "chart",
+        "--type bar|hbar|pie [--measure count|cases|pct-cases|words|pct-words|kpixels|pct-image] [--in \"[...]\"] "
+        "[--codes \"[...]\"] -o FILE",
+        "draws the coding frequency chart (.png .jpg .bmp .svg .pdf .emf .wmf .krt)",
+        values({ "type", "measure", "in", "codes" }), runChart });
     c.push_back({ "comments", "", "the Comment list grid", {}, {} });
     c.push_back(
         { "filter", "--expr XBASE", "the case numbers for which the expression is true", values({ "expr" }), {} });

@@ -1,6 +1,7 @@
 // `twv info` and `twv record`.
 #include "InfoCommands.h"
 
+#include "GridOutput.h"
 #include "ProjectOpen.h"
 
 #include <QJsonArray>
@@ -89,6 +90,8 @@ int runRecord(const CliOptions& opts, CommandIo& io)
         io.err << "twv record: --case N is required\n";
         return ExitUsage;
     }
+    if (const int rc = checkGridOutput(opts, io); rc != ExitOk)
+        return rc;
     int rc = 0;
     auto cp = openProject(opts, io, &rc);
     if (!cp)
@@ -104,6 +107,14 @@ int runRecord(const CliOptions& opts, CommandIo& io)
     for (const tw::store::RecordRow& r : rows)
         if (!r.error.isEmpty())
             unread.append(QStringLiteral("case %1, %2: %3").arg(recno).arg(r.name, r.error));
+    if (opts.has(QStringLiteral("format")) || opts.has(QStringLiteral("o"))) {
+        tw::analysis::GridModel grid;
+        grid.headers = { QStringLiteral("Variable"), QStringLiteral("Text") };
+        for (const tw::store::RecordRow& r : rows)
+            grid.rows.append({ r.name, r.text });
+        const int grc = printGrid(opts, io, grid, QString(), QStringLiteral("Case %1").arg(recno));
+        return grc != ExitOk ? grc : reportUnread(io, unread, p);
+    }
     if (opts.flags.contains(QStringLiteral("json"))) {
         QJsonArray arr;
         for (const tw::store::RecordRow& r : rows)

@@ -22,8 +22,8 @@ void printHelp(QTextStream& out)
     }
     out << "\nCommon options:\n"
         << "  --json                 machine-readable output\n"
-        << "  --format FORMAT        txt, tab, csv, xlsx, doc, html or xml\n"
-        << "  -o FILE                output file (required for xlsx)\n"
+        << "  --format FORMAT        txt, tab, csv, xlsx, doc, html, xml or sav (grid commands)\n"
+        << "  -o FILE                output file (required for xlsx and sav)\n"
         << "  --coder NAME           the current coder name\n"
         << "  --rights STRING        the 20-character user rights string\n"
         << "  --no-filter            ignore the stored case filter\n"

@@ -376,6 +376,10 @@
         <source>&amp;About...</source>
         <translation>&amp;Acerca de...</translation>
     </message>
+    <message>
+        <source>Coding Frequency...</source>
+        <translation>Frecuencia de códigos...</translation>
+    </message>
 </context>
 <context>
     <name>TPane</name>
@@ -669,6 +673,167 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
         <location filename="../src/coding/CodingWalk.cpp"/>
         <source>Reading the codings...</source>
         <translation>Leyendo las codificaciones...</translation>
+    </message>
+</context>
+<context>
+    <name>TCodeListDlg</name>
+    <message>
+        <source>Coding Frequency</source>
+        <translation>Frecuencia de códigos</translation>
+    </message>
+    <message>
+        <source>Search in:</source>
+        <translation>Buscar en:</translation>
+    </message>
+    <message>
+        <source>Perform search</source>
+        <translation>Realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Chart selected rows</source>
+        <translation>Graficar las filas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Save segments to disk</source>
+        <translation>Guardar en disco</translation>
+    </message>
+    <message>
+        <source>Print segment list</source>
+        <translation>Imprimir la lista</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>Retrieve Segments...</source>
+        <translation>Recuperar segmentos...</translation>
+    </message>
+    <message>
+        <source>Multiple lines</source>
+        <translation>Líneas múltiples</translation>
+    </message>
+    <message>
+        <source>Please select rows to chart</source>
+        <translation>Seleccione las filas que desea graficar</translation>
+    </message>
+    <message>
+        <source>List of codes</source>
+        <translation>Lista de códigos</translation>
+    </message>
+    <message>
+        <source>Coding frequency</source>
+        <translation>Frecuencia de códigos</translation>
+    </message>
+</context>
+<context>
+    <name>TBarChartDlg</name>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Vertical barchart</source>
+        <translation>Barras verticales</translation>
+    </message>
+    <message>
+        <source>Horizontal barchart</source>
+        <translation>Barras horizontales</translation>
+    </message>
+    <message>
+        <source>Pie Chart</source>
+        <translation>Gráfico circular</translation>
+    </message>
+    <message>
+        <source>Plot:</source>
+        <translation>Trazar:</translation>
+    </message>
+    <message>
+        <source>View Others</source>
+        <translation>Ver otros</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>Vista 3D</translation>
+    </message>
+    <message>
+        <source>Open chart</source>
+        <translation>Abrir gráfico</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Guardar gráfico</translation>
+    </message>
+    <message>
+        <source>Print chart</source>
+        <translation>Imprimir gráfico</translation>
+    </message>
+    <message>
+        <source>Copy as bitmap</source>
+        <translation>Copiar como mapa de bits</translation>
+    </message>
+    <message>
+        <source>Copy as Metafile</source>
+        <translation>Copiar como metarchivo</translation>
+    </message>
+    <message>
+        <source>Edit chart</source>
+        <translation>Editar gráfico</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>CodingFrequency</name>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>% Codes</source>
+        <translation>% Códigos</translation>
+    </message>
+    <message>
+        <source>Cases</source>
+        <translation>Casos</translation>
+    </message>
+    <message>
+        <source>% Cases</source>
+        <translation>% Casos</translation>
+    </message>
+    <message>
+        <source>Nb Words</source>
+        <translation>Nº palabras</translation>
+    </message>
+    <message>
+        <source>% Words</source>
+        <translation>% Palabras</translation>
+    </message>
+    <message>
+        <source>k-Pixels</source>
+        <translation>k-Píxeles</translation>
+    </message>
+    <message>
+        <source>% Image</source>
+        <translation>% Imagen</translation>
     </message>
 </context>
 </TS>

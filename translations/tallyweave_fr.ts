@@ -376,6 +376,10 @@
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
     </message>
+    <message>
+        <source>Coding Frequency...</source>
+        <translation>Fréquence des codes...</translation>
+    </message>
 </context>
 <context>
     <name>TPane</name>
@@ -669,6 +673,167 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
         <location filename="../src/coding/CodingWalk.cpp"/>
         <source>Reading the codings...</source>
         <translation>Lecture des codages...</translation>
+    </message>
+</context>
+<context>
+    <name>TCodeListDlg</name>
+    <message>
+        <source>Coding Frequency</source>
+        <translation>Fréquence des codes</translation>
+    </message>
+    <message>
+        <source>Search in:</source>
+        <translation>Rechercher dans :</translation>
+    </message>
+    <message>
+        <source>Perform search</source>
+        <translation>Lancer la recherche</translation>
+    </message>
+    <message>
+        <source>Chart selected rows</source>
+        <translation>Graphique des lignes sélectionnées</translation>
+    </message>
+    <message>
+        <source>Save segments to disk</source>
+        <translation>Enregistrer sur disque</translation>
+    </message>
+    <message>
+        <source>Print segment list</source>
+        <translation>Imprimer la liste</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Retrieve Segments...</source>
+        <translation>Extraire les segments...</translation>
+    </message>
+    <message>
+        <source>Multiple lines</source>
+        <translation>Lignes multiples</translation>
+    </message>
+    <message>
+        <source>Please select rows to chart</source>
+        <translation>Veuillez sélectionner les lignes à représenter</translation>
+    </message>
+    <message>
+        <source>List of codes</source>
+        <translation>Liste des codes</translation>
+    </message>
+    <message>
+        <source>Coding frequency</source>
+        <translation>Fréquence des codes</translation>
+    </message>
+</context>
+<context>
+    <name>TBarChartDlg</name>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Vertical barchart</source>
+        <translation>Barres verticales</translation>
+    </message>
+    <message>
+        <source>Horizontal barchart</source>
+        <translation>Barres horizontales</translation>
+    </message>
+    <message>
+        <source>Pie Chart</source>
+        <translation>Secteurs</translation>
+    </message>
+    <message>
+        <source>Plot:</source>
+        <translation>Tracer :</translation>
+    </message>
+    <message>
+        <source>View Others</source>
+        <translation>Afficher les autres</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>Vue 3D</translation>
+    </message>
+    <message>
+        <source>Open chart</source>
+        <translation>Ouvrir un graphique</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Enregistrer le graphique</translation>
+    </message>
+    <message>
+        <source>Print chart</source>
+        <translation>Imprimer le graphique</translation>
+    </message>
+    <message>
+        <source>Copy as bitmap</source>
+        <translation>Copier en image bitmap</translation>
+    </message>
+    <message>
+        <source>Copy as Metafile</source>
+        <translation>Copier en métafichier</translation>
+    </message>
+    <message>
+        <source>Edit chart</source>
+        <translation>Modifier le graphique</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>CodingFrequency</name>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>% Codes</source>
+        <translation>% Codes</translation>
+    </message>
+    <message>
+        <source>Cases</source>
+        <translation>Cas</translation>
+    </message>
+    <message>
+        <source>% Cases</source>
+        <translation>% Cas</translation>
+    </message>
+    <message>
+        <source>Nb Words</source>
+        <translation>Nb mots</translation>
+    </message>
+    <message>
+        <source>% Words</source>
+        <translation>% Mots</translation>
+    </message>
+    <message>
+        <source>k-Pixels</source>
+        <translation>k-Pixels</translation>
+    </message>
+    <message>
+        <source>% Image</source>
+        <translation>% Image</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,9 @@
 
 #include "ui/PaneHeights.h"
 
+#include "analysis/windows/TCodeListDlg.h"
+#include "analysis/windows/TableSaveDialog.h"
+
 #include "TwVersion.h"
 #include "coding/CodingOps.h"
 #include "coding/windows/CodeList.h"
@@ -207,6 +210,8 @@ void TMain::createMenus()
     m_analyzeMenu->addAction(tr("Keyword Retrieval..."));
     connect(
         m_analyzeMenu->addAction(tr("Coding Retrieval...")), &QAction::triggered, this, &TMain::CodingRetrieval1Click);
+    m_frequencyAction = m_analyzeMenu->addAction(tr("Coding Frequency..."));
+    connect(m_frequencyAction, &QAction::triggered, this, &TMain::List1Click);
     m_helpMenu = bar->addMenu(tr("&Help"));
 }
 
@@ -968,4 +973,14 @@ void TMain::closeEvent(QCloseEvent* event)
     CloseThefile();
     writeProgramSettings();
     event->accept();
+}
+
+void TMain::List1Click()
+{
+    if (!m_project.isOpen())
+        return;
+    tw::analysis::setTableOutputFolder(m_settings.outputFolder);
+    TCodeListDlg dialog(m_session, m_coderName, this);
+    dialog.setPrecision(m_settings.precision);
+    dialog.exec();
 }

@@ -137,6 +137,8 @@ public:
     tw::retrieval::TCodeRetrieveDlg* codeRetrievalDialog() const { return m_codeRetrieval; }
     // Moves to a case, shows the variable and selects a coding in it (a retrieval result).
     void showSegment(int caseNumber, const QString& variable, const QString& marker);
+    // "Coding Frequency...": a new frequency dialog over the cases of the case list.
+    void List1Click();
 
 public slots:
     void showCase(int caseNumber);
@@ -179,6 +181,7 @@ private:
     QString m_coderName;
     tw::retrieval::TCodeRetrieveDlg* m_codeRetrieval = nullptr;
     bool m_paneOpen[3] = { true, true, true };
+    QAction* m_frequencyAction = nullptr;
     int m_activePane = 1;
     // Remembered heights: each pane's own, and those kept by the "Record", "Variable" and
     // "Code" items when a pane is opened or closed.

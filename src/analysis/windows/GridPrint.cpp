@@ -1,0 +1,123 @@
+#include "analysis/windows/GridPrint.h"
+
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+#include <optional>
+
+namespace tw::analysis {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("GridPrint", text);
+}
+
+// Window-thread state for tests.
+std::optional<std::pair<QString, bool>>& nextTitle()
+{
+    static std::optional<std::pair<QString, bool>> t;
+    return t;
+}
+bool& previewSuppressed()
+{
+    static bool on = false;
+    return on;
+}
+QString& lastHtml()
+{
+    static QString html;
+    return html;
+}
+
+QString cellHtml(const QString& cell)
+{
+    if (stripMarkup(cell) != cell)
+        return cell;
+    QString s = cell.toHtmlEscaped();
+    s.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return s;
+}
+
+} // namespace
+
+QString gridPrintHtml(const QString& title, const GridModel& all, const GridPrintOptions& options)
+{
+    const GridModel grid = visibleColumns(all);
+    const QString border = options.multiLine ? QStringLiteral("1") : QStringLiteral("0");
+    QString html = QStringLiteral("<html><body>");
+    if (!title.isEmpty())
+        html += QStringLiteral("<p align=\"center\" style=\"font-family:Arial; font-size:14pt; font-weight:bold; "
+                               "margin-bottom:10px\">")
+            + title.toHtmlEscaped() + QStringLiteral("</p>");
+    html += QStringLiteral("<table align=\"center\" cellspacing=\"0\" cellpadding=\"3\" border=\"") + border
+        + QStringLiteral("\" style=\"border: 1px solid black; border-collapse: collapse\"><thead><tr>");
+    const QString headerStyle = options.invertedHeader
+        ? QStringLiteral(" style=\"background-color:black; color:white; font-weight:bold\"")
+        : QStringLiteral(" style=\"font-weight:bold\"");
+    for (const QString& h : grid.headers)
+        html += QStringLiteral("<th") + headerStyle + QLatin1Char('>') + cellHtml(h) + QStringLiteral("</th>");
+    html += QStringLiteral("</tr></thead><tbody>");
+    for (const QStringList& r : grid.rows) {
+        html += QStringLiteral("<tr>");
+        for (int c = 0; c < grid.headers.size(); ++c)
+            html += QStringLiteral("<td>") + cellHtml(c < r.size() ? r[c] : QString()) + QStringLiteral("</td>");
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</tbody></table></body></html>");
+    return html;
+}
+
+void printGrid(QPrinter& printer, const QString& title, const GridModel& grid, const GridPrintOptions& options)
+{
+    // Left, right, header and footer margins of 50 (hundredths of an inch), page centred.
+    printer.setPageMargins(QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter);
+    QTextDocument doc;
+    doc.setHtml(gridPrintHtml(title, grid, options));
+    doc.print(&printer);
+}
+
+void setNextPrintTitle(const QString& title, bool accepted)
+{
+    nextTitle() = std::make_pair(title, accepted);
+}
+void setPrintPreviewSuppressed(bool on)
+{
+    previewSuppressed() = on;
+}
+QString lastPrintedHtml()
+{
+    return lastHtml();
+}
+
+bool PrintTheGrid(QWidget* parent, const QString& title, const GridModel& grid, const GridPrintOptions& options)
+{
+    QString chosen;
+    bool ok = false;
+    if (nextTitle()) {
+        chosen = nextTitle()->first;
+        ok = nextTitle()->second;
+        nextTitle().reset();
+    } else {
+        chosen = QInputDialog::getText(parent, tr("Print title"), tr("Title:"), QLineEdit::Normal, title, &ok);
+    }
+    if (!ok)
+        return false;
+    lastHtml() = gridPrintHtml(chosen, grid, options);
+    if (previewSuppressed())
+        return true;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, parent);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+        [&](QPrinter* p) { printGrid(*p, chosen, grid, options); });
+    preview.exec();
+    return true;
+}
+
+} // namespace tw::analysis
