@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "AgreementCommand.h"
 #include "CasesCommand.h"
 #include "CodebookCommands.h"
 #include "InfoCommands.h"
@@ -45,6 +46,9 @@ std::vector<Command> makeCommands()
         { "filter", "--expr XBASE", "the case numbers for which the expression is true", values({ "expr" }), {} });
     c.push_back({ "remove-coding", "--case N --variable V --marker M", "removes one coding (writes the project)",
         values({ "case", "variable", "marker" }), runRemoveCoding });
+    c.push_back({ "agreement", "--coders A,B [--in \"[...]\"] [--codes \"[...]\"] [--threshold P]",
+        "the Coder agreement grid: a row per code and a total row", values({ "coders", "in", "codes", "threshold" }),
+        runAgreement });
     c.push_back({ "remove-pictures", "", "removes all pictures from all documents (writes the project)", {}, {} });
     return c;
 }
