@@ -247,6 +247,7 @@ void CaseList::reset()
     m_order.clear();
     m_haveOrder = false;
     m_caseCount = 0;
+    m_visible.clear();
 }
 
 // Orders every visible record by the key parts; on failure the natural order is used and
@@ -426,6 +427,7 @@ CaseListResult CaseList::LoadRecordList(int preferredCase, BuildProgress* progre
         table->goTo(r.currentCase);
     m_project.setListRebuild(false);
     m_caseCount = r.caseCount;
+    m_visible = r.cases;
     r.caption = caseListCaption(r.filtered, r.caseCount, r.totalCount);
     return r;
 }

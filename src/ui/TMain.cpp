@@ -154,6 +154,7 @@ void TMain::createMenus()
     m_imageMenu = bar->addMenu(tr("Image"));
     m_documentMenu = bar->addMenu(tr("&Document"));
     m_analyzeMenu = bar->addMenu(tr("&Analyze"));
+    createAgreementItem();
     m_helpMenu = bar->addMenu(tr("&Help"));
 }
 
@@ -409,6 +410,7 @@ void TMain::storeViewState()
 void TMain::OpenTheFile(const QString& path)
 {
     storeViewState();
+    closeAgreementDialog();
     // The views let go of the old project's table before it closes.
     m_docView->clearDocument();
     m_casePane->clear();
@@ -465,11 +467,13 @@ void TMain::OpenTheFile(const QString& path)
     }
     m_project.finishOpen();
     ReadRecord(false);
+    setAgreementItemState();
 }
 
 void TMain::CloseThefile()
 {
     storeViewState();
+    closeAgreementDialog();
     // The views let go of the project's table before it closes.
     m_docView->clearDocument();
     m_casePane->clear();
@@ -651,6 +655,7 @@ void TMain::ResetView()
     m_splitter1->setVisible(open);
     for (QMenu* m : { m_casesMenu, m_analyzeMenu })
         m->menuAction()->setVisible(open);
+    setAgreementItemState();
     // This edition hides the editing menus.
     for (QMenu* m : { m_variablesMenu, m_codesMenu, m_documentMenu, m_imageMenu })
         m->menuAction()->setVisible(false);

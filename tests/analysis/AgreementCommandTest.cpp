@@ -1,6 +1,6 @@
+#include "AgreementFixture.h"
 #include "TestSupport.h"
 #include "cli/TwvRun.h"
-#include "store/StoreFixtures.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -11,26 +11,9 @@
 
 namespace {
 
-// Case 1 "Hello big world\n": Ann and Ben both code "big" with X.
-// Case 2 "Some words\n": Ann codes "Some" with X, Ben codes "words" with Y.
-// Case 3: only Ann coded, so it is not compared.
-const QByteArray kSame = "{\\rtf1\\ansi Hello {\\*\\bkmkstart X:45000&Ann%AAAAAAAAAAA1\xA6}"
-                         "{\\*\\bkmkstart X:45001&Ben%BBBBBBBBBBB1\xA6}big{\\*\\bkmkend X:45000&Ann%AAAAAAAAAAA1\xA6}"
-                         "{\\*\\bkmkend X:45001&Ben%BBBBBBBBBBB1\xA6} world\\par}";
-const QByteArray kApart
-    = "{\\rtf1\\ansi {\\*\\bkmkstart X:45000&Ann%AAAAAAAAAAA2\xA6}Some"
-      "{\\*\\bkmkend X:45000&Ann%AAAAAAAAAAA2\xA6} {\\*\\bkmkstart Y:45001&ben%BBBBBBBBBBB2\xA6}words"
-      "{\\*\\bkmkend Y:45001&ben%BBBBBBBBBBB2\xA6}\\par}";
-const QByteArray kAnnOnly = "{\\rtf1\\ansi {\\*\\bkmkstart X:45000&Ann%AAAAAAAAAAA3\xA6}Alone"
-                            "{\\*\\bkmkend X:45000&Ann%AAAAAAAAAAA3\xA6}\\par}";
-
 std::unique_ptr<twtest::FixtureProject> twoCoders()
 {
-    twtest::ProjectSpec spec;
-    spec.fields = "NAME,C,20,0;TEXT1,BINARY,4,0;";
-    spec.rows = { { "One", kSame }, { "Two", kApart }, { "Three", kAnnOnly } };
-    spec.wpj = "[OPTIONS]\r\n[CODES]\r\nTopics\r\n\\X\t\t\t\t255\tF\r\n\\Y\t\t\t\t255\tF\r\n";
-    return twtest::makeProject(spec);
+    return twtest::twoCodersProject();
 }
 
 QJsonObject json(const TwvRun& r)
