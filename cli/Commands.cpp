@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "AddCodingCommand.h"
+#include "AgreementCommand.h"
 #include "CasesCommand.h"
 #include "ChartCommand.h"
 #include "CodeSearchCommand.h"
@@ -60,6 +61,9 @@ std::vector<Command> makeCommands()
         values({ "case", "variable", "code", "start", "end" }), runAddCoding });
     c.push_back({ "remove-coding", "--case N --variable V --marker M", "removes one coding (writes the project)",
         values({ "case", "variable", "marker" }), runRemoveCoding });
+    c.push_back({ "agreement", "--coders A,B [--in \"[...]\"] [--codes \"[...]\"] [--threshold P]",
+        "the Coder agreement grid: a row per code and a total row", values({ "coders", "in", "codes", "threshold" }),
+        runAgreement });
     c.push_back({ "remove-pictures", "", "removes all pictures from all documents (writes the project)", {}, {} });
     return c;
 }

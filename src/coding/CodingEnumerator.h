@@ -48,6 +48,7 @@ struct DocumentCodings {
     bool loaded = false; // the document was parsed (false: skipped by the pre-check or unreadable)
     QString error; // why a document could not be read (it then counts as uncoded)
     QStringList messages; // GetCodeinfo messages of individual markers
+    qsizetype textLength = 0; // text documents: characters of the plain text (a paragraph end counts one)
     int imageWidth = 0; // image documents: from the header line
     int imageHeight = 0;
 };

@@ -26,7 +26,9 @@ DocumentCodings enumerateTextCodings(const QByteArray& rtf, const AccessContext&
         s.text = r.document.text.mid(b.start, b.end - b.start);
         spans.append(s);
     }
-    return codingsFromBookmarks(spans, access, virtualGroups);
+    DocumentCodings out = codingsFromBookmarks(spans, access, virtualGroups);
+    out.textLength = r.document.text.size();
+    return out;
 #else
     (void)access;
     (void)virtualGroups;

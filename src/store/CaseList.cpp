@@ -253,6 +253,7 @@ void CaseList::reset()
     m_order.clear();
     m_haveOrder = false;
     m_caseCount = 0;
+    m_visible.clear();
 }
 
 // Orders every visible record by the key parts into r.order; on failure the natural order is

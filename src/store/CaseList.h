@@ -160,6 +160,8 @@ public:
     bool building() const { return m_building; }
     // Cases visited by the last build.
     int caseCount() const { return m_caseCount; }
+    // The cases of the last build in case-list order (after the filter), for walks over them.
+    const std::vector<int>& visibleCases() const { return m_visible; }
 
     void setCustomFilter(CustomFilterFn fn) { m_customFilter = std::move(fn); }
 
@@ -176,6 +178,7 @@ private:
     QStringList m_descVars;
     std::vector<int> m_descFields;
     std::vector<int> m_order; // every visible record in case-list order
+    std::vector<int> m_visible; // the cases the last build listed
     bool m_haveOrder = false;
     bool m_building = false;
     int m_caseCount = 0;

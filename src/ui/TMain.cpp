@@ -127,6 +127,7 @@ TMain::~TMain()
 
 void TMain::projectClosing()
 {
+    closeAgreementDialog();
     m_docView->clearDocument();
     m_casePane->clear();
 }
@@ -212,6 +213,7 @@ void TMain::createMenus()
         m_analyzeMenu->addAction(tr("Coding Retrieval...")), &QAction::triggered, this, &TMain::CodingRetrieval1Click);
     m_frequencyAction = m_analyzeMenu->addAction(tr("Coding Frequency..."));
     connect(m_frequencyAction, &QAction::triggered, this, &TMain::List1Click);
+    createAgreementItem();
     m_helpMenu = bar->addMenu(tr("&Help"));
 }
 
@@ -532,6 +534,7 @@ void TMain::openBuilt(const tw::store::CaseListResult& built)
     ReadRecord(false);
     if (m_searchDlg)
         m_searchDlg->InitAll(true);
+    setAgreementItemState();
 }
 
 void TMain::TextRetrieval1Click()
@@ -819,6 +822,7 @@ void TMain::ResetView()
     m_splitter1->setVisible(open);
     for (QMenu* m : { m_casesMenu, m_analyzeMenu })
         m->menuAction()->setVisible(open);
+    setAgreementItemState();
     // This edition hides the editing menus.
     for (QMenu* m : { m_variablesMenu, m_codesMenu, m_documentMenu, m_imageMenu })
         m->menuAction()->setVisible(false);

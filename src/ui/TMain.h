@@ -39,6 +39,7 @@ namespace tw::ui {
 class JobRunner;
 }
 class CodeList;
+class TAgreementDlg;
 class TIntro;
 class TIntroScreen;
 class TSettingDlg;
@@ -222,6 +223,23 @@ private:
     QToolButton* m_priorBtn = nullptr;
     QToolButton* m_nextBtn = nullptr;
     QToolButton* m_lastBtn = nullptr;
+
+    // --- coding agreement (TMainAgreement.cpp) ---
+public:
+    QAction* codingAgreementAction() const { return m_codingAgreement; }
+    TAgreementDlg* agreementDialog() const { return m_agreementDlg; }
+    // "Coding Agreement...": opens the agreement window (made once, kept while the project is open).
+    void Agreement1Click();
+    // Shows a coded segment: its case, its document and its text selected.
+    void showSegment(int caseNumber, const QString& variable, int start, int end);
+
+private:
+    void createAgreementItem();
+    void setAgreementItemState();
+    void closeAgreementDialog();
+    QAction* m_codingAgreement = nullptr;
+    TAgreementDlg* m_agreementDlg = nullptr;
+    // ---
 
     // --- start-up (TMainStartup.cpp) ---
 public:

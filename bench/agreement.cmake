@@ -1,0 +1,1 @@
+tw_add_benchmark(agreement_bench SOURCES agreement/AgreementBench.cpp LIBS tw_analysis tw_projectgen)

@@ -1,0 +1,66 @@
+// The main window's side of "Coding Agreement...": the menu item, its state and the window.
+#include "ui/TMain.h"
+
+#include "analysis/CoderAgreement.h"
+#include "analysis/windows/TAgreementDlg.h"
+#include "coding/windows/DocumentView.h"
+#include "store/windows/CasePane.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+
+void TMain::createAgreementItem()
+{
+    // Kept hidden by the reduced menu set elsewhere; shown here as the agreement window exists.
+    m_codingAgreement = m_analyzeMenu->addAction(tr("Coding Agreement..."));
+    m_codingAgreement->setObjectName(QStringLiteral("CodingAgreement1"));
+    connect(m_codingAgreement, &QAction::triggered, this, &TMain::Agreement1Click);
+    connect(m_analyzeMenu, &QMenu::aboutToShow, this, &TMain::setAgreementItemState);
+    setAgreementItemState();
+}
+
+void TMain::setAgreementItemState()
+{
+    if (!m_codingAgreement)
+        return;
+    const bool open = m_project.isOpen();
+    const int cases = open && m_project.table() ? m_project.table()->recordCount() : 0;
+    m_codingAgreement->setVisible(true);
+    m_codingAgreement->setEnabled(
+        open && tw::analysis::codingAgreementEnabled(m_project.rights(), m_codebook.count(), cases));
+}
+
+void TMain::Agreement1Click()
+{
+    setAgreementItemState();
+    if (!m_codingAgreement->isEnabled())
+        return;
+    if (!m_agreementDlg) {
+        m_agreementDlg = new TAgreementDlg(m_project, m_codebook, this);
+        m_agreementDlg->setCaseSource([this] { return m_caseList.visibleCases(); });
+        m_agreementDlg->setCaseDescriber([this](int caseNumber) { return m_caseList.GetDesc(caseNumber).trimmed(); });
+        connect(m_agreementDlg, &TAgreementDlg::segmentChosen, this, &TMain::showSegment);
+    }
+    m_agreementDlg->show();
+    m_agreementDlg->raise();
+    m_agreementDlg->activateWindow();
+}
+
+void TMain::showSegment(int caseNumber, const QString& variable, int start, int end)
+{
+    if (!m_project.isOpen() || !m_project.table()->isValidRecord(caseNumber))
+        return;
+    m_casePane->MoveToRecord(caseNumber);
+    showCase(caseNumber);
+    if (m_textList->currentText() != variable)
+        FillDocumentList(variable);
+    m_docView->setSelection(start, end);
+}
+
+void TMain::closeAgreementDialog()
+{
+    // The window's results belong to the project that is closing.
+    delete m_agreementDlg;
+    m_agreementDlg = nullptr;
+}

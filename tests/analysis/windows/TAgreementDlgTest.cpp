@@ -1,0 +1,179 @@
+#include "AgreementFixture.h"
+
+#include "analysis/windows/TAgreementDlg.h"
+#include "coding/Codebook.h"
+#include "coding/windows/DocumentView.h"
+#include "coding/windows/TCheckListEdit.h"
+#include "store/Project.h"
+#include "ui/TMain.h"
+#include "widgets/MessageBox.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AgreementWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        qputenv("XDG_DATA_HOME", config.path().toUtf8());
+        tw::ui::MessageBox::setTestMode(true);
+        fx = twtest::twoCodersProject();
+        ASSERT_TRUE(fx);
+        tw::store::OpenEnvironment env;
+        env.tempFolder = config.path();
+        env.readOnly = true;
+        ASSERT_TRUE(project.OpenTheFile(fx->wpj, env).ok);
+        project.finishOpen();
+        codebook.LoadCode(project.dataFilePath());
+    }
+    QTemporaryDir config;
+    std::unique_ptr<twtest::FixtureProject> fx;
+    tw::store::Project project;
+    tw::coding::Codebook codebook;
+};
+
+int rowOfCode(QAbstractItemModel* m, const QString& code)
+{
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, 0).data().toString() == code)
+            return r;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(AgreementWindow, OffersTheCodersFoundAndComparesThem)
+{
+    TAgreementDlg dlg(project, codebook);
+    dlg.setCaseSource([] { return std::vector<int> { 1, 2, 3 }; });
+    dlg.FormActivate();
+    ASSERT_EQ(dlg.FirstCoder()->count(), 2);
+    EXPECT_EQ(dlg.FirstCoder()->itemText(0), "Ann");
+    EXPECT_EQ(dlg.FirstCoder()->currentText(), "Ann");
+    EXPECT_EQ(dlg.SecondCoder()->currentText(), "Ben");
+    EXPECT_EQ(dlg.MemoList()->text(), "[TEXT1]");
+    EXPECT_EQ(dlg.CodeChecks()->count(), 2);
+
+    dlg.SearchBtnClick();
+    QAbstractItemModel* grid = dlg.ResultGrid()->model();
+    ASSERT_EQ(grid->rowCount(), 3) << dlg.StatusLabel()->text().toStdString();
+    EXPECT_EQ(grid->index(0, 0).data().toString(), "X");
+    EXPECT_EQ(grid->index(0, 6).data().toString(), "0.526");
+    EXPECT_EQ(grid->index(2, 0).data().toString(), "Total");
+    EXPECT_TRUE(dlg.StatusLabel()->text().contains("2 documents compared"));
+
+    // The chart has a bar per code.
+    auto* series = qobject_cast<QBarSeries*>(dlg.KappaChart()->chart()->series().value(0));
+    ASSERT_TRUE(series);
+    EXPECT_EQ(series->barSets().value(0)->count(), 2);
+
+    // Sorting by kappa either way keeps the total row last.
+    dlg.ResultGrid()->sortByColumn(6, Qt::DescendingOrder);
+    EXPECT_EQ(grid->index(2, 0).data().toString(), "Total");
+    EXPECT_EQ(grid->index(0, 0).data().toString(), "X");
+    dlg.ResultGrid()->sortByColumn(6, Qt::AscendingOrder);
+    EXPECT_EQ(grid->index(2, 0).data().toString(), "Total");
+    EXPECT_EQ(grid->index(0, 0).data().toString(), "Y");
+
+    // Copy gives the header and every row.
+    dlg.Copytoclipboard1Click();
+    const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith("Code\tOnly first"));
+}
+
+TEST_F(AgreementWindow, SelectingARowListsItsDisagreeingSegmentsOneClickFromTheDocument)
+{
+    TAgreementDlg dlg(project, codebook);
+    dlg.setCaseSource([] { return std::vector<int> { 1, 2, 3 }; });
+    dlg.setCaseDescriber([](int n) { return QStringLiteral("Case %1").arg(n); });
+    dlg.FormActivate();
+    dlg.SearchBtnClick();
+    QAbstractItemModel* grid = dlg.ResultGrid()->model();
+    const int x = rowOfCode(grid, "X");
+    ASSERT_GE(x, 0);
+    dlg.ResultGrid()->setCurrentIndex(grid->index(x, 0));
+    QTableWidget* segments = dlg.SegmentGrid();
+    ASSERT_EQ(segments->rowCount(), 1);
+    EXPECT_EQ(segments->item(0, 0)->text(), "Ann");
+    EXPECT_EQ(segments->item(0, 1)->text(), "Case 2");
+    EXPECT_EQ(segments->item(0, 2)->text(), "Some");
+
+    QSignalSpy chosen(&dlg, &TAgreementDlg::segmentChosen);
+    emit segments->cellClicked(0, 2);
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0][0].toInt(), 2);
+    EXPECT_EQ(chosen[0][1].toString(), "TEXT1");
+    EXPECT_EQ(chosen[0][2].toInt(), 0);
+    EXPECT_EQ(chosen[0][3].toInt(), 4);
+}
+
+TEST_F(AgreementWindow, RefusalIsShownInTheWindow)
+{
+    TAgreementDlg dlg(project, codebook);
+    dlg.setCaseSource([] { return std::vector<int> { 1, 2, 3 }; });
+    dlg.FormActivate();
+    dlg.SecondCoder()->setCurrentIndex(0);
+    dlg.SearchBtnClick();
+    EXPECT_TRUE(dlg.StatusLabel()->text().contains("different coders"));
+    EXPECT_EQ(dlg.ResultGrid()->model()->rowCount(), 0);
+}
+
+TEST_F(AgreementWindow, MenuItemFollowsRightsPositionEightAndShowsTheSegment)
+{
+    project.CloseThefile(false);
+    TMain w;
+    w.show();
+    ASSERT_TRUE(w.codingAgreementAction());
+    EXPECT_TRUE(w.analyzeMenu()->actions().contains(w.codingAgreementAction()));
+    EXPECT_EQ(w.codingAgreementAction()->text(), "Coding Agreement...");
+    EXPECT_FALSE(w.codingAgreementAction()->isEnabled());
+    w.OpenTheFile(fx->wpj);
+    ASSERT_TRUE(w.project().isOpen());
+    EXPECT_TRUE(w.codingAgreementAction()->isVisible());
+    EXPECT_TRUE(w.codingAgreementAction()->isEnabled());
+
+    w.codingAgreementAction()->trigger();
+    ASSERT_TRUE(w.agreementDialog());
+    EXPECT_TRUE(w.agreementDialog()->isVisible());
+    // A disagreeing segment shows its case with its text selected.
+    emit w.agreementDialog()->segmentChosen(2, "TEXT1", 5, 10);
+    EXPECT_EQ(w.project().table()->recNo(), 2);
+    EXPECT_EQ(w.documentView()->selectedText(), "words");
+
+    w.project().setRights("11111110111111111111");
+    emit w.analyzeMenu()->aboutToShow();
+    EXPECT_FALSE(w.codingAgreementAction()->isEnabled());
+    w.CloseThefile();
+    EXPECT_FALSE(w.agreementDialog());
+}
+
+TEST(CodingAgreementItem, EnabledOnlyWithItsRightsACodebookAndCases)
+{
+    using tw::analysis::codingAgreementEnabled;
+    EXPECT_TRUE(codingAgreementEnabled("11111111111111111111", 3, 2));
+    EXPECT_FALSE(codingAgreementEnabled("11111110111111111111", 3, 2));
+    EXPECT_FALSE(codingAgreementEnabled("11110111111111111111", 3, 2));
+    EXPECT_FALSE(codingAgreementEnabled("11111111011111111111", 3, 2));
+    EXPECT_FALSE(codingAgreementEnabled("11111111111111111111", 0, 2));
+    EXPECT_FALSE(codingAgreementEnabled("11111111111111111111", 3, 0));
+}
