@@ -2,6 +2,7 @@
 
 #include "CasesCommand.h"
 #include "CodebookCommands.h"
+#include "FilterCommands.h"
 #include "InfoCommands.h"
 #include "RemoveCodingCommand.h"
 
@@ -42,9 +43,10 @@ std::vector<Command> makeCommands()
     c.push_back({ "frequency", "[--in \"[...]\"]", "the Coding Frequency grid", values({ "in" }), {} });
     c.push_back({ "comments", "", "the Comment list grid", {}, {} });
     c.push_back(
-        { "filter", "--expr XBASE", "the case numbers for which the expression is true", values({ "expr" }), {} });
+        { "filter", "--expr XBASE", "the case numbers for which the expression is true", values({ "expr" }), runFilter });
     c.push_back({ "remove-coding", "--case N --variable V --marker M", "removes one coding (writes the project)",
         values({ "case", "variable", "marker" }), runRemoveCoding });
+    c.push_back({ "queries", "", "the saved queries: kind, name, date, author, description", {}, runQueries });
     c.push_back({ "remove-pictures", "", "removes all pictures from all documents (writes the project)", {}, {} });
     return c;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Commands.h"
+#include "store/CaseList.h"
 #include "store/Project.h"
 
 #include <QJsonDocument>
@@ -20,6 +21,10 @@ struct CliProject {
 // --no-filter. On failure prints the program's message to standard error, sets *exitCode
 // to ExitCannotOpen and returns null.
 std::unique_ptr<CliProject> openProject(const CliOptions& opts, CommandIo& io, int* exitCode);
+
+// Gives a case list of the command's project what it needs to apply the stored filter: the
+// coding conditions ("is coded", "is uncoded") read for the current coder and rights.
+void prepareCaseList(tw::store::CaseList& list, const tw::store::Project& project, const CliOptions& opts);
 
 // The archive password: the program setting's default.
 QByteArray archivePassword();

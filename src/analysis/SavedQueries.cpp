@@ -253,7 +253,7 @@ tw::Result<SavedQuerySource> readSavedQueries(const tw::store::Project& project)
             return src;
         }
     }
-    const QString qry = tw::store::Project::sideFile(project.dataFilePath(), QStringLiteral(".qry"));
+    const QString qry = tw::store::Project::sideFile(project.dataFilePath(), QStringLiteral("qry"));
     QFileInfo info(qry);
     if (info.exists()) {
         if (!info.isFile())
