@@ -1,6 +1,6 @@
 #include "analysis/windows/TQueryDlg.h"
 
-#include "ui/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -6,7 +6,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/text/DateFormat.h"
 #include "store/Project.h"
-#include "ui/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -2,7 +2,7 @@
 #include "analysis/windows/TQueryDlg.h"
 #include "platform/ini/IniFile.h"
 #include "store/Project.h"
-#include "ui/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include "StoreFixtures.h"
 
