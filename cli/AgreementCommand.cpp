@@ -81,6 +81,7 @@ int runAgreement(const CliOptions& opts, CommandIo& io)
     tw::coding::Codebook codebook;
     codebook.LoadCode(p.dataFilePath());
     tw::store::CaseList list(p);
+    prepareCaseList(list, p, opts);
     const tw::store::CaseListResult cases = list.LoadRecordList(0);
     if (!cases.ok) {
         io.err << cases.message << "\n";

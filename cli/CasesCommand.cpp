@@ -42,6 +42,7 @@ int runCases(const CliOptions& opts, CommandIo& io)
     p.setListRebuild(true);
 
     tw::store::CaseList list(p);
+    prepareCaseList(list, p, opts);
     const tw::store::CaseListResult r = list.LoadRecordList(0);
     if (!r.indexMessage.isEmpty()) {
         io.err << r.indexMessage << "\n";

@@ -147,6 +147,8 @@ int runCodeSearch(const CliOptions& opts, CommandIo& io)
         return refuse(restriction.messages.join(u'\n'));
 
     tw::store::CaseList list(p);
+
+    prepareCaseList(list, p, opts);
     const tw::store::CaseListResult cases = list.LoadRecordList(0);
     if (!cases.ok)
         return refuse(cases.message);

@@ -94,6 +94,7 @@ int runCodings(const CliOptions& opts, CommandIo& io)
     }
 
     tw::store::CaseList list(p);
+    prepareCaseList(list, p, opts);
     const tw::store::CaseListResult cases = list.LoadRecordList(0);
     if (!cases.ok) {
         io.err << cases.message << "\n";

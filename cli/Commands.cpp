@@ -6,6 +6,7 @@
 #include "ChartCommand.h"
 #include "CodeSearchCommand.h"
 #include "CodebookCommands.h"
+#include "FilterCommands.h"
 #include "FrequencyCommand.h"
 #include "InfoCommands.h"
 #include "RemoveCodingCommand.h"
@@ -54,8 +55,8 @@ std::vector<Command> makeCommands()
         "draws the coding frequency chart (.png .jpg .bmp .svg .pdf .emf .wmf .krt)",
         values({ "type", "measure", "in", "codes" }), runChart });
     c.push_back({ "comments", "", "the Comment list grid", {}, {} });
-    c.push_back(
-        { "filter", "--expr XBASE", "the case numbers for which the expression is true", values({ "expr" }), {} });
+    c.push_back({ "filter", "--expr XBASE", "the case numbers for which the expression is true", values({ "expr" }),
+        runFilter });
     c.push_back({ "add-coding", "--case N --variable V --code C --start S --end E",
         "codes a range of a document as \"Apply code\" does (writes the project)",
         values({ "case", "variable", "code", "start", "end" }), runAddCoding });
@@ -64,6 +65,7 @@ std::vector<Command> makeCommands()
     c.push_back({ "agreement", "--coders A,B [--in \"[...]\"] [--codes \"[...]\"] [--threshold P]",
         "the Coder agreement grid: a row per code and a total row", values({ "coders", "in", "codes", "threshold" }),
         runAgreement });
+    c.push_back({ "queries", "", "the saved queries: kind, name, date, author, description", {}, runQueries });
     c.push_back({ "remove-pictures", "", "removes all pictures from all documents (writes the project)", {}, {} });
     return c;
 }

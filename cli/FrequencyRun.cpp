@@ -22,6 +22,8 @@ std::unique_ptr<FrequencyRun> runFrequencyFor(const CliOptions& opts, CommandIo&
     o.decimalSeparator = tw::text::systemDecimalSeparator();
 
     tw::store::CaseList list(p);
+
+    prepareCaseList(list, p, opts);
     const tw::store::CaseListResult cases = list.LoadRecordList(0);
     if (!cases.ok) {
         io.err << cases.message << "\n";

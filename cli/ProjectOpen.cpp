@@ -1,5 +1,7 @@
 #include "ProjectOpen.h"
 
+#include "analysis/CaseFilter.h"
+#include "coding/CodingEnumerator.h"
 #include "platform/zip/ReaderArchive.h"
 #include "store/DataModule.h"
 
@@ -51,6 +53,12 @@ std::unique_ptr<CliProject> openProject(const CliOptions& opts, CommandIo& io, i
     }
     *exitCode = ExitOk;
     return p;
+}
+
+void prepareCaseList(tw::store::CaseList& list, const tw::store::Project& project, const CliOptions& opts)
+{
+    tw::analysis::installCodingConditionFilter(
+        list, tw::coding::AccessContext { project.rights(), opts.value(QStringLiteral("coder")) });
 }
 
 int reportUnread(CommandIo& io, const QStringList& unread, const tw::store::Project& project)

@@ -2,6 +2,7 @@
 
 #include "AlignedTable.h"
 #include "Commands.h"
+#include "store/CaseList.h"
 #include "store/Project.h"
 
 #include <QJsonDocument>
@@ -29,6 +30,10 @@ std::unique_ptr<CliProject> openProject(
 // supplementary store's problem, if any, last), and the exit status is ExitIncomplete when
 // there was any, else ExitOk.
 int reportUnread(CommandIo& io, const QStringList& unread, const tw::store::Project& project);
+
+// Gives a case list of the command's project what it needs to apply the stored filter: the
+// coding conditions ("is coded", "is uncoded") read for the current coder and rights.
+void prepareCaseList(tw::store::CaseList& list, const tw::store::Project& project, const CliOptions& opts);
 
 // The archive password: the program setting's default.
 QByteArray archivePassword();

@@ -142,6 +142,8 @@ int runTextSearch(const CliOptions& opts, CommandIo& io)
         io.err << s.message() << "\n";
 
     tw::store::CaseList list(p);
+
+    prepareCaseList(list, p, opts);
     const tw::store::CaseListResult cases = list.LoadRecordList(0);
     if (!cases.ok) {
         io.err << cases.message << "\n";

@@ -6,6 +6,9 @@
 #include "analysis/windows/TableSaveDialog.h"
 
 #include "TwVersion.h"
+#include "analysis/CaseFilter.h"
+#include "analysis/windows/TSimpleQuery.h"
+#include "coding/CodingEnumerator.h"
 #include "coding/CodingOps.h"
 #include "coding/windows/CodeList.h"
 #include "coding/windows/CodeListHelpers.h"
@@ -109,6 +112,10 @@ TMain::TMain(QWidget* parent)
     m_jobs = &tw::ui::JobRunner::of(m_session);
     createMenus();
     createPanels();
+    m_filterDlg = new tw::analysis::TSimpleQuery(this);
+    connect(&m_session, &tw::store::ProjectSession::opened, m_filterDlg, &tw::analysis::TSimpleQuery::projectOpened);
+    connect(&m_session, &tw::store::ProjectSession::aboutToClose, this,
+        [this] { m_filterDlg->SaveFilter(m_session.project()); });
     connect(&m_session, &tw::store::ProjectSession::aboutToClose, this, &TMain::projectClosing);
     connect(&m_session, &tw::store::ProjectSession::closed, this, &TMain::projectClosed);
     connect(m_jobs, &tw::ui::JobRunner::busyChanged, this, &TMain::setBusy);
@@ -148,6 +155,7 @@ void TMain::setBusy(bool busy)
     m_openAction->setEnabled(!busy);
     m_reopenMenu->setEnabled(!busy && !m_recent.items().isEmpty());
     m_casePane->filterAction()->setEnabled(!busy && m_project.right(14));
+    m_filterAction->setEnabled(!busy && m_project.isOpen() && m_project.right(14));
     m_casePane->descriptorAction()->setEnabled(!busy && m_project.right(14));
     m_casePane->deleteCaseAction()->setEnabled(!busy);
     m_applyBtn->setEnabled(
@@ -199,6 +207,9 @@ void TMain::createMenus()
     rebuildRecentMenu();
 
     m_casesMenu = bar->addMenu(tr("&Cases"));
+    m_filterAction = m_casesMenu->addAction(tr("&Filter..."));
+    m_filterAction->setEnabled(false);
+    connect(m_filterAction, &QAction::triggered, this, &TMain::FilterCmdClick);
     m_variablesMenu = bar->addMenu(tr("&Variables"));
     m_codesMenu = bar->addMenu(tr("&Codes"));
     m_imageMenu = bar->addMenu(tr("Image"));
@@ -251,6 +262,7 @@ void TMain::createPanels()
     m_panes[0] = new TPane(m_casePane->captionLabel(), m_casePane);
     m_panes[0]->setObjectName(QStringLiteral("Pane1"));
     connect(m_casePane, &tw::store::CasePane::caseChosen, this, &TMain::showCase);
+    connect(m_casePane, &tw::store::CasePane::filterRequested, this, &TMain::FilterCmdClick);
     // The case grid's single column follows the pane's width.
     m_casePane->DBGrid1()->horizontalHeader()->setStretchLastSection(true);
 
@@ -364,6 +376,7 @@ void TMain::createPanels()
         m_codeList, &CodeList::codeChosen, this, [this](const QString& name) { m_codeCombo->setCurrentText(name); });
     connect(m_codeList, &CodeList::coderNameChanged, this, [this](const QString& name) {
         m_coderName = name;
+        installCaseFilter();
         m_docView->setAccess(m_project.rights(), m_coderName);
         m_docView->RefreshMarks(true);
     });
@@ -501,6 +514,8 @@ void TMain::OpenTheFile(const QString& path)
     m_codeList->setSearchBarVisible(o.codeSearch);
 
     m_caseList.ActivateDesc();
+    installCaseFilter();
+    m_filterAction->setEnabled(m_project.right(14));
     m_casePane->startBuild(0, m_jobs, [this](const tw::store::CaseListResult& built) { openBuilt(built); });
 }
 
@@ -590,6 +605,40 @@ void TMain::showTextHit(const TextHitTarget& hit)
         m_docView->setSelection(hit.start, hit.end);
     TheMemo()->ensureCursorVisible();
     m_docView->RefreshMarks(false);
+}
+
+void TMain::installCaseFilter()
+{
+    tw::analysis::installCodingConditionFilter(
+        m_caseList, tw::coding::AccessContext { m_project.rights(), m_coderName });
+}
+
+void TMain::rebuildCaseList()
+{
+    m_project.setListRebuild(true);
+    m_casePane->startBuild(m_casePane->currentCase(), m_jobs, [this](const tw::store::CaseListResult& built) {
+        if (!built.message.isEmpty())
+            MessageBox::warning(this, built.message);
+        ReadRecord(false);
+        LoadMemo();
+    });
+}
+
+void TMain::FilterCmdClick()
+{
+    if (!m_project.isOpen() || m_jobs->busy() || !m_project.right(14))
+        return;
+    const auto result = m_filterDlg->execFor(m_project, m_coderName);
+    if (result == tw::analysis::TSimpleQuery::Cancel)
+        return;
+    tw::store::FilterState f;
+    if (result == tw::analysis::TSimpleQuery::Apply) {
+        f.expression = m_filterDlg->applied().expression;
+        f.condition = m_filterDlg->applied().condition;
+    }
+    installCaseFilter();
+    m_session.setFilter(f);
+    rebuildCaseList();
 }
 
 void TMain::CloseThefile()

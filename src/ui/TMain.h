@@ -63,6 +63,10 @@ private:
 
 // The main window: menu bar, the left panel's three panes (cases, variables, codes), the
 // document panel and the status bar. It owns the open project.
+namespace tw::analysis {
+class TSimpleQuery;
+}
+
 class TMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -84,6 +88,9 @@ public:
     tw::coding::DocumentView* documentView() const { return m_docView; }
     QComboBox* codingBarCombo() const { return m_codeCombo; }
     QWidget* CodingBar() const { return m_codingBar; }
+    // "&Filter..." / "Filter cases...": the filter dialog, then the case list rebuilt under it.
+    void FilterCmdClick();
+    tw::analysis::TSimpleQuery* filterDialog() const { return m_filterDlg; }
     // "Apply code": codes the selection with the coding bar's code.
     void CodeBtnClick();
     QComboBox* TextList() const { return m_textList; }
@@ -167,11 +174,16 @@ private:
     void setBusy(bool busy);
     void readProgramSettings();
     void writeProgramSettings();
+    // The case list applies coding conditions for the current reader.
+    void installCaseFilter();
+    void rebuildCaseList();
 
     tw::store::AppFolders m_folders;
     tw::store::ProgramSettings m_settings;
     tw::store::RecentList m_recent;
     tw::store::ProjectSession m_session;
+    tw::analysis::TSimpleQuery* m_filterDlg = nullptr;
+    QAction* m_filterAction = nullptr;
     tw::store::Project& m_project { m_session.project() };
     tw::store::CaseList& m_caseList { m_session.caseList() };
     tw::coding::Codebook& m_codebook { m_session.codebook() };
