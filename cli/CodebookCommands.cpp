@@ -18,12 +18,18 @@ namespace {
 QString stateName(int state)
 {
     switch (state) {
-    case tw::coding::StateCategory: return QStringLiteral("category");
-    case tw::coding::StateVirtualGroup: return QStringLiteral("virtual group");
-    case tw::coding::StateCode: return QStringLiteral("code");
-    case tw::coding::StateGroupedCode: return QStringLiteral("grouped code");
-    case tw::coding::StateHiddenCode: return QStringLiteral("hidden code");
-    default: return QString::number(state);
+    case tw::coding::StateCategory:
+        return QStringLiteral("category");
+    case tw::coding::StateVirtualGroup:
+        return QStringLiteral("virtual group");
+    case tw::coding::StateCode:
+        return QStringLiteral("code");
+    case tw::coding::StateGroupedCode:
+        return QStringLiteral("grouped code");
+    case tw::coding::StateHiddenCode:
+        return QStringLiteral("hidden code");
+    default:
+        return QString::number(state);
     }
 }
 
@@ -51,21 +57,17 @@ int runCodebook(const CliOptions& opts, CommandIo& io)
         QJsonArray items;
         for (const tw::coding::CodebookItem& it : cb.items()) {
             const QJsonValue parent = it.parent >= 0 ? QJsonValue(cb.item(it.parent).name) : QJsonValue();
-            items.append(QJsonObject{{"name", it.name},
-                                     {"state", it.state},
-                                     {"depth", it.depth},
-                                     {"parent", parent},
-                                     {"description", it.description},
-                                     {"shortcut", it.shortcut},
-                                     {"colour", it.isCode() ? QJsonValue(it.colour) : QJsonValue()}});
+            items.append(QJsonObject { { "name", it.name }, { "state", it.state }, { "depth", it.depth },
+                { "parent", parent }, { "description", it.description }, { "shortcut", it.shortcut },
+                { "colour", it.isCode() ? QJsonValue(it.colour) : QJsonValue() } });
         }
-        printJson(io.out, QJsonDocument(QJsonObject{{"items", items}}));
+        printJson(io.out, QJsonDocument(QJsonObject { { "items", items } }));
         return ExitOk;
     }
-    QList<QStringList> rows{{"ITEM", "STATE", "SHORTCUT", "COLOUR", "DESCRIPTION"}};
+    QList<QStringList> rows { { "ITEM", "STATE", "SHORTCUT", "COLOUR", "DESCRIPTION" } };
     for (const tw::coding::CodebookItem& it : cb.items()) {
-        rows.append({QString(it.depth * 2, u' ') + it.name, stateName(it.state), it.shortcut,
-                     it.isCode() ? QString::number(it.colour) : QString(), oneLine(it.description)});
+        rows.append({ QString(it.depth * 2, u' ') + it.name, stateName(it.state), it.shortcut,
+            it.isCode() ? QString::number(it.colour) : QString(), oneLine(it.description) });
     }
     printAligned(io.out, rows);
     io.out << cb.categoryCount() << " categories, " << cb.codeCount() << " codes\n";
@@ -107,7 +109,7 @@ int runCodings(const CliOptions& opts, CommandIo& io)
         return ExitRefused;
     }
 
-    const tw::coding::AccessContext access{p.rights(), opts.value(QStringLiteral("coder"))};
+    const tw::coding::AccessContext access { p.rights(), opts.value(QStringLiteral("coder")) };
     tw::dbf::DbfTable* table = p.table();
     auto mmInfo = [&](const QString& key) -> QString {
         bool ok = false;
@@ -120,7 +122,7 @@ int runCodings(const CliOptions& opts, CommandIo& io)
 
     const bool json = opts.flags.contains(QStringLiteral("json"));
     QJsonArray jsonRows;
-    QList<QStringList> rows{{"CASE", "VARIABLE", "CODE", "CODER", "DATE", "KEY", "COMMENT", "SEGMENT"}};
+    QList<QStringList> rows { { "CASE", "VARIABLE", "CODE", "CODER", "DATE", "KEY", "COMMENT", "SEGMENT" } };
     for (const tw::store::CaseRow& row : cases.rows) {
         if (!row.isCase())
             continue;
@@ -130,19 +132,18 @@ int runCodings(const CliOptions& opts, CommandIo& io)
                 continue;
             const bool image = images.contains(variable);
             const QByteArray stored = table->memo(row.caseNumber, field);
-            const tw::coding::DocumentCodings found =
-                image ? tw::coding::enumerateImageCodings(
-                            tw::coding::ReadAreas(QString::fromUtf8(stored), mmInfo), access)
-                      : tw::coding::enumerateTextCodings(stored, access);
+            const tw::coding::DocumentCodings found = image
+                ? tw::coding::enumerateImageCodings(tw::coding::ReadAreas(QString::fromUtf8(stored), mmInfo), access)
+                : tw::coding::enumerateTextCodings(stored, access);
             for (const QString& m : found.messages)
                 io.err << m << "\n";
             for (const tw::coding::Coding& c : found.codings) {
                 if (json) {
-                    QJsonObject o{{"case", row.caseNumber}, {"variable", variable}, {"marker", c.marker},
-                                  {"code", c.info.code},   {"coder", c.info.coder},   {"date", c.info.date},
-                                  {"key", c.info.key},     {"comment", c.info.comment}};
+                    QJsonObject o { { "case", row.caseNumber }, { "variable", variable }, { "marker", c.marker },
+                        { "code", c.info.code }, { "coder", c.info.coder }, { "date", c.info.date },
+                        { "key", c.info.key }, { "comment", c.info.comment } };
                     if (c.image)
-                        o.insert("rect", QJsonArray{c.left, c.top, c.right, c.bottom});
+                        o.insert("rect", QJsonArray { c.left, c.top, c.right, c.bottom });
                     else {
                         o.insert("text", c.text);
                         o.insert("start", c.start);
@@ -150,20 +151,17 @@ int runCodings(const CliOptions& opts, CommandIo& io)
                     }
                     jsonRows.append(o);
                 } else {
-                    const QString segment = c.image ? QStringLiteral("[%1,%2,%3,%4]")
-                                                          .arg(c.left)
-                                                          .arg(c.top)
-                                                          .arg(c.right)
-                                                          .arg(c.bottom)
-                                                    : oneLine(c.text);
-                    rows.append({QString::number(row.caseNumber), variable, c.info.code, c.info.coder, c.info.date,
-                                 c.info.key, oneLine(c.info.comment), segment});
+                    const QString segment = c.image
+                        ? QStringLiteral("[%1,%2,%3,%4]").arg(c.left).arg(c.top).arg(c.right).arg(c.bottom)
+                        : oneLine(c.text);
+                    rows.append({ QString::number(row.caseNumber), variable, c.info.code, c.info.coder, c.info.date,
+                        c.info.key, oneLine(c.info.comment), segment });
                 }
             }
         }
     }
     if (json) {
-        printJson(io.out, QJsonDocument(QJsonObject{{"rows", jsonRows}}));
+        printJson(io.out, QJsonDocument(QJsonObject { { "rows", jsonRows } }));
         return ExitOk;
     }
     printAligned(io.out, rows);

@@ -11,7 +11,7 @@ namespace twcli {
 
 int runRemoveCoding(const CliOptions& opts, CommandIo& io)
 {
-    for (const char* name : {"case", "variable", "marker"})
+    for (const char* name : { "case", "variable", "marker" })
         if (opts.value(QString::fromLatin1(name)).isEmpty()) {
             io.err << "remove-coding needs --case N --variable V --marker M\n";
             return ExitUsage;
@@ -37,7 +37,7 @@ int runRemoveCoding(const CliOptions& opts, CommandIo& io)
         return ExitRefused;
     }
     // Only codings the current coder may see can be removed.
-    QStringList visible{marker};
+    QStringList visible { marker };
     tw::coding::CheckCodeListAccess(visible, p.rights(), opts.value(QStringLiteral("coder")));
     if (visible.isEmpty()) {
         io.err << "Not a coding the current coder may see: " << marker << "\n";
@@ -58,8 +58,9 @@ int runRemoveCoding(const CliOptions& opts, CommandIo& io)
         return ExitRefused;
     }
     if (opts.flags.contains(QStringLiteral("json")))
-        printJson(io.out, QJsonDocument(QJsonObject{
-                              {"case", recno}, {"variable", variable}, {"marker", marker}, {"removed", true}}));
+        printJson(io.out,
+            QJsonDocument(QJsonObject {
+                { "case", recno }, { "variable", variable }, { "marker", marker }, { "removed", true } }));
     else
         io.out << "Removed coding " << marker << " from " << cell.name << "\n";
     return ExitOk;
