@@ -558,7 +558,8 @@ void Exporter::addProjectNotes()
         // The set of the documents of the cases that pass the filter.
         if (!expr.trimmed().isEmpty()) {
             tw::store::CaseList list(m_p);
-            const tw::store::CaseListResult r = list.LoadRecordList(0);
+            tw::NullProgress quiet;
+            const tw::store::CaseListResult r = list.BuildRecordList(0, quiet);
             if (r.ok) {
                 QSet<int> passing;
                 for (const tw::store::CaseRow& row : r.rows)
@@ -746,7 +747,8 @@ void Exporter::writeCases(QXmlStreamWriter& w)
     if (m_cases.isEmpty())
         return;
     tw::dbf::DbfTable* table = m_p.table();
-    tw::store::VariableDictionary& dict = m_p.dictionary();
+    // A copy: looking a label up adjusts the entry, and the window's dictionary is not ours to change.
+    tw::store::VariableDictionary dict = m_p.dictionary();
     QHash<int, QStringList> sourcesOfCase;
     for (const ExportSource& s : m_sources)
         sourcesOfCase[s.recno].append(s.guid);
