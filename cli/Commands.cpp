@@ -6,6 +6,7 @@
 #include "ChartCommand.h"
 #include "CodeSearchCommand.h"
 #include "CodebookCommands.h"
+#include "ExchangeCommands.h"
 #include "FilterCommands.h"
 #include "FrequencyCommand.h"
 #include "InfoCommands.h"
@@ -67,6 +68,9 @@ std::vector<Command> makeCommands()
         runAgreement });
     c.push_back({ "queries", "", "the saved queries: kind, name, date, author, description", {}, runQueries });
     c.push_back({ "remove-pictures", "", "removes all pictures from all documents (writes the project)", {}, {} });
+    c.push_back({ "export-qdpx", "-o FILE.qdpx", "the project in the REFI-QDA exchange format", {}, runExportQdpx });
+    c.push_back({ "import-qdpx", "-o FOLDER", "a new project written from a REFI-QDA file (PROJECT is the .qdpx)", {},
+        runImportQdpx });
     return c;
 }
 

@@ -342,6 +342,48 @@
         <translation>Archivo de datos Statloom (*.dbf *.DBF)</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="186"/>
+        <source>Export project (REFI-QDA)...</source>
+        <translation>Exportar el proyecto (REFI-QDA)...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="431"/>
+        <source>REFI-QDA project (*.qdpx *.QDPX)</source>
+        <translation>Proyecto REFI-QDA (*.qdpx *.QDPX)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="439"/>
+        <source>Folder of the new project</source>
+        <translation>Carpeta del nuevo proyecto</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="456"/>
+        <source>Export project (REFI-QDA)</source>
+        <translation>Exportar el proyecto (REFI-QDA)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="456"/>
+        <source>REFI-QDA project (*.qdpx)</source>
+        <translation>Proyecto REFI-QDA (*.qdpx)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="480"/>
+        <source>The project was exported to %1:
+%2</source>
+        <translation>El proyecto se exportó a %1:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="483"/>
+        <source>Not fully read:</source>
+        <translation>Leído solo en parte:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="505"/>
+        <source>These parts of the file have no place in a project and were skipped:</source>
+        <translation>Estas partes del archivo no caben en un proyecto y se omitieron:</translation>
+    </message>
+    <message>
         <location filename="../src/ui/TMain.cpp" line="383"/>
         <source>Open</source>
         <translation>Abrir</translation>

@@ -342,6 +342,48 @@
         <translation>Fichier de données Statloom (*.dbf *.DBF)</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMain.cpp" line="186"/>
+        <source>Export project (REFI-QDA)...</source>
+        <translation>Exporter le projet (REFI-QDA)...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="431"/>
+        <source>REFI-QDA project (*.qdpx *.QDPX)</source>
+        <translation>Projet REFI-QDA (*.qdpx *.QDPX)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="439"/>
+        <source>Folder of the new project</source>
+        <translation>Dossier du nouveau projet</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="456"/>
+        <source>Export project (REFI-QDA)</source>
+        <translation>Exporter le projet (REFI-QDA)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="456"/>
+        <source>REFI-QDA project (*.qdpx)</source>
+        <translation>Projet REFI-QDA (*.qdpx)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="480"/>
+        <source>The project was exported to %1:
+%2</source>
+        <translation>Le projet a été exporté vers %1 :
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="483"/>
+        <source>Not fully read:</source>
+        <translation>Lu en partie seulement :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="505"/>
+        <source>These parts of the file have no place in a project and were skipped:</source>
+        <translation>Ces parties du fichier n’ont pas de place dans un projet et ont été ignorées :</translation>
+    </message>
+    <message>
         <location filename="../src/ui/TMain.cpp" line="383"/>
         <source>Open</source>
         <translation>Ouvrir</translation>

@@ -1,43 +1,31 @@
 #pragma once
 
-#include <QByteArray>
-#include <QDate>
-#include <QImage>
-#include <QList>
-#include <QPair>
-#include <QString>
-#include <QStringList>
-#include <QVariant>
+#include "store/ProjectWriter.h"
 
 #include <cstdint>
 
-// Writing test and sample projects: the case table, its dictionary and value labels, RTF
-// documents with coded segments, the codebook and coder colours of the settings file, image
-// documents in the supplementary store, and the reader archive of a whole project.
-//
-//   Segment s{0, 5, markerName("Work", 45000, "Ann", "AbCdEf012345", "first\nsecond")};
-//   documentRtf({"Hello world"}, {s})
-//     -> "{\rtf1\ansi ... {\*\bkmkstart Work:45000&Ann%AbCdEf012345\xA6first\x86second}Hello
-//         {\*\bkmkend ...}..." (marker bytes in cp1252, written as they are)
-//
-//   CodebookLines cb;
-//   cb.addCategory("Work", 0);               -> "Work\t0"
-//   cb.addCategory("Employment", 1);         -> "\tEmployment\t0"
-//   cb.addCode("Job loss", 2, "Lost a job", 255);  -> "\\\\Job loss\tLost a job\t\t\t255\tF\t"
-//   cb.addCode("Note", 1, "", 0, CodeState::Hidden) -> "\\Note\t\t\t\t0\tT\t"
-//
-// Everything is deterministic for a given seed (SeededRandom), so a generator run twice
-// gives the same content.
+// Test, sample and benchmark projects, deterministic for a given seed (SeededRandom), so a
+// generator run twice gives the same content. The file-set writer lives in store/ProjectWriter.h.
 namespace tw::projectgen {
 
-// Result of a write: ok, or a message naming the file and the problem.
-struct GenStatus {
-    bool ok = true;
-    QString error;
-    static GenStatus success() { return {}; }
-    static GenStatus failure(const QString& message) { return { false, message }; }
-    explicit operator bool() const { return ok; }
-};
+using GenStatus = tw::store::ProjectWriteStatus;
+using tw::store::CaseValues;
+using tw::store::CodebookLines;
+using tw::store::CoderColourSpec;
+using tw::store::CodeState;
+using tw::store::dictionaryFileText;
+using tw::store::documentPlainText;
+using tw::store::documentRtf;
+using tw::store::fieldDefinitions;
+using tw::store::ImageSpec;
+using tw::store::markerName;
+using tw::store::ProjectSpec;
+using tw::store::rgbColour;
+using tw::store::Segment;
+using tw::store::valueLabelFileText;
+using tw::store::VariableSpec;
+using tw::store::writeProject;
+using tw::store::writeReaderArchive;
 
 // A small deterministic generator (splitmix64): the same seed gives the same numbers on
 // every platform and library.
@@ -58,128 +46,8 @@ private:
     std::uint64_t m_state;
 };
 
-// --- Marker names and documents ------------------------------------------------------
-
-// code ":" day "&" coder "%" key U+00A6 comment, a comment line break stored as U+2020
-// (bytes 0xA6 and 0x86 once written in cp1252).
-QString markerName(
-    const QString& code, int dayNumber, const QString& coder, const QString& key, const QString& comment = QString());
-
-// One coded segment of a document: characters [start, end) of the document's plain text,
-// where the paragraphs are joined with one "\n" after each paragraph.
-struct Segment {
-    int start = 0;
-    int end = 0;
-    QString marker;
-};
-
-// The plain text documentRtf's offsets refer to: each paragraph followed by "\n".
-QString documentPlainText(const QStringList& paragraphs);
-
-// An RTF document of the paragraphs with each segment as a bookmark pair. Text is escaped
-// (\ { } and non-ASCII as \'xx in cp1252); marker names are written as their cp1252 bytes,
-// unescaped, so they must not hold "{", "}" or "\". Segments out of range are clamped to the
-// text; empty ones are left out.
-QByteArray documentRtf(const QStringList& paragraphs, const QList<Segment>& segments);
-
 // Finds `phrase` in `text` from `from`; a segment over it, or end < start when absent.
 Segment segmentOver(const QString& text, const QString& phrase, const QString& marker, int from = 0);
-
-// --- Codebook and coder colours ---------------------------------------------------------
-
-enum class CodeState { Plain, Grouped, Hidden };
-
-// Lines of the "[CODES]" section. Depth 0 is the root; a code's depth is its parent's + 1.
-class CodebookLines {
-public:
-    // state: 0 plain category, 6 virtual group.
-    void addCategory(const QString& name, int depth, int state = 0);
-    // Codes are never at the root (depth >= 1). Line breaks in the description become U+2020.
-    void addCode(const QString& name, int depth, const QString& description, int colour,
-        CodeState state = CodeState::Plain, const QString& shortcut = QString());
-    const QStringList& lines() const { return m_lines; }
-
-private:
-    QStringList m_lines;
-};
-
-// Windows colour value 0x00BBGGRR.
-constexpr int rgbColour(int r, int g, int b)
-{
-    return (b << 16) | (g << 8) | r;
-}
-
-struct CoderColourSpec {
-    QString coder;
-    int colour = 0;
-};
-
-// --- Dictionary and value labels ---------------------------------------------------------
-
-// One variable of a project: its field and its dictionary line.
-struct VariableSpec {
-    QString name;
-    // Field type for the definition text: "C", "I", "L", "B" (DOUBLE), "D", "T" (BINARY:
-    // document), "G" (IMAGE).
-    QString type;
-    int length = 0;
-    int decimals = 0;
-    QString description;
-    int displayDecimals = 2; // dictionary column 5
-    bool readOnly = false;
-    int labelSource = -1; // index of the variable whose labels this one uses
-    QStringList labels; // value label lines, "1 = 'Female'"
-};
-
-// name "," type "," length "," decimals ";" per variable, with G, B and T spelled IMAGE,
-// DOUBLE and BINARY.
-QString fieldDefinitions(const QList<VariableSpec>& variables);
-
-// The .STR text: a header line, then one TAB-separated line per variable.
-QByteArray dictionaryFileText(const QList<VariableSpec>& variables);
-
-// The .VLB text: for each variable with labels, "NAME<TAB>count" and the lines; one empty
-// line at the end.
-QByteArray valueLabelFileText(const QList<VariableSpec>& variables);
-
-// --- Whole projects -----------------------------------------------------------------------
-
-// An image for an image variable of one case.
-struct ImageSpec {
-    QImage picture;
-    qint32 key = 0; // MMRandomKey
-    QStringList areaLines; // "[l,t,r,b] marker" lines after the header line
-};
-
-// A field value for a case: QString / numbers / QDate / bool as DbfTable::appendRecord takes
-// them, QByteArray for a document's RTF; an image variable takes an ImageSpec.
-using CaseValues = QList<QVariant>;
-
-struct ProjectSpec {
-    QString baseName = QStringLiteral("Sample");
-    QList<VariableSpec> variables;
-    QList<CaseValues> cases;
-    // Images by case index and variable index.
-    struct CaseImage {
-        int caseIndex = 0;
-        int variableIndex = 0;
-        ImageSpec image;
-    };
-    QList<CaseImage> images;
-    QStringList codebook; // CodebookLines::lines()
-    QList<CoderColourSpec> coderColours;
-    QList<QPair<QString, QString>> options; // OPTIONS keys, in order
-    QString coderName; // titles the new supplementary store
-    // Day written into the table header (the header's last-update date), for repeatable files.
-    QDate tableDate = QDate(2024, 3, 15);
-};
-
-// Writes <folder>/<base>.dbf (+ .FPT), .STR, .VLB, .wpj and .SUP, replacing existing files.
-GenStatus writeProject(const QString& folder, const ProjectSpec& spec);
-
-// Packs the project files of <folder>/<base> into a reader archive under the fixed member
-// names, encrypted with the default archive password.
-GenStatus writeReaderArchive(const QString& folder, const QString& baseName, const QString& archivePath);
 
 // --- Generators ---------------------------------------------------------------------------
 

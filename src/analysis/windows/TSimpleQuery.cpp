@@ -370,7 +370,9 @@ void TSimpleQuery::SaveFilter(tw::store::Project& project)
         return;
     const FilterExpression applied = m_lastResult == Apply ? m_applied : FilterExpression {};
     writeFilterSection(ini, applied, controlValues());
-    ini.save(&error);
+    // A filter that cannot be kept is said once; the filter in force is unchanged.
+    if (const tw::Status saved = ini.save(); !saved)
+        tw::ui::MessageBox::warning(this, saved.message());
 }
 
 void TSimpleQuery::LoadFilter(tw::store::Project& project)

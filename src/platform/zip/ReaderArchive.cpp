@@ -424,7 +424,12 @@ WriteResult writeArchive(const QString& archivePath, const QList<ArchiveEntry>& 
                     zip_source_free(source);
             }
             if (index >= 0) {
-                zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 9);
+                if (entry.stored)
+                    zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_STORE, 0);
+                else
+                    zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 9);
+                if (entry.mtime != 0)
+                    zip_file_set_mtime(za.get(), zip_uint64_t(index), time_t(entry.mtime), 0);
                 if (!password.isEmpty()
                     && zip_file_set_encryption(za.get(), zip_uint64_t(index), ZIP_EM_TRAD_PKWARE, password.constData())
                         != 0) {

@@ -1,0 +1,1 @@
+tw_add_benchmark(exchange_bench SOURCES exchange/QdpxBench.cpp LIBS twcore tw_projectgen)

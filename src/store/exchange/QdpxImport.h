@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/text/Progress.h"
+#include "platform/text/Result.h"
+#include "platform/zip/ReaderArchive.h"
+#include "store/exchange/Qdpx.h"
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Import of a REFI-QDA exchange file (.qdpx) into a new project.
+//
+//   importQdpx("/home/u/Study.qdpx", "/home/u/Projects/Study", {}, progress)
+//     -> /home/u/Projects/Study/Study.wpj (+ .dbf .FPT .STR .VLB .SUP): one case per Case (sources that
+//        no case names get a case each), one document variable per text source of a case (TEXT1, TEXT2,
+//        ... or the variable named by a "Document variable: " description), one image variable per picture
+//        (PICTURE1, ...), the codebook from the Code tree, variables and value labels, codings as bookmarks
+//        in RTF documents and as area lines of the pictures, comments from the notes of each coding.
+//
+// A file written by our own export is restored exactly from its "Tallyweave project settings" note
+// (field types, dictionary, codebook lines, coder colours, options, filter, saved queries).
+//
+// Safety: the archive is unpacked into a private temporary folder with the archive checks of
+// ReaderArchive.h (no absolute or ".." member names, no links, bounded sizes); the XML may not hold a
+// document type declaration (so no external entities and no entity expansion); nesting is bounded;
+// selections past the end of their text and references to unknown GUIDs refuse the import. The project
+// is written into a temporary folder beside the target and renamed into place at the end, so a refused
+// or failed import leaves nothing behind. The target must be a new or empty folder.
+//
+// Audio, video and PDF sources and graphs have no place in a project: each is listed in
+// ImportResult::skipped and left out; the rest is imported.
+namespace tw::exchange {
+
+struct ImportOptions {
+    QString coderName; // titles the new supplementary store
+    tw::zip::ExtractLimits limits; // bounds of the unpacked archive
+    QString tempFolder; // where the archive is unpacked; empty: the system's temporary folder
+};
+
+struct ImportResult {
+    QString projectFile; // the new project's settings file (.wpj)
+    ExchangeFigures figures;
+    QStringList skipped; // sources and graphs the project cannot hold, one line each
+    QStringList messages; // names that had to change, notes without a place, ...
+};
+
+// Checks and reads project.qde alone (no files written); the error text when it is refused.
+// Used by the import and by the fuzz target.
+tw::Status checkProjectXml(QByteArrayView xml);
+
+tw::Result<ImportResult> importQdpx(
+    const QString& qdpxPath, const QString& targetFolder, const ImportOptions& options, tw::Progress& progress);
+
+// The folder a window proposes for importing qdpxPath: a new folder named after the file in
+// projectsFolder (with " 2", " 3", ... when that name is taken).
+QString proposedImportFolder(const QString& qdpxPath, const QString& projectsFolder);
+
+} // namespace tw::exchange
