@@ -67,3 +67,4 @@ void BM_FilterWithCodingCondition(benchmark::State& state)
 BENCHMARK(BM_FilterWithCodingCondition)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+BENCHMARK_MAIN();
