@@ -36,7 +36,10 @@ class JobProgressDialog;
 //
 // Rules for the walk: it reads the project through the session (by record number, never
 // moving the current record), shows no dialog, and calls progress.update() often (every 100
-// records is plenty) so that Cancel stops it within 100 ms.
+// records is plenty) so that Cancel stops it within 100 ms. The case table's reads by record
+// number are safe from two threads (memo reads are positioned, no shared offset, no cache), so
+// the window keeps reading the current case meanwhile; the current record and every write stay
+// on the window's thread, and the commands that write are disabled while a job runs.
 //
 // `done` is called on the window thread when the walk returns, also after Cancel (the engine's
 // result says it stopped). It is not called when the project was closed or re-opened meanwhile

@@ -23,12 +23,6 @@
 // The header is checked against its field list and the file size (duplicate field names,
 // a header length that does not reach past the field list, a remainder that is no record).
 //
-// Reads by record number (text, number, value, memo, ...) may run on two threads at once: a
-// job walking the cases and the window showing the current one share this one open table.
-// Memo reads are positioned (pread), with no shared file offset and no cache. The current
-// record (goTo, recNo) and every write belong to the window's thread, and no write runs while
-// a job reads.
-//
 //   Error err;
 //   auto t = DbfTable::open("/p/Multi.DBF", &err);      // null with err.code 7008 when in use
 //   t->recordCount();                                  // every physical record
