@@ -625,6 +625,10 @@
         <source>Delete cases...</source>
         <translation>Eliminar casos...</translation>
     </message>
+    <message>
+        <source>Building the case list</source>
+        <translation>Creando la lista de casos</translation>
+    </message>
 </context>
 <context>
     <name>tw::store::TCaseDescForm</name>
@@ -876,6 +880,39 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
     <message>
         <source>% Image</source>
         <translation>% Imagen</translation>
+    </message>
+</context>
+<context>
+    <name>tw::store::CaseList</name>
+    <message>
+        <source>Building the case list</source>
+        <translation>Creando la lista de casos</translation>
+    </message>
+</context>
+<context>
+    <name>tw::store::Project</name>
+    <message>
+        <source>Opening the project</source>
+        <translation>Abriendo el proyecto</translation>
+    </message>
+</context>
+<context>
+    <name>tw::ui::JobRunner</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>A task is still running. Cancel it?</source>
+        <translation>Todavía hay una tarea en curso. ¿Cancelarla?</translation>
+    </message>
+    <message>
+        <source>The task failed.</source>
+        <translation>La tarea ha fallado.</translation>
     </message>
 </context>
 </TS>

@@ -625,6 +625,10 @@
         <source>Delete cases...</source>
         <translation>Supprimer des cas...</translation>
     </message>
+    <message>
+        <source>Building the case list</source>
+        <translation>Construction de la liste des cas</translation>
+    </message>
 </context>
 <context>
     <name>tw::store::TCaseDescForm</name>
@@ -876,6 +880,39 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
     <message>
         <source>% Image</source>
         <translation>% Image</translation>
+    </message>
+</context>
+<context>
+    <name>tw::store::CaseList</name>
+    <message>
+        <source>Building the case list</source>
+        <translation>Construction de la liste des cas</translation>
+    </message>
+</context>
+<context>
+    <name>tw::store::Project</name>
+    <message>
+        <source>Opening the project</source>
+        <translation>Ouverture du projet</translation>
+    </message>
+</context>
+<context>
+    <name>tw::ui::JobRunner</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annulation...</translation>
+    </message>
+    <message>
+        <source>A task is still running. Cancel it?</source>
+        <translation>Une tâche est encore en cours. L'annuler ?</translation>
+    </message>
+    <message>
+        <source>The task failed.</source>
+        <translation>La tâche a échoué.</translation>
     </message>
 </context>
 </TS>
