@@ -229,7 +229,10 @@ TEST(SampleFiles, ReaderArchiveOpensAsTheSameProject)
     ASSERT_TRUE(r.ok) << r.message.toStdString();
     EXPECT_EQ(p.table()->recordCount(), 12);
     EXPECT_EQ(p.documentVariables().size(), 2);
-    EXPECT_TRUE(QFileInfo::exists(temp.filePath("TWVReader.SUP")));
+    // Extracted into the open's own folder inside the temporary folder.
+    const QFileInfo extracted(QFileInfo(p.openedPath()).dir().filePath("TWVReader.SUP"));
+    EXPECT_TRUE(extracted.exists());
+    EXPECT_EQ(QFileInfo(extracted.absolutePath()).absolutePath(), QFileInfo(temp.path()).absoluteFilePath());
     // Without the password nothing is extracted.
     QTemporaryDir other;
     EXPECT_FALSE(tw::zip::extractArchive(dir.filePath("Sample.wpz"), other.path(), "wrong").ok);
