@@ -360,8 +360,8 @@ CaseListResult CaseList::BuildRecordList(int preferredCase, tw::Progress& progre
     const dbf::DbfTable* table = m_project.table();
     r.templateInUse = QLatin1Char(' ') + opts.description;
 
-    progress.start(QCoreApplication::translate("tw::store::CaseList", "Building the case list"),
-                   table ? table->recordCount() : 0);
+    progress.start(
+        QCoreApplication::translate("tw::store::CaseList", "Building the case list"), table ? table->recordCount() : 0);
     const Grouping grouping = Grouping::parse(opts.group);
     const SortKey key = sortKeyFor(m_project.dictionary(), grouping);
 
