@@ -1,7 +1,7 @@
 #include "retrieval/windows/TThesaurusDlg.h"
 
 #include "retrieval/Thesaurus.h"
-#include "ui/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
