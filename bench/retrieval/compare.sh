@@ -6,7 +6,7 @@
 # project's memo file (best of three runs).
 set -eu
 build=${1:?build folder}
-cases=${2:-4000}
+cases=${2:-2200}
 paragraphs=${3:-120}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out="$build/corpus-retrieval"
