@@ -128,6 +128,8 @@ TMain::~TMain()
     // selection signals must not reach this window.
     if (m_docView)
         disconnect(m_docView, nullptr, this, nullptr);
+    if (m_searchDlg)
+        m_searchDlg->cancelSearch();
     m_jobs->cancelAndWait();
     (void)m_session.close(false);
 }
@@ -135,6 +137,8 @@ TMain::~TMain()
 void TMain::projectClosing()
 {
     closeAgreementDialog();
+    if (m_searchDlg)
+        m_searchDlg->InitAll(true);
     m_docView->clearDocument();
     m_casePane->clear();
 }
@@ -563,6 +567,7 @@ void TMain::TextRetrieval1Click()
         host.caseList = &m_caseList;
         host.codebook = &m_codebook;
         host.thesaurus = &m_thesaurus;
+        host.jobs = m_jobs;
         host.coder = m_coderName;
         host.language = [] {
             const int l = tw::ui::Language::instance()->current();

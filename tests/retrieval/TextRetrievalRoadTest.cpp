@@ -9,6 +9,7 @@
 #include "retrieval/windows/TSearchDlg.h"
 #include "retrieval/windows/TThesaurusDlg.h"
 #include "ui/TMain.h"
+#include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
 
 #include <QCheckBox>
@@ -54,7 +55,7 @@ void runSearch(TSearchDlg* dlg)
 {
     QSignalSpy finished(dlg, &TSearchDlg::searchFinished);
     dlg->RunBtn()->click();
-    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(10000));
 }
 
 } // namespace
@@ -66,6 +67,7 @@ TEST_F(TextRetrievalRoad, DefaultQueryByParagraphsShowsTheHitInTheMainWindow)
     TMain w;
     w.show();
     w.OpenTheFile(fx->dbf);
+    w.jobs().wait(); // the case list is built as a job
     ASSERT_TRUE(w.project().isOpen()) << tw::ui::MessageBox::shown().join("|").toStdString();
 
     QAction* item = findAction(w.analyzeMenu(), "Text Retrieval...");
@@ -112,6 +114,7 @@ TEST_F(TextRetrievalRoad, RefusedExpressionsAreShownAndNothingIsSearched)
     TMain w;
     w.show();
     w.OpenTheFile(fx->dbf);
+    w.jobs().wait(); // the case list is built as a job
     w.TextRetrieval1Click();
     TSearchDlg* dlg = w.searchDlg();
     dlg->ExpressionStr()->setEditText("(power");
@@ -143,6 +146,7 @@ TEST_F(TextRetrievalRoad, CancelKeepsTheHitsAndSaysSo)
     TMain w;
     w.show();
     w.OpenTheFile(fx->dbf);
+    w.jobs().wait(); // the case list is built as a job
     w.TextRetrieval1Click();
     TSearchDlg* dlg = w.searchDlg();
     dlg->cancelSearch(); // nothing running: harmless
@@ -151,7 +155,7 @@ TEST_F(TextRetrievalRoad, CancelKeepsTheHitsAndSaysSo)
     EXPECT_TRUE(dlg->searching());
     EXPECT_TRUE(dlg->progressBar()->isVisibleTo(dlg));
     dlg->CancelBtn()->click();
-    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(10000));
     EXPECT_FALSE(dlg->searching());
     // Either the search ended before the cancel arrived or it says it was cancelled.
     const QString title = dlg->windowTitle();

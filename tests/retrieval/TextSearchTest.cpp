@@ -1,4 +1,5 @@
 #include "retrieval/TextSearch.h"
+#include "retrieval/DocumentCache.h"
 
 #include "RetrievalFixture.h"
 #include "retrieval/Thesaurus.h"
@@ -256,4 +257,22 @@ TEST(TextSearch, AddedVariablesFollowTheVisibleColumns)
     EXPECT_EQ(r.columns.last(), "NAME");
     ASSERT_FALSE(r.hits.empty());
     EXPECT_EQ(r.hits[0].cells.last(), "Bob");
+}
+
+TEST(TextSearch, ASecondSearchFromKeptDocumentsGivesTheSameRows)
+{
+    auto o = open();
+    ASSERT_TRUE(o);
+    tw::retrieval::DocumentCache cache;
+    for (const char* e : { "(power OR conflict) AND NOT war", "NOT war", "power" }) {
+        TextSearchOptions opt;
+        opt.expression = e;
+        const TextSearchResult plain = search(*o, opt);
+        opt.cache = &cache;
+        const TextSearchResult first = search(*o, opt);
+        const TextSearchResult again = search(*o, opt);
+        EXPECT_EQ(keys(first), keys(plain)) << e;
+        EXPECT_EQ(keys(again), keys(plain)) << e;
+    }
+    EXPECT_GT(cache.usedBytes(), 0);
 }

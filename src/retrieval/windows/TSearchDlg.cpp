@@ -4,11 +4,13 @@
 #include "coding/windows/TCheckListEdit.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/ini/IniFile.h"
+#include "retrieval/DocumentCache.h"
 #include "retrieval/Thesaurus.h"
 #include "retrieval/windows/TThesaurusDlg.h"
 #include "store/CaseList.h"
 #include "store/Project.h"
 #include "widgets/DialogSettings.h"
+#include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -34,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <atomic>
+#include <limits>
 
 using Unit = tw::retrieval::SearchUnit;
 
@@ -113,9 +116,18 @@ public:
     {
         tw::CancelFlagProgress::start(message, total);
         m_total = std::max<qint64>(total, 1);
+        if (outer)
+            outer->start(message, total);
+    }
+    void end() override
+    {
+        if (outer)
+            outer->end();
     }
     bool update(qint64 position) override
     {
+        if (outer && !outer->update(position))
+            cancel();
         const int percent = int((position * 100 + m_total / 2) / m_total);
         if (percent != m_lastPercent.exchange(percent)) {
             QPointer<TSearchDlg> dlg(m_dlg);
@@ -130,6 +142,7 @@ public:
         return tw::CancelFlagProgress::update(position);
     }
     QThread* thread = nullptr;
+    tw::Progress* outer = nullptr; // the job runner's progress, when it runs the search
     tw::Result<tw::retrieval::TextSearchResult> result = tw::Status::error(QString());
 
 private:
@@ -438,6 +451,10 @@ void TSearchDlg::InitAll(bool clear)
     if (clear) {
         cancelSearch();
         waitForSearch();
+        // A search stopped by the project's close never finishes: forget it.
+        m_running = false;
+        m_statusBar->hide();
+        m_cache->clear();
         m_grid->clear();
         m_grid->setRowCount(0);
         m_grid->setColumnCount(0);
@@ -520,7 +537,8 @@ void TSearchDlg::RunBtnClick()
 {
     if (m_running || !m_host.project || !m_host.project->isOpen())
         return;
-    const tw::retrieval::TextSearchOptions options = gatherOptions();
+    tw::retrieval::TextSearchOptions options = gatherOptions();
+    options.cache = m_cache.get();
     // Query errors are shown and nothing is searched; the hit list stays as it was.
     tw::Result<tw::retrieval::TextQuery> q = tw::retrieval::compileSearch(options, m_host.thesaurus);
     if (!q) {
@@ -562,6 +580,23 @@ void TSearchDlg::startSearchJob(std::function<void(tw::Progress&)> work)
 {
     m_job = std::make_unique<Job>(this);
     Job* job = m_job.get();
+    if (m_host.jobs) {
+        // This dialog shows the progress and Cancel itself.
+        m_host.jobs->setDialogDelay(std::numeric_limits<int>::max());
+        const bool started = m_host.jobs->run(
+            this, tr("Text Retrieval"),
+            [job, work](tw::Progress& outer) {
+                job->outer = &outer;
+                work(*job);
+                return true;
+            },
+            [this](bool) { finishSearch(); });
+        if (!started) {
+            m_job->result = tw::Status::error(tr("Another task is running; try again when it has finished."));
+            finishSearch();
+        }
+        return;
+    }
     job->thread = QThread::create([job, work] { work(*job); });
     connect(job->thread, &QThread::finished, this, &TSearchDlg::finishSearch, Qt::QueuedConnection);
     job->thread->start();
@@ -569,20 +604,23 @@ void TSearchDlg::startSearchJob(std::function<void(tw::Progress&)> work)
 
 void TSearchDlg::cancelSearch()
 {
-    if (m_job)
+    if (m_job && m_running)
         m_job->cancel();
 }
 
 void TSearchDlg::waitForSearch()
 {
-    if (m_job && m_job->thread) {
+    if (!m_running || !m_job)
+        return;
+    if (m_host.jobs) {
+        m_host.jobs->wait();
+    } else if (m_job->thread) {
         m_job->thread->wait();
-        // Rows and the finish are queued to this thread; deliver them now.
-        QCoreApplication::sendPostedEvents(this);
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-        if (m_running)
-            finishSearch();
     }
+    // Rows and the finish are queued to this thread; deliver them now.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (m_running)
+        finishSearch();
 }
 
 void TSearchDlg::onProgress(int percent)
@@ -615,6 +653,8 @@ void TSearchDlg::finishSearch()
 {
     if (!m_running || !m_job)
         return;
+    if (m_host.jobs)
+        m_host.jobs->setDialogDelay(400);
     if (m_job->thread) {
         m_job->thread->wait();
         m_job->thread->deleteLater();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "retrieval/DocumentCache.h"
 #include "retrieval/TextSearch.h"
 
 #include <QDialog>
@@ -29,6 +30,10 @@ class Codebook;
 }
 namespace tw::retrieval {
 class Thesaurus;
+class DocumentCache;
+} // namespace tw::retrieval
+namespace tw::ui {
+class JobRunner;
 }
 
 // Where a hit is shown in the main window.
@@ -47,6 +52,7 @@ struct SearchDlgHost {
     tw::store::CaseList* caseList = nullptr;
     tw::coding::Codebook* codebook = nullptr;
     tw::retrieval::Thesaurus* thesaurus = nullptr;
+    tw::ui::JobRunner* jobs = nullptr; // runs the search; null: a thread of the dialog's own
     QString coder;
     std::function<QString()> language; // "en", "fr", "es": the interface language now
     QString settingsFile; // the program settings file (position of the dialog)
@@ -160,4 +166,6 @@ private:
     tw::retrieval::TextSearchResult m_result;
     class Job;
     std::unique_ptr<Job> m_job;
+    // Documents decoded by a search, kept for the next one until the project closes.
+    std::unique_ptr<tw::retrieval::DocumentCache> m_cache = std::make_unique<tw::retrieval::DocumentCache>();
 };

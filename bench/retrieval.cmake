@@ -1,0 +1,1 @@
+tw_add_benchmark(bench_text_search SOURCES retrieval/TextSearchBench.cpp LIBS tw_retrieval twcore)
