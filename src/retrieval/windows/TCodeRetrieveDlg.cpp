@@ -10,11 +10,11 @@
 #include "platform/supstore/SupStore.h"
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
-#include "retrieval/windows/RunJob.h"
 #include "retrieval/windows/TReportDlg.h"
 #include "store/Project.h"
-#include "ui/DialogSettings.h"
-#include "ui/MessageBox.h"
+#include "widgets/DialogSettings.h"
+#include "widgets/JobRunner.h"
+#include "widgets/MessageBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -486,17 +486,43 @@ void TCodeRetrieveDlg::RunBtnClick()
     m_groupBy->setCurrentIndex(std::max(0, keep));
     m_groupBy->blockSignals(false);
 
-    // The walk reads the project off the window's thread; rows are filled here afterwards.
-    std::vector<CodeHit> hits;
-    CodeSearchOutcome outcome;
+    // The walk reads the project off the window's thread; the rows are filled here afterwards.
+    struct Found {
+        std::vector<CodeHit> hits;
+        CodeSearchOutcome outcome;
+    };
+    auto work = [q, source](tw::Progress& progress) {
+        Found f;
+        f.outcome = runCodeSearch(
+            q, source, [&f](const CodeHit& h) { f.hits.push_back(h); }, progress);
+        return f;
+    };
     m_searching = true;
     UpdateButtons();
-    runWithProgress(this, tr("Searching..."), [&](tw::Progress& progress) {
-        outcome = runCodeSearch(
-            q, source, [&](const CodeHit& h) { hits.push_back(h); }, progress);
-    });
-    m_searching = false;
+    const auto done = [this](Found f) { finishSearch(f.hits, f.outcome); };
+    if (m_host.jobs) {
+        if (!m_host.jobs->run(this, tr("Code retrieval"), work, done)) {
+            m_searching = false;
+            UpdateButtons();
+        }
+    } else {
+        tw::NullProgress progress;
+        done(work(progress));
+    }
+}
 
+void TCodeRetrieveDlg::waitForSearch()
+{
+    if (m_host.jobs)
+        m_host.jobs->wait();
+}
+
+void TCodeRetrieveDlg::finishSearch(const std::vector<CodeHit>& hits, const CodeSearchOutcome& outcome)
+{
+    m_searching = false;
+    tw::store::Project* p = m_host.project;
+    if (!p || !p->isOpen())
+        return;
     GridContext ctx;
     ctx.describe = m_host.describe;
     ctx.valueText = [p](int n, const QString& v) { return p->cellText(n, p->table()->fieldIndex(v)); };

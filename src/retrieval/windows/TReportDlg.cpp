@@ -3,8 +3,8 @@
 #include "platform/ini/IniFile.h"
 #include "platform/rtf/RtfDisplay.h"
 #include "platform/rtf/RtfReader.h"
-#include "ui/DialogSettings.h"
-#include "ui/MessageBox.h"
+#include "widgets/DialogSettings.h"
+#include "widgets/MessageBox.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
