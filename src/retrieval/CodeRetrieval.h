@@ -177,3 +177,19 @@ SavedCodeQuery parseSavedQuery(const QString& content);
 QStringList checkedByStoredText(const QStringList& items, const QString& stored);
 
 } // namespace tw::retrieval
+
+namespace tw::store {
+class Project;
+}
+
+namespace tw::retrieval {
+
+// "Search in:": the document and image variables in the document selector's order.
+QStringList searchableVariables(const tw::store::Project& p);
+// "Add variables:": the fields of type text, small integer, integer, logical, floating point,
+// date and date-time.
+QStringList addableVariables(const tw::store::Project& p);
+// Image key -> MMInfo text through the project's supplementary store.
+tw::coding::MmInfoLookup mmInfoLookup(const tw::store::Project& p);
+
+} // namespace tw::retrieval

@@ -310,12 +310,7 @@ void TCodeRetrieveDlg::FormActivate()
     tw::store::Project* p = m_host.project;
     if (!p || !p->isOpen())
         return;
-    const QStringList documents = p->documentVariables();
-    const QStringList images = p->imageVariables();
-    QStringList memoFields;
-    for (const QString& v : p->documentSelectorVariables())
-        if (documents.contains(v) || images.contains(v))
-            memoFields << v;
+    const QStringList memoFields = searchableVariables(*p);
     m_memoFieldCount = int(memoFields.size());
     const bool newProject = m_listsForProject != p->dataFilePath();
     if (newProject) {
@@ -325,22 +320,7 @@ void TCodeRetrieveDlg::FormActivate()
         m_memoList->setItems(memoFields);
         if (m_host.currentDocumentVariable)
             m_memoList->setCheckedNames({ m_host.currentDocumentVariable() });
-        QStringList addable;
-        for (const tw::store::VariableInfo& v : p->dictionary().variables()) {
-            switch (v.FieldType) {
-            case tw::store::FtCharacter:
-            case tw::store::FtShortInteger:
-            case tw::store::FtInteger:
-            case tw::store::FtLogical:
-            case tw::store::FtFloat:
-            case tw::store::FtDate:
-            case tw::store::FtDateTime:
-                addable << v.Name;
-                break;
-            default:
-                break;
-            }
-        }
+        const QStringList addable = addableVariables(*p);
         m_varList->setItems(addable);
         fillCodeLists();
         if (m_criteria->currentIndex() < 0)
@@ -468,14 +448,7 @@ void TCodeRetrieveDlg::RunBtnClick()
     source.imageVariables = p->imageVariables();
     source.access = { p->rights(), m_host.coder };
     source.cases = m_host.visibleCases ? m_host.visibleCases() : std::vector<int>();
-    source.mmInfo = [p](const QString& key) -> QString {
-        bool ok = false;
-        const qint32 k = key.toInt(&ok);
-        if (!ok || !p->supStore())
-            return QString();
-        const auto rec = p->supStore()->findImage(k);
-        return rec ? rec->MMInfo : QString();
-    };
+    source.mmInfo = mmInfoLookup(*p);
 
     m_grid = PrepareResultGrid(q, m_memoFieldCount);
     const QString chosenGroup = m_groupBy->currentText();
