@@ -70,12 +70,8 @@ int runCodeSearch(const CliOptions& opts, CommandIo& io)
     tw::coding::Codebook codebook;
     codebook.LoadCode(p.dataFilePath());
     const QStringList codes = codebook.codeNames();
-    const QStringList documents = p.documentVariables();
     const QStringList images = p.imageVariables();
-    QStringList memoFields;
-    for (const QString& v : p.documentSelectorVariables())
-        if (documents.contains(v) || images.contains(v))
-            memoFields << v;
+    const QStringList memoFields = tw::retrieval::searchableVariables(p);
 
     CodeQuery q;
     const auto refuse = [&](const QString& message) {
@@ -114,22 +110,7 @@ int runCodeSearch(const CliOptions& opts, CommandIo& io)
             return refuse(QStringLiteral("--distance takes a whole number from 1 to 100"));
     }
     if (opts.values.contains(QStringLiteral("add"))) {
-        QStringList addable;
-        for (const tw::store::VariableInfo& v : p.dictionary().variables()) {
-            switch (v.FieldType) {
-            case tw::store::FtCharacter:
-            case tw::store::FtShortInteger:
-            case tw::store::FtInteger:
-            case tw::store::FtLogical:
-            case tw::store::FtFloat:
-            case tw::store::FtDate:
-            case tw::store::FtDateTime:
-                addable << v.Name;
-                break;
-            default:
-                break;
-            }
-        }
+        const QStringList addable = tw::retrieval::addableVariables(p);
         unknown = resolve(tw::coding::splitCheckList(opts.value(QStringLiteral("add"))), addable, &q.addVariables);
         if (!unknown.isEmpty())
             return refuse(QStringLiteral("Unknown variable to add: ") + unknown);
@@ -158,14 +139,7 @@ int runCodeSearch(const CliOptions& opts, CommandIo& io)
     source.imageVariables = images;
     source.access = { p.rights(), opts.value(QStringLiteral("coder")) };
     source.cases = cases.cases;
-    source.mmInfo = [&p](const QString& key) -> QString {
-        bool ok = false;
-        const qint32 k = key.toInt(&ok);
-        if (!ok || !p.supStore())
-            return QString();
-        const auto rec = p.supStore()->findImage(k);
-        return rec ? rec->MMInfo : QString();
-    };
+    source.mmInfo = tw::retrieval::mmInfoLookup(p);
     tw::retrieval::GridContext context;
     context.describe = [&list](int n) { return list.GetDesc(n); };
     context.valueText = [&p](int n, const QString& v) { return p.cellText(n, p.table()->fieldIndex(v)); };

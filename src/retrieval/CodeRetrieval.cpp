@@ -404,3 +404,72 @@ CodeSearchOutcome runCodeSearch(const CodeQuery& query, const CodeSearchSource& 
 }
 
 } // namespace tw::retrieval
+
+namespace tw::retrieval {
+
+namespace {
+const QChar kFieldSeparator(30);
+QString listText(const QStringList& items)
+{
+    return u'[' + items.join(u';') + u']';
+}
+int indexField(const QString& s)
+{
+    bool ok = false;
+    const int v = s.trimmed().toInt(&ok);
+    return ok ? v : -1;
+}
+} // namespace
+
+QString savedQueryDescription(const CodeQuery& q)
+{
+    return QStringLiteral("Search for codes ") + listText(q.codes);
+}
+
+QString savedQueryContent(const CodeQuery& q)
+{
+    const auto tf = [](bool b) { return b ? QStringLiteral("T") : QStringLiteral("F"); };
+    const QStringList fields { listText(q.searchIn), listText(q.codes), tf(q.first.on),
+        QString::number(q.first.isNot ? 1 : 0), QString::number(int(q.first.relation)),
+        q.first.on ? listText(q.first.codes) : QString(), tf(q.second.on), QString::number(q.joinOr ? 1 : 0),
+        QString::number(q.second.isNot ? 1 : 0), QString::number(int(q.second.relation)),
+        q.second.on ? listText(q.second.codes) : QString(), listText(q.addVariables), QString::number(q.distance) };
+    return fields.join(kFieldSeparator);
+}
+
+SavedCodeQuery parseSavedQuery(const QString& content)
+{
+    SavedCodeQuery s;
+    const QStringList f = content.split(kFieldSeparator);
+    s.fields = int(f.size());
+    s.searchIn = f.value(0);
+    s.codes = f.value(1);
+    s.ifOn = f.value(2).startsWith(u'T');
+    s.isBool = f.size() > 3 ? indexField(f[3]) : -1;
+    s.relation = f.size() > 4 ? indexField(f[4]) : -1;
+    s.firstCodes = f.value(5);
+    s.secondOn = f.value(6).startsWith(u'T');
+    s.join = f.size() > 7 ? indexField(f[7]) : -1;
+    s.isBool2 = f.size() > 8 ? indexField(f[8]) : -1;
+    s.relation2 = f.size() > 9 ? indexField(f[9]) : -1;
+    s.secondCodes = f.value(10);
+    s.addVariables = f.value(11);
+    s.distance = f.value(12);
+    return s;
+}
+
+QStringList checkedByStoredText(const QStringList& items, const QString& stored)
+{
+    if (stored.isEmpty())
+        return {};
+    QString t = stored;
+    t[0] = u';';
+    t[t.size() - 1] = u';';
+    QStringList out;
+    for (const QString& item : items)
+        if (t.contains(u';' + item + u';'))
+            out << item;
+    return out;
+}
+
+} // namespace tw::retrieval

@@ -150,3 +150,46 @@ void evaluateSegments(const CodeQuery& query, bool image, const std::vector<Segm
     const std::function<void(int index, const QStringList& conditionCodes)>& hit);
 
 } // namespace tw::retrieval
+
+namespace tw::retrieval {
+
+// Saved query of kind "C": the description and the thirteen fields joined by the character
+// with code 30 (list texts as "[a;b]", check boxes "T"/"F", list indices, the distance).
+//
+//   searchIn [TEXT1], codes [A], If: is overlapping [B], no second condition, distance 2
+//     -> "[TEXT1]\x1e[A]\x1eT\x1e0\x1e3\x1e[B]\x1eF\x1e0\x1e0\x1e0\x1e\x1e[]\x1e2"
+QString savedQueryDescription(const CodeQuery& q);
+QString savedQueryContent(const CodeQuery& q);
+
+// A stored query read back field by field; what a field did not give stays unset (an empty
+// list field leaves the list as it was; an unreadable index is -1, no selection).
+struct SavedCodeQuery {
+    QString searchIn, codes, firstCodes, secondCodes, addVariables; // list texts, empty = keep
+    bool ifOn = false, secondOn = false;
+    int isBool = -1, relation = -1, join = -1, isBool2 = -1, relation2 = -1;
+    QString distance;
+    int fields = 0; // fields present
+};
+SavedCodeQuery parseSavedQuery(const QString& content);
+
+// The checks a stored list text restores: an item is checked exactly when ";" + item + ";"
+// occurs in the text once its first and last characters are replaced by ";".
+QStringList checkedByStoredText(const QStringList& items, const QString& stored);
+
+} // namespace tw::retrieval
+
+namespace tw::store {
+class Project;
+}
+
+namespace tw::retrieval {
+
+// "Search in:": the document and image variables in the document selector's order.
+QStringList searchableVariables(const tw::store::Project& p);
+// "Add variables:": the fields of type text, small integer, integer, logical, floating point,
+// date and date-time.
+QStringList addableVariables(const tw::store::Project& p);
+// Image key -> MMInfo text through the project's supplementary store.
+tw::coding::MmInfoLookup mmInfoLookup(const tw::store::Project& p);
+
+} // namespace tw::retrieval

@@ -668,6 +668,7 @@ void TMain::CodingRetrieval1Click()
         host.coder = m_coderName;
         host.programSettingsFile = m_folders.programSettingsFile();
         host.precision = m_settings.precision;
+        host.jobs = m_jobs;
         host.visibleCases = [this] { return m_casePane->visibleCases(); };
         host.describe = [this](int n) { return m_caseList.GetDesc(n); };
         host.currentDocumentVariable = [this] { return m_textList->currentText(); };

@@ -238,3 +238,28 @@ TEST(CodeQueryRules, WordCountsAndPieces)
     EXPECT_EQ(filterPieces({ "Conflict", "Tax/Money" }), (QStringList { "Conflict", "Money" })); // the longest piece
     EXPECT_TRUE(filterPieces({ "Conflict", "A" }).isEmpty());
 }
+
+TEST(CodeSavedQuery, ThirteenFieldsRoundTrip)
+{
+    CodeQuery q;
+    q.searchIn = { "TEXT1", "PHOTO" };
+    q.codes = { "A" };
+    q.first = { true, false, Relation::Overlapping, { "B", "C" } };
+    q.second = { false, true, Relation::Near, { "D" } };
+    q.addVariables = { "AGE" };
+    q.distance = 7;
+    const QString content = savedQueryContent(q);
+    EXPECT_EQ(content.split(QChar(30)).size(), 13);
+    EXPECT_EQ(savedQueryDescription(q), "Search for codes [A]");
+    const SavedCodeQuery s = parseSavedQuery(content);
+    EXPECT_EQ(s.searchIn, "[TEXT1;PHOTO]");
+    EXPECT_TRUE(s.ifOn);
+    EXPECT_EQ(s.relation, 3);
+    EXPECT_EQ(s.firstCodes, "[B;C]");
+    EXPECT_FALSE(s.secondOn);
+    EXPECT_EQ(s.secondCodes, ""); // the second condition was off: its list is not stored
+    EXPECT_EQ(s.isBool2, 1);
+    EXPECT_EQ(s.distance, "7");
+    EXPECT_EQ(checkedByStoredText({ "B", "C", "BC" }, s.firstCodes), (QStringList { "B", "C" }));
+    EXPECT_EQ(parseSavedQuery("[X]\x1e[A]\x1eT\x1ezz").isBool, -1); // unreadable index: no selection
+}

@@ -11,6 +11,9 @@ class Project;
 namespace tw::coding {
 class Codebook;
 }
+namespace tw::ui {
+class JobRunner;
+}
 
 namespace tw::retrieval {
 
@@ -21,6 +24,9 @@ struct CodeRetrievalHost {
     QString coder;
     QString programSettingsFile; // window positions
     int precision = 1; // "Precision" of the program settings
+    // Runs the search off the window's thread (the session's job runner); without one the
+    // search runs at once on the calling thread.
+    tw::ui::JobRunner* jobs = nullptr;
     // Visible cases in case-list order (the case filter applied).
     std::function<std::vector<int>()> visibleCases;
     // Case descriptor (GetDesc).

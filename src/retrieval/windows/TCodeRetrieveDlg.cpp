@@ -10,10 +10,10 @@
 #include "platform/supstore/SupStore.h"
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
-#include "retrieval/windows/RunJob.h"
 #include "retrieval/windows/TReportDlg.h"
 #include "store/Project.h"
 #include "widgets/DialogSettings.h"
+#include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
 
 #include <QApplication>
@@ -310,12 +310,7 @@ void TCodeRetrieveDlg::FormActivate()
     tw::store::Project* p = m_host.project;
     if (!p || !p->isOpen())
         return;
-    const QStringList documents = p->documentVariables();
-    const QStringList images = p->imageVariables();
-    QStringList memoFields;
-    for (const QString& v : p->documentSelectorVariables())
-        if (documents.contains(v) || images.contains(v))
-            memoFields << v;
+    const QStringList memoFields = searchableVariables(*p);
     m_memoFieldCount = int(memoFields.size());
     const bool newProject = m_listsForProject != p->dataFilePath();
     if (newProject) {
@@ -325,22 +320,7 @@ void TCodeRetrieveDlg::FormActivate()
         m_memoList->setItems(memoFields);
         if (m_host.currentDocumentVariable)
             m_memoList->setCheckedNames({ m_host.currentDocumentVariable() });
-        QStringList addable;
-        for (const tw::store::VariableInfo& v : p->dictionary().variables()) {
-            switch (v.FieldType) {
-            case tw::store::FtCharacter:
-            case tw::store::FtShortInteger:
-            case tw::store::FtInteger:
-            case tw::store::FtLogical:
-            case tw::store::FtFloat:
-            case tw::store::FtDate:
-            case tw::store::FtDateTime:
-                addable << v.Name;
-                break;
-            default:
-                break;
-            }
-        }
+        const QStringList addable = addableVariables(*p);
         m_varList->setItems(addable);
         fillCodeLists();
         if (m_criteria->currentIndex() < 0)
@@ -468,14 +448,7 @@ void TCodeRetrieveDlg::RunBtnClick()
     source.imageVariables = p->imageVariables();
     source.access = { p->rights(), m_host.coder };
     source.cases = m_host.visibleCases ? m_host.visibleCases() : std::vector<int>();
-    source.mmInfo = [p](const QString& key) -> QString {
-        bool ok = false;
-        const qint32 k = key.toInt(&ok);
-        if (!ok || !p->supStore())
-            return QString();
-        const auto rec = p->supStore()->findImage(k);
-        return rec ? rec->MMInfo : QString();
-    };
+    source.mmInfo = mmInfoLookup(*p);
 
     m_grid = PrepareResultGrid(q, m_memoFieldCount);
     const QString chosenGroup = m_groupBy->currentText();
@@ -486,17 +459,43 @@ void TCodeRetrieveDlg::RunBtnClick()
     m_groupBy->setCurrentIndex(std::max(0, keep));
     m_groupBy->blockSignals(false);
 
-    // The walk reads the project off the window's thread; rows are filled here afterwards.
-    std::vector<CodeHit> hits;
-    CodeSearchOutcome outcome;
+    // The walk reads the project off the window's thread; the rows are filled here afterwards.
+    struct Found {
+        std::vector<CodeHit> hits;
+        CodeSearchOutcome outcome;
+    };
+    auto work = [q, source](tw::Progress& progress) {
+        Found f;
+        f.outcome = runCodeSearch(
+            q, source, [&f](const CodeHit& h) { f.hits.push_back(h); }, progress);
+        return f;
+    };
     m_searching = true;
     UpdateButtons();
-    runWithProgress(this, tr("Searching..."), [&](tw::Progress& progress) {
-        outcome = runCodeSearch(
-            q, source, [&](const CodeHit& h) { hits.push_back(h); }, progress);
-    });
-    m_searching = false;
+    const auto done = [this](Found f) { finishSearch(f.hits, f.outcome); };
+    if (m_host.jobs) {
+        if (!m_host.jobs->run(this, tr("Code retrieval"), work, done)) {
+            m_searching = false;
+            UpdateButtons();
+        }
+    } else {
+        tw::NullProgress progress;
+        done(work(progress));
+    }
+}
 
+void TCodeRetrieveDlg::waitForSearch()
+{
+    if (m_host.jobs)
+        m_host.jobs->wait();
+}
+
+void TCodeRetrieveDlg::finishSearch(const std::vector<CodeHit>& hits, const CodeSearchOutcome& outcome)
+{
+    m_searching = false;
+    tw::store::Project* p = m_host.project;
+    if (!p || !p->isOpen())
+        return;
     GridContext ctx;
     ctx.describe = m_host.describe;
     ctx.valueText = [p](int n, const QString& v) { return p->cellText(n, p->table()->fieldIndex(v)); };

@@ -38,8 +38,10 @@ public:
     void UpdateButtons();
     // The query as the controls show it.
     CodeQuery query() const;
-    // Runs the search and fills the grid.
+    // Starts the search off the window's thread; the grid is filled when it ends.
     void RunBtnClick();
+    // Waits for a running search and fills the grid now (tests).
+    void waitForSearch();
     void GroupByChange();
     void DeleteHitClick();
     void CreateReportClick();
@@ -106,6 +108,7 @@ private:
     void showSelectedSegment();
     void gridContextMenu(const QPoint& pos);
     bool codeRow(int row, const QString& code);
+    void finishSearch(const std::vector<CodeHit>& hits, const CodeSearchOutcome& outcome);
 
     CodeRetrievalHost m_host;
     ResultGrid m_grid;

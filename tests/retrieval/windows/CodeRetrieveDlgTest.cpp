@@ -7,6 +7,7 @@
 #include "retrieval/windows/TCodeRetrieveDlg.h"
 #include "retrieval/windows/TReportDlg.h"
 #include "ui/TMain.h"
+#include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
 
 #include <QCheckBox>
@@ -65,6 +66,7 @@ protected:
         ASSERT_TRUE(project);
         main = std::make_unique<TMain>();
         main->OpenTheFile(project->wpj);
+        main->jobs().wait(); // the case list is built as a job
         main->CodingRetrieval1Click();
         dlg = main->codeRetrievalDialog();
         ASSERT_NE(dlg, nullptr);
@@ -82,6 +84,7 @@ protected:
         dlg->UpdateButtons();
         ASSERT_TRUE(dlg->RunBtn()->isEnabled());
         dlg->RunBtnClick();
+        dlg->waitForSearch();
     }
     QStringList column(int c) const
     {
@@ -161,7 +164,7 @@ TEST_F(CodeRetrieveDlgTest, SearchFillsTheGridShowsTheFirstSegmentAndGroupsByCod
     EXPECT_EQ(dlg->grid().rows.size(), 2);
 }
 
-TEST_F(CodeRetrieveDlgTest, ConditionColumnAndImageRestrictionMessages)
+TEST_F(CodeRetrieveDlgTest, ConditionColumnNamesTheCodesMet)
 {
     dlg->isIf()->setChecked(true);
     dlg->CodeList2()->setCheckedNames({ "Power" });
