@@ -1,8 +1,8 @@
 #include "store/AppFolders.h"
 #include "store/Startup.h"
 #include "store/windows/TIntro.h"
-#include "ui/MessageBox.h"
 #include "ui/TMain.h"
+#include "widgets/MessageBox.h"
 
 #include <QApplication>
 #include <QStandardPaths>

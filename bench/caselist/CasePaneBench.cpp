@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QProgressBar>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -53,8 +52,6 @@ void BM_GroupedCaseListInPane(benchmark::State& state)
     project.options().caseTree = true;
     tw::store::CaseList list(project);
     tw::store::CasePane pane(list);
-    QProgressBar bar;
-    pane.setProgressBar(&bar);
     pane.resize(300, 600);
     pane.show();
     for (auto _ : state) {

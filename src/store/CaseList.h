@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/Progress.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -65,15 +67,6 @@ QStringList groupingChoices(const VariableDictionary& dict);
 // Secondary choices: the main choice's items without the selected main item.
 QStringList secondaryChoices(const QStringList& mainItems, const QString& selectedMain);
 
-// Progress of a long walk: serviced every 100 records. update() returns false to stop.
-class BuildProgress {
-public:
-    virtual ~BuildProgress() = default;
-    virtual void start(int maximum) = 0;
-    virtual bool update(int position) = 0;
-    virtual void end() = 0;
-};
-
 // Seam for the case filter's coding conditions ("is coded"/"is uncoded"). Given the project,
 // the records in case-list order and the filter state, it returns the visible records (in the
 // same order) and the total count, or false with a message. Not installed: a filter with
@@ -104,6 +97,11 @@ struct CaseListResult {
     bool filtered = false; // a filter expression is set
     QString caption; // " CASES:" or " CASES: (Filtered: n/m)"
     int currentCase = 0; // the case to move to: the preferred one, else the first listed
+
+    // What the list keeps from the build (taken over by CaseList::acceptBuild).
+    std::vector<int> order; // every visible record in case-list order
+    bool orderMade = false; // the order was computed by this build
+    QString templateInUse; // " " + the project's "Description"
 };
 
 // Caption of the case pane.
@@ -144,8 +142,19 @@ public:
 
     // Rebuilds the list under the case filter. The order is recomputed when the project's
     // list-rebuild flag is set (then cleared); otherwise the order of the last build is reused.
-    // The template in use becomes " " + the project's "Description".
-    CaseListResult LoadRecordList(int preferredCase, BuildProgress* progress = nullptr);
+    // The template in use becomes " " + the project's "Description". The progress is serviced
+    // every 100 records; when it asks to stop, the rows so far are kept and `stopped` is set.
+    // The case table's current record moves to the result's current case.
+    // Same as BuildRecordList followed by acceptBuild and the move.
+    CaseListResult LoadRecordList(int preferredCase);
+    CaseListResult LoadRecordList(int preferredCase, tw::Progress& progress);
+
+    // The build walk alone: reads the project and the list but changes neither (the current
+    // record stays where it is), so it may run on a worker thread while the window reads the
+    // project. The window thread then hands the result to acceptBuild().
+    CaseListResult BuildRecordList(int preferredCase, tw::Progress& progress) const;
+    // Takes over the order and template of a build and clears the project's list-rebuild flag.
+    void acceptBuild(const CaseListResult& result);
 
     // True during LoadRecordList (table scroll and tree focus events are to be ignored).
     bool building() const { return m_building; }
@@ -160,7 +169,9 @@ public:
     void reset();
 
 private:
-    bool makeOrder(const SortKey& key, CaseListResult& r);
+    bool makeOrder(const SortKey& key, CaseListResult& r, tw::Progress& progress) const;
+    QString descriptor(
+        int caseNumber, const QString& templ, const QStringList& vars, const std::vector<int>& fields) const;
 
     Project& m_project;
     QString m_template = defaultDescriptorTemplate();

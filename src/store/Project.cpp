@@ -5,6 +5,7 @@
 #include "platform/supstore/SupStore.h"
 #include "platform/zip/ReaderArchive.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,14 +98,27 @@ bool Project::right(int position) const
 void Project::setProgress(int step)
 {
     m_progressStep = step;
-    if (m_env.progress)
-        m_env.progress(step);
+    if (m_env.progress && step > 900 && step < 999)
+        m_env.progress->update(step - 900);
 }
 
 OpenResult Project::OpenTheFile(const QString& pathIn, const OpenEnvironment& env)
 {
     m_env = env;
     QString path = pathIn;
+    // The steps are reported as they pass; end() is told however the open ends.
+    // The progress is the caller's: it is not kept past this call.
+    struct ProgressEnd {
+        tw::Progress*& p;
+        ~ProgressEnd()
+        {
+            if (p)
+                p->end();
+            p = nullptr;
+        }
+    } progressEnd { m_env.progress };
+    if (env.progress)
+        env.progress->start(QCoreApplication::translate("tw::store::Project", "Opening the project"), 17);
     setProgress(901);
     m_rights = QStringLiteral("11111111111111111111");
     m_opening = true;

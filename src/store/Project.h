@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dbf/DbfTable.h"
+#include "platform/text/Progress.h"
 #include "store/ProjectOptions.h"
 #include "store/VariableDictionary.h"
 
@@ -22,8 +23,8 @@ struct OpenEnvironment {
     QString tempFolder; // private temporary folder; reader archives are extracted here
     QByteArray archivePassword; // the program setting holding the reader-archive password
     QString coderName; // the current coder (titles a new supplementary store)
-    // Called with each progress step number (901..917, 999).
-    std::function<void(int)> progress;
+    // Told the opening steps: position n is step 900 + n (1..17); not owned, may be null.
+    tw::Progress* progress = nullptr;
     // Open without writing anything to the project (no stale-index removal, no label rewrite,
     // no store creation, no settings at close): the command-line tool works this way.
     bool readOnly = false;

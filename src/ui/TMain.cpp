@@ -1,5 +1,7 @@
 #include "ui/TMain.h"
 
+#include "ui/PaneHeights.h"
+
 #include "TwVersion.h"
 #include "coding/CodingOps.h"
 #include "coding/windows/CodeList.h"
@@ -11,7 +13,9 @@
 #include "platform/text/CodePage.h"
 #include "store/DataModule.h"
 #include "store/windows/CasePane.h"
-#include "ui/MessageBox.h"
+#include "store/windows/TIntroScreen.h"
+#include "widgets/JobRunner.h"
+#include "widgets/MessageBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -89,7 +93,6 @@ TPane::TPane(QWidget* captionLabel, QWidget* content, QWidget* parent)
 
 TMain::TMain(QWidget* parent)
     : QMainWindow(parent)
-    , m_caseList(m_project)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(tw::designCaption());
@@ -97,14 +100,50 @@ TMain::TMain(QWidget* parent)
     m_folders = tw::store::AppFolders::standard();
     tw::store::initialiseDataModule();
     readProgramSettings();
+    m_jobs = &tw::ui::JobRunner::of(m_session);
     createMenus();
     createPanels();
+    connect(&m_session, &tw::store::ProjectSession::aboutToClose, this, &TMain::projectClosing);
+    connect(&m_session, &tw::store::ProjectSession::closed, this, &TMain::projectClosed);
+    connect(m_jobs, &tw::ui::JobRunner::busyChanged, this, &TMain::setBusy);
     ResetView();
 }
 
 TMain::~TMain()
 {
-    m_project.CloseThefile(false);
+    m_jobs->cancelAndWait();
+    m_session.close(false);
+}
+
+void TMain::projectClosing()
+{
+    closeAgreementDialog();
+    m_docView->clearDocument();
+    m_casePane->clear();
+}
+
+void TMain::projectClosed()
+{
+    m_codeList->reload();
+    m_dataGrid->setRowCount(0);
+    m_textList->clear();
+    while (m_textList2->count() > 0)
+        m_textList2->removeTab(0);
+    m_plainMemo->clear();
+    m_codeCombo->clear();
+}
+
+void TMain::setBusy(bool busy)
+{
+    m_openAction->setEnabled(!busy);
+    m_reopenMenu->setEnabled(!busy && !m_recent.items().isEmpty());
+    m_casePane->filterAction()->setEnabled(!busy && m_project.right(14));
+    m_casePane->descriptorAction()->setEnabled(!busy && m_project.right(14));
+    m_casePane->deleteCaseAction()->setEnabled(!busy);
+    m_applyBtn->setEnabled(
+        !busy && tw::coding::codingBarStates(m_docView->selectedText(), m_codeCombo->currentText()).applyEnabled);
+    if (m_introScreen)
+        m_introScreen->setEnabled(!busy);
 }
 
 void TMain::readProgramSettings()
@@ -139,9 +178,9 @@ void TMain::createMenus()
 {
     QMenuBar* bar = menuBar();
     m_projectMenu = bar->addMenu(tr("&Project"));
-    QAction* open = m_projectMenu->addAction(tr("&Open..."));
-    open->setShortcut(QKeySequence::Open);
-    connect(open, &QAction::triggered, this, &TMain::Open1Click);
+    m_openAction = m_projectMenu->addAction(tr("&Open..."));
+    m_openAction->setShortcut(QKeySequence::Open);
+    connect(m_openAction, &QAction::triggered, this, &TMain::Open1Click);
     m_reopenMenu = m_projectMenu->addMenu(tr("&Reopen"));
     m_projectMenu->addSeparator();
     QAction* quit = m_projectMenu->addAction(tr("&Exit"));
@@ -172,7 +211,7 @@ void TMain::rebuildRecentMenu()
             writeProgramSettings();
         });
     }
-    m_reopenMenu->setEnabled(!m_recent.items().isEmpty());
+    m_reopenMenu->setEnabled(!m_recent.items().isEmpty() && !m_jobs->busy());
 }
 
 void TMain::createPanels()
@@ -360,7 +399,6 @@ void TMain::createPanels()
     m_progress->setObjectName(QStringLiteral("ProgressBar1"));
     m_progress->setMaximumWidth(200);
     m_progress->hide();
-    m_casePane->setProgressBar(m_progress);
     statusBar()->addWidget(m_status0);
     statusBar()->addWidget(m_progress);
     statusBar()->addPermanentWidget(m_status1);
@@ -409,18 +447,15 @@ void TMain::storeViewState()
 
 void TMain::OpenTheFile(const QString& path)
 {
+    if (m_jobs->busy())
+        return;
     storeViewState();
-    closeAgreementDialog();
-    // The views let go of the old project's table before it closes.
-    m_docView->clearDocument();
-    m_casePane->clear();
-    m_codebook.clear();
-    m_codeList->reload();
     tw::store::OpenEnvironment env;
     env.tempFolder = m_folders.temporary;
     env.archivePassword = m_settings.archivePassword.toLatin1();
     env.coderName = m_coderName;
-    const tw::store::OpenResult r = m_project.OpenTheFile(path, env);
+    // The views let go of the old project when the session announces its close.
+    const tw::store::OpenResult r = m_session.open(path, env);
     if (!r.ok) {
         m_dataGrid->setRowCount(0);
         m_docView->clearDocument();
@@ -442,7 +477,14 @@ void TMain::OpenTheFile(const QString& path)
     m_codeList->setSearchBarVisible(o.codeSearch);
 
     m_caseList.ActivateDesc();
-    const tw::store::CaseListResult built = m_casePane->LoadRecordList(0);
+    m_casePane->startBuild(0, m_jobs, [this](const tw::store::CaseListResult& built) { openBuilt(built); });
+}
+
+void TMain::openBuilt(const tw::store::CaseListResult& built)
+{
+    if (!m_project.isOpen())
+        return;
+    const tw::store::ProjectOptions& o = m_project.options();
     if (!built.indexMessage.isEmpty())
         MessageBox::warning(this, built.indexMessage);
     if (!built.message.isEmpty())
@@ -454,7 +496,6 @@ void TMain::OpenTheFile(const QString& path)
     if (!o.lastDoc.isEmpty() && m_textList->findText(o.lastDoc) >= 0)
         FillDocumentList(o.lastDoc);
 
-    m_codebook.LoadCode(m_project.dataFilePath());
     m_codeList->setRights(m_project.rights());
     m_codeList->reload();
     tw::coding::ReLoadCodeList(m_codebook, m_codeCombo);
@@ -472,22 +513,10 @@ void TMain::OpenTheFile(const QString& path)
 
 void TMain::CloseThefile()
 {
+    // A running job is stopped first (the session waits for it).
+    m_jobs->cancelAndWait();
     storeViewState();
-    closeAgreementDialog();
-    // The views let go of the project's table before it closes.
-    m_docView->clearDocument();
-    m_casePane->clear();
-    if (m_project.isOpen())
-        m_project.CloseThefile();
-    m_codebook.clear();
-    m_codeList->reload();
-    m_dataGrid->setRowCount(0);
-    m_textList->clear();
-    while (m_textList2->count() > 0)
-        m_textList2->removeTab(0);
-    m_docView->clearDocument();
-    m_plainMemo->clear();
-    m_codeCombo->clear();
+    m_session.close();
     setWindowTitle(tw::designCaption());
     ResetView();
 }
@@ -622,7 +651,7 @@ void TMain::LoadMemo()
 
 void TMain::CodeBtnClick()
 {
-    if (!m_project.isOpen())
+    if (!m_project.isOpen() || m_jobs->busy())
         return;
     const bool ctrl = QApplication::keyboardModifiers() & Qt::ControlModifier;
     const QString error = m_docView->CodeBtnClick(m_codeCombo->currentText(), ctrl);
@@ -635,18 +664,21 @@ void TMain::deleteCurrentCase()
 {
     if (!m_project.isOpen() || m_casePane->isTreeDisplay())
         return;
+    if (m_jobs->busy())
+        return;
     const int recno = m_project.table()->recNo();
     if (MessageBox::question(this, tr("Delete case %1?").arg(recno)) != QMessageBox::Yes)
         return;
-    const tw::dbf::Error e = m_project.deleteCase(recno);
+    const tw::dbf::Error e = m_session.deleteCase(recno);
     if (!e.ok()) {
         MessageBox::warning(this, e.message);
         return;
     }
-    m_project.setListRebuild(true);
-    m_casePane->LoadRecordList(std::min(recno, m_project.table()->recordCount()));
-    ReadRecord(true);
-    LoadMemo();
+    m_casePane->startBuild(
+        std::min(recno, m_project.table()->recordCount()), m_jobs, [this](const tw::store::CaseListResult&) {
+            ReadRecord(true);
+            LoadMemo();
+        });
 }
 
 void TMain::ResetView()
@@ -693,57 +725,19 @@ void TMain::ResetView()
 
 void TMain::applyPaneHeights()
 {
-    QList<int> s = m_leftPanel->sizes();
-    const int total = std::max(3 * kCollapsed, m_leftPanel->height());
-    bool& rec = m_paneOpen[0];
-    bool& var = m_paneOpen[1];
-    bool& code = m_paneOpen[2];
-    // Cases.
-    if (rec && s[0] <= 27)
-        s[0] = m_paneTag[0] < kCollapsed ? 200 : m_paneTag[0];
-    else if (!rec)
-        s[0] = kCollapsed;
-    // Variables.
-    if (var && s[1] <= 31) {
-        s[2] = std::max(s[2], m_paneTag[2]);
-        s[1] = 200;
-        if (s[0] > 69)
-            s[0] /= 2;
-    } else if (!var) {
-        s[1] = kCollapsed;
+    tw::ui::PaneLayout layout;
+    const QList<int> current = m_leftPanel->sizes();
+    for (int i = 0; i < 3; ++i) {
+        layout.heights[size_t(i)] = current.value(i);
+        layout.open[size_t(i)] = m_paneOpen[i];
+        layout.shown[size_t(i)] = m_panes[i]->isVisibleTo(m_leftPanel);
     }
-    // Codes.
-    if (!code) {
-        s[2] = kCollapsed;
-        if (var) {
-            s[1] = total - s[0] - kCollapsed;
-        } else if (rec) {
-            s[0] = total - 2 * kCollapsed;
-        } else {
-            s[2] = m_itemTag[2] > kCollapsed ? m_itemTag[2] : total - 2 * kCollapsed;
-            s[0] = s[1] = kCollapsed;
-        }
-    } else if (s[2] <= 31) {
-        if (s[1] > 92) {
-            s[1] /= 2;
-        } else if (rec && s[0] > 92) {
-            s[0] /= 2;
-            s[1] = kCollapsed;
-        }
-    }
-    // The stack always fills the panel: the last open pane takes what is left over.
-    for (int& h : s)
-        h = std::max(h, kCollapsed);
-    int sum = 0;
-    for (int i = 0; i < 3; ++i)
-        if (m_panes[i]->isVisibleTo(m_leftPanel))
-            sum += s[i];
-    for (int i = 2; i >= 0; --i) {
-        if (m_paneOpen[i] && m_panes[i]->isVisibleTo(m_leftPanel)) {
-            s[i] = std::max(kCollapsed + 5, s[i] + total - sum);
-            break;
-        }
-    }
+    layout.total = m_leftPanel->height();
+    layout.casesTag = m_paneTag[0];
+    layout.codesTag = m_paneTag[2];
+    layout.codesItemTag = m_itemTag[2];
+    const std::array<int, 3> h = tw::ui::paneHeights(layout);
+    const QList<int> s { h[0], h[1], h[2] };
     m_leftPanel->setSizes(s);
     int openCount = 0;
     for (bool b : m_paneOpen)
@@ -840,6 +834,11 @@ void TMain::MaxCodeClick()
 
 void TMain::closeEvent(QCloseEvent* event)
 {
+    // A running job: the user chooses between cancelling it and keeping the window.
+    if (!m_jobs->askToCancel(this)) {
+        event->ignore();
+        return;
+    }
     CloseThefile();
     writeProgramSettings();
     event->accept();

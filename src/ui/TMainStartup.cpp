@@ -10,8 +10,9 @@
 #include "store/windows/TIntro.h"
 #include "store/windows/TIntroScreen.h"
 #include "store/windows/TSettingDlg.h"
-#include "ui/Language.h"
-#include "ui/MessageBox.h"
+#include "widgets/JobRunner.h"
+#include "widgets/Language.h"
+#include "widgets/MessageBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -237,6 +238,8 @@ void TMain::About1Click()
 
 void TMain::Quit1Click()
 {
+    if (!m_jobs->askToCancel(this))
+        return;
     CloseThefile();
     close();
 }

@@ -272,15 +272,15 @@ TEST(CaseListBuild, SkipsDeletedRecords)
 }
 
 namespace {
-struct RecordingProgress : BuildProgress {
+struct RecordingProgress : tw::Progress {
     std::vector<int> updates;
-    int maximum = -1;
+    qint64 maximum = -1;
     int ends = 0;
     int stopAt = 0;
-    void start(int m) override { maximum = m; }
-    bool update(int pos) override
+    void start(const QString&, qint64 m) override { maximum = m; }
+    bool update(qint64 pos) override
     {
-        updates.push_back(pos);
+        updates.push_back(int(pos));
         return pos != stopAt;
     }
     void end() override { ++ends; }
@@ -296,7 +296,7 @@ TEST(CaseListBuild, ProgressIsServicedEveryHundredRecordsAndCanStop)
     Opened o = open(spec);
     ASSERT_TRUE(o.list);
     RecordingProgress p;
-    CaseListResult r = o.list->LoadRecordList(0, &p);
+    CaseListResult r = o.list->LoadRecordList(0, p);
     EXPECT_EQ(p.maximum, 250);
     EXPECT_EQ(p.updates, (std::vector<int> { 100, 200 }));
     EXPECT_EQ(p.ends, 1);
@@ -304,7 +304,7 @@ TEST(CaseListBuild, ProgressIsServicedEveryHundredRecordsAndCanStop)
 
     RecordingProgress stopping;
     stopping.stopAt = 100;
-    r = o.list->LoadRecordList(0, &stopping);
+    r = o.list->LoadRecordList(0, stopping);
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(r.caseCount, 100);
     EXPECT_EQ(stopping.ends, 1);

@@ -49,13 +49,27 @@ TEST(Project, OpensSettingsFileAndShowsTheCaseGrid)
     auto fx = makeProject(studySpec());
     ASSERT_TRUE(fx);
     Project p;
-    QList<int> steps;
+    // The opening steps 901..917 are told as positions 1..17 of one progress.
+    struct Steps : tw::Progress {
+        QList<qint64> steps;
+        qint64 total = 0;
+        int ends = 0;
+        void start(const QString&, qint64 t) override { total = t; }
+        bool update(qint64 s) override
+        {
+            steps << s;
+            return true;
+        }
+        void end() override { ++ends; }
+    } steps;
     OpenEnvironment e = env();
-    e.progress = [&steps](int s) { steps << s; };
+    e.progress = &steps;
     const OpenResult r = p.OpenTheFile(fx->wpj, e);
     ASSERT_TRUE(r.ok) << r.message.toStdString();
-    EXPECT_EQ(steps.first(), 901);
-    EXPECT_EQ(steps.last(), 917);
+    EXPECT_EQ(steps.total, 17);
+    EXPECT_EQ(steps.steps.first(), 1);
+    EXPECT_EQ(steps.steps.last(), 17);
+    EXPECT_EQ(steps.ends, 1);
     EXPECT_EQ(p.rights(), QStringLiteral("11101111111111111111"));
     EXPECT_TRUE(p.openingFlag());
     p.finishOpen();

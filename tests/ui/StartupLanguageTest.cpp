@@ -4,9 +4,9 @@
 #include "store/Startup.h"
 #include "store/windows/TIntroScreen.h"
 #include "store/windows/TSettingDlg.h"
-#include "ui/Language.h"
-#include "ui/MessageBox.h"
 #include "ui/TMain.h"
+#include "widgets/Language.h"
+#include "widgets/MessageBox.h"
 
 #include <QFileInfo>
 #include <QMenu>

@@ -6,8 +6,8 @@
 #include "store/windows/TIntro.h"
 #include "store/windows/TIntroScreen.h"
 #include "store/windows/TSettingDlg.h"
-#include "ui/MessageBox.h"
 #include "ui/TMain.h"
+#include "widgets/MessageBox.h"
 
 #include <QCheckBox>
 #include <QDir>

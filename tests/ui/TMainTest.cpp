@@ -2,8 +2,9 @@
 #include "TestSupport.h"
 
 #include "store/windows/CasePane.h"
-#include "ui/MessageBox.h"
 #include "ui/TMain.h"
+#include "widgets/JobRunner.h"
+#include "widgets/MessageBox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,8 +13,13 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -63,6 +69,7 @@ TEST_F(TMainTest, OpeningShowsTheFirstCaseItsVariablesAndDocument)
     TMain w;
     w.show();
     w.OpenTheFile(fx->wpj);
+    w.jobs().wait(); // the case list is built as a job
     ASSERT_TRUE(w.project().isOpen()) << tw::ui::MessageBox::shown().join("|").toStdString();
     EXPECT_TRUE(w.LeftPanel()->isVisible());
     EXPECT_TRUE(w.windowTitle().startsWith("Tallyweave Reader - "));
@@ -94,8 +101,10 @@ TEST_F(TMainTest, ASecondProgramIsToldTheProjectIsInUse)
     ASSERT_TRUE(fx);
     TMain first, second;
     first.OpenTheFile(fx->wpj);
+    first.jobs().wait(); // the case list is built as a job
     ASSERT_TRUE(first.project().isOpen());
     second.OpenTheFile(fx->wpj);
+    second.jobs().wait(); // the case list is built as a job
     EXPECT_FALSE(second.project().isOpen());
     ASSERT_FALSE(tw::ui::MessageBox::shown().isEmpty());
     EXPECT_EQ(tw::ui::MessageBox::shown().last(),
@@ -110,6 +119,7 @@ TEST_F(TMainTest, ClosingTheLastPanesReopensTheVariables)
     w.resize(1000, 700);
     w.show();
     w.OpenTheFile(fx->wpj);
+    w.jobs().wait(); // the case list is built as a job
     w.VarImageClick();
     w.RecImageClick();
     EXPECT_FALSE(w.paneOpen(1));
@@ -132,6 +142,7 @@ TEST_F(TMainTest, PaneHeightsFollowTheOpenFlags)
     w.resize(1000, 700);
     w.show();
     w.OpenTheFile(fx->wpj);
+    w.jobs().wait(); // the case list is built as a job
     QSplitter* left = w.LeftPanel();
     const int total = left->height();
 
@@ -164,6 +175,7 @@ TEST_F(TMainTest, RightsPositionFourteenRemovesTheVariablesPane)
     w.resize(1000, 700);
     w.show();
     w.OpenTheFile(fx->wpj);
+    w.jobs().wait(); // the case list is built as a job
     QString rights = w.project().rights();
     rights[13] = '0';
     w.project().setRights(rights);

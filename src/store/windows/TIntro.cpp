@@ -1,7 +1,7 @@
 #include "store/windows/TIntro.h"
 
 #include "store/Startup.h"
-#include "ui/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

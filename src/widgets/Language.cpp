@@ -1,4 +1,4 @@
-#include "ui/Language.h"
+#include "widgets/Language.h"
 
 #include <QAbstractButton>
 #include <QAction>

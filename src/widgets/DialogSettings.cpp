@@ -1,4 +1,4 @@
-#include "ui/DialogSettings.h"
+#include "widgets/DialogSettings.h"
 
 #include "platform/ini/IniFile.h"
 #include "platform/text/NumberFormat.h"
