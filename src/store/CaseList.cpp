@@ -348,6 +348,7 @@ void CaseList::acceptBuild(const CaseListResult& r)
     ActivateDesc(r.templateInUse);
     m_project.setListRebuild(false);
     m_caseCount = r.caseCount;
+    m_visible = r.cases;
 }
 
 CaseListResult CaseList::BuildRecordList(int preferredCase, tw::Progress& progress) const

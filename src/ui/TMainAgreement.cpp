@@ -5,6 +5,7 @@
 #include "analysis/windows/TAgreementDlg.h"
 #include "coding/windows/DocumentView.h"
 #include "store/windows/CasePane.h"
+#include "widgets/JobRunner.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -34,10 +35,10 @@ void TMain::setAgreementItemState()
 void TMain::Agreement1Click()
 {
     setAgreementItemState();
-    if (!m_codingAgreement->isEnabled())
+    if (!m_codingAgreement->isEnabled() || m_jobs->busy())
         return;
     if (!m_agreementDlg) {
-        m_agreementDlg = new TAgreementDlg(m_project, m_codebook, this);
+        m_agreementDlg = new TAgreementDlg(m_session, this);
         m_agreementDlg->setCaseSource([this] { return m_caseList.visibleCases(); });
         m_agreementDlg->setCaseDescriber([this](int caseNumber) { return m_caseList.GetDesc(caseNumber).trimmed(); });
         connect(m_agreementDlg, &TAgreementDlg::segmentChosen, this, &TMain::showSegment);

@@ -1,9 +1,9 @@
 #include "analysis/windows/TAgreementDlg.h"
 
-#include "analysis/windows/RunJob.h"
 #include "coding/Codebook.h"
 #include "coding/windows/TCheckListEdit.h"
-#include "store/Project.h"
+#include "store/ProjectSession.h"
+#include "widgets/JobRunner.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -66,10 +66,9 @@ QVariant number(const std::optional<double>& v)
 
 } // namespace
 
-TAgreementDlg::TAgreementDlg(tw::store::Project& project, const tw::coding::Codebook& codebook, QWidget* parent)
+TAgreementDlg::TAgreementDlg(tw::store::ProjectSession& session, QWidget* parent)
     : QDialog(parent)
-    , m_project(project)
-    , m_codebook(codebook)
+    , m_session(session)
 {
     setObjectName(QStringLiteral("AgreementDlg"));
     setWindowTitle(tr("Coding Agreement"));
@@ -192,30 +191,12 @@ void TAgreementDlg::showEvent(QShowEvent* event)
 
 void TAgreementDlg::FormActivate()
 {
-    if (!m_project.isOpen())
+    if (!m_session.isOpen())
         return;
-    const std::vector<int> cases = m_cases ? m_cases() : std::vector<int>();
-
-    // Coders found in the documents, by a walk run as a job.
-    tw::Result<QStringList> coders = tw::Result<QStringList>::error(QString());
-    const bool finished = runJob(this, tr("Coding Agreement"),
-        [&](tw::Progress& progress) { coders = tw::analysis::codersFound(m_project, cases, {}, progress); });
-    const QString first = m_first->currentText();
-    const QString second = m_second->currentText();
-    m_first->clear();
-    m_second->clear();
-    if (finished && coders) {
-        m_first->addItems(*coders);
-        m_second->addItems(*coders);
-    }
-    m_first->setCurrentIndex(std::max(0, m_first->findText(first)));
-    const int secondAt = m_second->findText(second);
-    m_second->setCurrentIndex(secondAt >= 0 ? secondAt : std::min(1, m_second->count() - 1));
-
     // Text document variables, all checked at first; checked ones stay checked.
     const QStringList wasChecked = m_memoList->checkedNames();
     const bool firstFill = m_memoList->count() == 0;
-    m_memoList->setItems(m_project.documentVariables());
+    m_memoList->setItems(m_session.project().documentVariables());
     if (firstFill)
         m_memoList->selectAll();
     else
@@ -227,11 +208,38 @@ void TAgreementDlg::FormActivate()
         if (m_codes->item(i)->checkState() == Qt::Checked)
             checkedCodes << m_codes->item(i)->text();
     m_codes->clear();
-    for (const QString& code : m_codebook.codeNames()) {
+    for (const QString& code : m_session.codebook().codeNames()) {
         auto* item = new QListWidgetItem(code, m_codes);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(checkedCodes.contains(code) ? Qt::Checked : Qt::Unchecked);
     }
+
+    // The coders found in the documents, by a walk run as a job.
+    const std::vector<int> cases = m_cases ? m_cases() : std::vector<int>();
+    tw::store::Project* project = &m_session.project();
+    const bool started = tw::ui::JobRunner::of(m_session).run(
+        this, tr("Coding Agreement"),
+        [project, cases](tw::Progress& progress) { return tw::analysis::codersFound(*project, cases, {}, progress); },
+        [this](tw::Result<QStringList> coders) { fillCoders(coders); });
+    if (!started)
+        m_status->setText(tr("Another job is running; try again when it has ended."));
+}
+
+void TAgreementDlg::fillCoders(const tw::Result<QStringList>& coders)
+{
+    const QString first = m_first->currentText();
+    const QString second = m_second->currentText();
+    m_first->clear();
+    m_second->clear();
+    if (coders) {
+        m_first->addItems(*coders);
+        m_second->addItems(*coders);
+    } else {
+        m_status->setText(coders.message());
+    }
+    m_first->setCurrentIndex(std::max(0, m_first->findText(first)));
+    const int secondAt = m_second->findText(second);
+    m_second->setCurrentIndex(secondAt >= 0 ? secondAt : std::min(1, m_second->count() - 1));
 }
 
 void TAgreementDlg::SearchBtnClick()
@@ -248,12 +256,23 @@ void TAgreementDlg::SearchBtnClick()
         m_status->setText(tr("Check at least one document variable."));
         return;
     }
+    if (!m_session.isOpen())
+        return;
     const std::vector<int> cases = m_cases ? m_cases() : std::vector<int>();
+    tw::store::Project* project = &m_session.project();
+    const tw::coding::Codebook* codebook = &m_session.codebook();
+    const bool started = tw::ui::JobRunner::of(m_session).run(
+        this, tr("Coding Agreement"),
+        [project, codebook, cases, options](tw::Progress& progress) {
+            return tw::analysis::CompareCoders(*project, cases, options, codebook, progress);
+        },
+        [this](tw::Result<tw::analysis::AgreementResult> r) { showResult(std::move(r)); });
+    if (!started)
+        m_status->setText(tr("Another job is running; try again when it has ended."));
+}
 
-    tw::Result<tw::analysis::AgreementResult> r = tw::Result<tw::analysis::AgreementResult>::error(QString());
-    runJob(this, tr("Coding Agreement"), [&](tw::Progress& progress) {
-        r = tw::analysis::CompareCoders(m_project, cases, options, &m_codebook, progress);
-    });
+void TAgreementDlg::showResult(tw::Result<tw::analysis::AgreementResult> r)
+{
     if (!r) {
         m_status->setText(r.message());
         return;

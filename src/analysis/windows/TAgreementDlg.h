@@ -19,10 +19,7 @@ class QTableView;
 class QTableWidget;
 class TCheckListEdit;
 namespace tw::store {
-class Project;
-}
-namespace tw::coding {
-class Codebook;
+class ProjectSession;
 }
 
 // "Coding Agreement": two coders compared code by code over the current cases' text
@@ -32,16 +29,17 @@ class Codebook;
 class TAgreementDlg : public QDialog {
     Q_OBJECT
 public:
-    TAgreementDlg(tw::store::Project& project, const tw::coding::Codebook& codebook, QWidget* parent = nullptr);
+    explicit TAgreementDlg(tw::store::ProjectSession& session, QWidget* parent = nullptr);
 
     // The cases to walk, in case-list order (asked at every computation).
     void setCaseSource(std::function<std::vector<int>()> cases) { m_cases = std::move(cases); }
     // The descriptor shown for a case in the segment list.
     void setCaseDescriber(std::function<QString(int)> describe) { m_describe = std::move(describe); }
 
-    // Refills the coders found, the document variables and the codes (checked choices kept).
+    // Refills the document variables and the codes (checked choices kept) and starts the job
+    // that finds the coders.
     void FormActivate();
-    // Computes the grid ("Compare").
+    // Starts the job that computes the grid ("Compare"); the grid fills when it ends.
     void SearchBtnClick();
     // Copies the grid, header included, as TAB-separated lines.
     void Copytoclipboard1Click();
@@ -65,12 +63,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void fillCoders(const tw::Result<QStringList>& coders);
+    void showResult(tw::Result<tw::analysis::AgreementResult> result);
     void fillGrid();
     void fillChart();
     void showSegmentsOfCurrentRow();
 
-    tw::store::Project& m_project;
-    const tw::coding::Codebook& m_codebook;
+    tw::store::ProjectSession& m_session;
     std::function<std::vector<int>()> m_cases;
     std::function<QString(int)> m_describe;
     tw::analysis::AgreementResult m_result;

@@ -5,7 +5,9 @@
 #include "coding/windows/DocumentView.h"
 #include "coding/windows/TCheckListEdit.h"
 #include "store/Project.h"
+#include "store/ProjectSession.h"
 #include "ui/TMain.h"
+#include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
 
 #include <QAbstractItemModel>
@@ -41,14 +43,14 @@ protected:
         tw::store::OpenEnvironment env;
         env.tempFolder = config.path();
         env.readOnly = true;
-        ASSERT_TRUE(project.OpenTheFile(fx->wpj, env).ok);
-        project.finishOpen();
-        codebook.LoadCode(project.dataFilePath());
+        ASSERT_TRUE(session.open(fx->wpj, env).ok);
+        session.project().finishOpen();
     }
+    // Runs the dialog's pending job to its end.
+    void finishJob() { tw::ui::JobRunner::of(session).wait(); }
     QTemporaryDir config;
     std::unique_ptr<twtest::FixtureProject> fx;
-    tw::store::Project project;
-    tw::coding::Codebook codebook;
+    tw::store::ProjectSession session;
 };
 
 int rowOfCode(QAbstractItemModel* m, const QString& code)
@@ -63,9 +65,10 @@ int rowOfCode(QAbstractItemModel* m, const QString& code)
 
 TEST_F(AgreementWindow, OffersTheCodersFoundAndComparesThem)
 {
-    TAgreementDlg dlg(project, codebook);
+    TAgreementDlg dlg(session);
     dlg.setCaseSource([] { return std::vector<int> { 1, 2, 3 }; });
     dlg.FormActivate();
+    finishJob();
     ASSERT_EQ(dlg.FirstCoder()->count(), 2);
     EXPECT_EQ(dlg.FirstCoder()->itemText(0), "Ann");
     EXPECT_EQ(dlg.FirstCoder()->currentText(), "Ann");
@@ -74,6 +77,7 @@ TEST_F(AgreementWindow, OffersTheCodersFoundAndComparesThem)
     EXPECT_EQ(dlg.CodeChecks()->count(), 2);
 
     dlg.SearchBtnClick();
+    finishJob();
     QAbstractItemModel* grid = dlg.ResultGrid()->model();
     ASSERT_EQ(grid->rowCount(), 3) << dlg.StatusLabel()->text().toStdString();
     EXPECT_EQ(grid->index(0, 0).data().toString(), "X");
@@ -103,11 +107,13 @@ TEST_F(AgreementWindow, OffersTheCodersFoundAndComparesThem)
 
 TEST_F(AgreementWindow, SelectingARowListsItsDisagreeingSegmentsOneClickFromTheDocument)
 {
-    TAgreementDlg dlg(project, codebook);
+    TAgreementDlg dlg(session);
     dlg.setCaseSource([] { return std::vector<int> { 1, 2, 3 }; });
     dlg.setCaseDescriber([](int n) { return QStringLiteral("Case %1").arg(n); });
     dlg.FormActivate();
+    finishJob();
     dlg.SearchBtnClick();
+    finishJob();
     QAbstractItemModel* grid = dlg.ResultGrid()->model();
     const int x = rowOfCode(grid, "X");
     ASSERT_GE(x, 0);
@@ -129,18 +135,20 @@ TEST_F(AgreementWindow, SelectingARowListsItsDisagreeingSegmentsOneClickFromTheD
 
 TEST_F(AgreementWindow, RefusalIsShownInTheWindow)
 {
-    TAgreementDlg dlg(project, codebook);
+    TAgreementDlg dlg(session);
     dlg.setCaseSource([] { return std::vector<int> { 1, 2, 3 }; });
     dlg.FormActivate();
+    finishJob();
     dlg.SecondCoder()->setCurrentIndex(0);
     dlg.SearchBtnClick();
+    finishJob();
     EXPECT_TRUE(dlg.StatusLabel()->text().contains("different coders"));
     EXPECT_EQ(dlg.ResultGrid()->model()->rowCount(), 0);
 }
 
 TEST_F(AgreementWindow, MenuItemFollowsRightsPositionEightAndShowsTheSegment)
 {
-    project.CloseThefile(false);
+    session.close(false);
     TMain w;
     w.show();
     ASSERT_TRUE(w.codingAgreementAction());
@@ -148,6 +156,7 @@ TEST_F(AgreementWindow, MenuItemFollowsRightsPositionEightAndShowsTheSegment)
     EXPECT_EQ(w.codingAgreementAction()->text(), "Coding Agreement...");
     EXPECT_FALSE(w.codingAgreementAction()->isEnabled());
     w.OpenTheFile(fx->wpj);
+    w.jobs().wait(); // the case list is built as a job
     ASSERT_TRUE(w.project().isOpen());
     EXPECT_TRUE(w.codingAgreementAction()->isVisible());
     EXPECT_TRUE(w.codingAgreementAction()->isEnabled());
