@@ -20,6 +20,8 @@
 #include "retrieval/windows/TCodeRetrieveDlg.h"
 #include "retrieval/windows/TSearchDlg.h"
 #include "store/DataModule.h"
+#include "store/exchange/QdpxExport.h"
+#include "store/exchange/QdpxImport.h"
 #include "store/windows/CasePane.h"
 #include "store/windows/TIntroScreen.h"
 #include "widgets/JobRunner.h"
@@ -205,6 +207,10 @@ void TMain::createMenus()
     m_openAction->setShortcut(QKeySequence::Open);
     connect(m_openAction, &QAction::triggered, this, &TMain::Open1Click);
     m_reopenMenu = m_projectMenu->addMenu(tr("&Reopen"));
+    m_exportQdpx = m_projectMenu->addAction(tr("Export project (REFI-QDA)..."));
+    connect(m_exportQdpx, &QAction::triggered, this, &TMain::ExportQdpx1Click);
+    connect(m_projectMenu, &QMenu::aboutToShow, this,
+        [this] { m_exportQdpx->setEnabled(m_project.isOpen() && !m_jobs->busy()); });
     m_projectMenu->addSeparator();
     QAction* quit = m_projectMenu->addAction(tr("&Exit"));
     connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -461,12 +467,84 @@ void TMain::Open1Click()
         folder = m_folders.projects;
     const QString filter = tr("Tallyweave Reader (*.wpz *.WPZ)") + QStringLiteral(";;")
         + tr("Tallyweave project file (*.wpj *.ppj *.WPJ *.PPJ)") + QStringLiteral(";;")
-        + tr("Statloom data file (*.dbf *.DBF)");
+        + tr("Statloom data file (*.dbf *.DBF)") + QStringLiteral(";;") + tr("REFI-QDA project (*.qdpx *.QDPX)");
     const QString path = QFileDialog::getOpenFileName(this, tr("Open"), folder, filter);
     if (path.isEmpty())
         return;
+    if (path.endsWith(QStringLiteral(".qdpx"), Qt::CaseInsensitive)) {
+        // An exchange file becomes a new project: ask for its folder.
+        const QString proposed = tw::exchange::proposedImportFolder(path, m_folders.projects);
+        const QString target = QFileDialog::getSaveFileName(
+            this, tr("Folder of the new project"), proposed, QString(), nullptr, QFileDialog::DontConfirmOverwrite);
+        if (!target.isEmpty())
+            importQdpxInto(path, target);
+        rebuildRecentMenu();
+        return;
+    }
     OpenTheFile(path);
     rebuildRecentMenu();
+}
+
+void TMain::ExportQdpx1Click()
+{
+    if (!m_project.isOpen())
+        return;
+    const QFileInfo data(m_project.dataFilePath());
+    const QString proposed = QDir(m_folders.projects).filePath(data.completeBaseName() + QStringLiteral(".qdpx"));
+    QString path = QFileDialog::getSaveFileName(
+        this, tr("Export project (REFI-QDA)"), proposed, tr("REFI-QDA project (*.qdpx)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".qdpx"), Qt::CaseInsensitive))
+        path += QStringLiteral(".qdpx");
+    exportProjectTo(path);
+}
+
+bool TMain::exportProjectTo(const QString& qdpxPath)
+{
+    if (!m_project.isOpen() || m_jobs->busy())
+        return false;
+    // The walk runs as a job: progress, Cancel, and the window stays alive.
+    tw::store::Project* project = &m_project;
+    auto shown = std::make_shared<bool>(false);
+    const bool started = m_jobs->run(
+        this, tr("Export project (REFI-QDA)"),
+        [project, qdpxPath](tw::Progress& progress) { return tw::exchange::exportQdpx(*project, qdpxPath, progress); },
+        [this, qdpxPath, shown](tw::Result<tw::exchange::ExportResult> r) {
+            *shown = true;
+            if (!r) {
+                MessageBox::warning(this, r.message());
+                return;
+            }
+            QString text = tr("The project was exported to %1:\n%2")
+                               .arg(QDir::toNativeSeparators(qdpxPath), r->figures.summary());
+            if (!r->messages.isEmpty())
+                text += QStringLiteral("\n\n") + tr("Not fully read:") + QStringLiteral("\n")
+                    + r->messages.join(QLatin1Char('\n'));
+            MessageBox::information(this, text);
+        });
+    return started;
+}
+
+bool TMain::importQdpxInto(const QString& qdpxPath, const QString& folder)
+{
+    tw::NullProgress progress;
+    tw::exchange::ImportOptions options;
+    options.coderName = m_coderName;
+    options.tempFolder = m_folders.temporary;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const tw::Result<tw::exchange::ImportResult> r = tw::exchange::importQdpx(qdpxPath, folder, options, progress);
+    QApplication::restoreOverrideCursor();
+    if (!r) {
+        MessageBox::warning(this, r.message());
+        return false;
+    }
+    if (!r->skipped.isEmpty())
+        MessageBox::information(this,
+            tr("These parts of the file have no place in a project and were skipped:") + QStringLiteral("\n")
+                + r->skipped.join(QLatin1Char('\n')));
+    OpenTheFile(r->projectFile);
+    return m_project.isOpen();
 }
 
 void TMain::storeViewState()

@@ -80,6 +80,15 @@ public:
     tw::store::ProjectSession& session() { return m_session; }
     // Runs the long walks over the session (the case-list build, retrievals, exports).
     tw::ui::JobRunner& jobs() const { return *m_jobs; }
+
+    // "Export project (REFI-QDA)...": asks for the file and writes the open project to it.
+    void ExportQdpx1Click();
+    // Writes the open project to a REFI-QDA file; the figures or the failure go to a message box.
+    bool exportProjectTo(const QString& qdpxPath);
+    // Writes a new project from a REFI-QDA file into a new or empty folder and opens it; skipped
+    // sources and failures go to message boxes.
+    bool importQdpxInto(const QString& qdpxPath, const QString& folder);
+
     tw::store::Project& project() { return m_project; }
     tw::coding::Codebook& codebook() { return m_codebook; }
     tw::store::CasePane* casePane() const { return m_casePane; }
@@ -202,6 +211,7 @@ private:
     int m_itemTag[3] = { 0, 0, 0 };
 
     QMenu* m_projectMenu = nullptr;
+    QAction* m_exportQdpx = nullptr;
     QMenu* m_reopenMenu = nullptr;
     QAction* m_openAction = nullptr;
     QMenu* m_casesMenu = nullptr;

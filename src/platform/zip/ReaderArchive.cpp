@@ -427,7 +427,7 @@ WriteResult writeArchive(const QString& archivePath, const QList<ArchiveEntry>& 
                 if (entry.stored)
                     zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_STORE, 0);
                 else
-                    zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 9);
+                    zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, zip_uint32_t(entry.level));
                 if (entry.mtime != 0)
                     zip_file_set_mtime(za.get(), zip_uint64_t(index), time_t(entry.mtime), 0);
                 if (!password.isEmpty()

@@ -66,13 +66,15 @@ void removeArchiveMembers(const QString& folder);
 // One entry for writeArchive. unixMode, when not 0, is stored as the entry's Unix mode in the
 // external attributes (tests use it to build link entries, e.g. 0120777). mtime, when not 0, is
 // the entry's modification time (seconds since 1970), so that the same input gives the same
-// archive bytes. stored: kept uncompressed (pictures that are compressed already).
+// archive bytes. stored: kept uncompressed (pictures that are compressed already); level: the
+// deflate level (1 fastest, 9 smallest).
 struct ArchiveEntry {
     QString name;
     QByteArray data;
     quint32 unixMode = 0;
     qint64 mtime = 0;
     bool stored = false;
+    int level = 9;
 };
 
 struct WriteResult {

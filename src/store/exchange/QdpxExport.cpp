@@ -34,6 +34,8 @@ using tw::store::FieldType;
 const QString kAllRights = QStringLiteral("11111111111111111111");
 // Entries carry a fixed time so that the same project gives the same archive bytes.
 constexpr qint64 kFixedMtime = 1577836800; // 2020-01-01T00:00:00Z
+// Deflate level of the members: fast, and text still shrinks to about a third.
+constexpr int kDeflateLevel = 1;
 // Longest selection name (the start of the coded text).
 constexpr int kSelectionNameLength = 80;
 
@@ -301,11 +303,12 @@ tw::Result<QdpxContent> Exporter::run()
     writeXml(w);
     buf.close();
 
-    out.members.append({ QString::fromLatin1(kProjectMember), out.projectXml, 0, kFixedMtime, false });
+    out.members.append({ QString::fromLatin1(kProjectMember), out.projectXml, 0, kFixedMtime, false, kDeflateLevel });
     for (ExportSource& s : m_sources) {
         if (s.member.isEmpty())
             continue;
-        out.members.append({ QString::fromLatin1(kSourcesFolder) + s.member, s.data, 0, kFixedMtime, s.image });
+        out.members.append(
+            { QString::fromLatin1(kSourcesFolder) + s.member, s.data, 0, kFixedMtime, s.image, kDeflateLevel });
         s.data.clear();
     }
     out.result = m_result;

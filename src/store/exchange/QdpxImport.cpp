@@ -1440,6 +1440,13 @@ bool isEmptyFolder(const QString& path)
 
 } // namespace
 
+tw::zip::ExtractLimits defaultImportLimits()
+{
+    tw::zip::ExtractLimits limits;
+    limits.maxEntries = 1000000;
+    return limits;
+}
+
 tw::Status checkProjectXml(QByteArrayView xml)
 {
     QdeModel m;

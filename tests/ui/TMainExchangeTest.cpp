@@ -1,0 +1,70 @@
+#include "StoreFixtures.h"
+#include "TestSupport.h"
+
+#include "ui/TMain.h"
+#include "widgets/JobRunner.h"
+#include "widgets/MessageBox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TMainExchangeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        qputenv("XDG_DATA_HOME", config.path().toUtf8());
+        tw::ui::MessageBox::setTestMode(true);
+        tw::ui::MessageBox::clearShown();
+    }
+    QTemporaryDir config;
+};
+
+} // namespace
+
+TEST_F(TMainExchangeTest, ExportsTheOpenProjectAndOpensTheImportedCopy)
+{
+    twtest::ProjectSpec s;
+    s.fields = "NAME,C,20,0;AGE,I,4,0;TEXT1,BINARY,4,0;";
+    s.rows = { { "Ann", 34,
+                   QByteArray("{\\rtf1\\ansi Hello {\\*\\bkmkstart Joy:45000&Ann%AbCdEf012345\\'a6}world"
+                              "{\\*\\bkmkend Joy:45000&Ann%AbCdEf012345\\'a6}\\par}") },
+        { "Bob", 51, QVariant() } };
+    s.wpj = "[OPTIONS]\r\nDescription={NAME}\r\n[CODES]\r\nThemes\t0\r\n\\Joy\t\t\t\t255\tF\t\r\n";
+    auto p = twtest::makeProject(s);
+    ASSERT_TRUE(p);
+    TMain w;
+    w.OpenTheFile(p->wpj);
+    w.jobs().wait(); // the case list is built as a job
+    ASSERT_TRUE(w.project().isOpen());
+
+    QStringList items;
+    for (QAction* a : w.projectMenu()->actions())
+        items << a->text();
+    EXPECT_TRUE(items.contains(QStringLiteral("Export project (REFI-QDA)..."))) << items.join(u'|').toStdString();
+
+    QTemporaryDir work;
+    const QString file = work.filePath(QStringLiteral("Study.qdpx"));
+    ASSERT_TRUE(w.exportProjectTo(file));
+    w.jobs().wait();
+    ASSERT_FALSE(tw::ui::MessageBox::shown().isEmpty());
+    EXPECT_TRUE(tw::ui::MessageBox::shown().last().contains(QStringLiteral("codings 1")))
+        << tw::ui::MessageBox::shown().last().toStdString();
+
+    const QString folder = work.filePath(QStringLiteral("Imported"));
+    ASSERT_TRUE(w.importQdpxInto(file, folder));
+    w.jobs().wait();
+    EXPECT_EQ(QFileInfo(w.project().dataFilePath()).absolutePath(), QFileInfo(folder).absoluteFilePath());
+    EXPECT_EQ(w.project().table()->recordCount(), 2);
+
+    // A second import into the same, now full, folder is refused with a message.
+    tw::ui::MessageBox::clearShown();
+    EXPECT_FALSE(w.importQdpxInto(file, folder));
+    ASSERT_EQ(tw::ui::MessageBox::shown().size(), 1);
+    EXPECT_TRUE(tw::ui::MessageBox::shown().first().contains(QStringLiteral("is not empty")));
+}
