@@ -121,6 +121,7 @@ int runChart(const CliOptions& opts, CommandIo& io)
     model.points = buildChartPoints(run->grid, selected, measure->column, false, rowCodes, &maximum);
     applyValueAxis(model, maximum);
     applyMeasureTitles(model);
+    model.view3d.on = opts.flags.contains(QStringLiteral("3d"));
     const tw::Status s = tw::analysis::writeChartFile(model, *format, out);
     if (!s) {
         io.err << s.message() << "\n";

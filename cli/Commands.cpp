@@ -52,9 +52,9 @@ std::vector<Command> makeCommands()
     c.push_back({ "frequency", "[--in \"[...]\"]", "the Coding Frequency grid", values({ "in" }), runFrequency });
     c.push_back({ "chart",
         "--type bar|hbar|pie [--measure count|cases|pct-cases|words|pct-words|kpixels|pct-image] [--in \"[...]\"] "
-        "[--codes \"[...]\"] -o FILE",
+        "[--codes \"[...]\"] [--3d] -o FILE",
         "draws the coding frequency chart (.png .jpg .bmp .svg .pdf .emf .wmf .krt)",
-        values({ "type", "measure", "in", "codes" }), runChart });
+        values({ "type", "measure", "in", "codes" }, { "3d" }), runChart });
     c.push_back({ "comments", "", "the Comment list grid", {}, {} });
     c.push_back({ "filter", "--expr XBASE", "the case numbers for which the expression is true", values({ "expr" }),
         runFilter });

@@ -152,6 +152,12 @@ TEST(TwvChart, DrawsTheSampleFrequenciesWithoutADisplay)
     ASSERT_FALSE(image.isNull());
     EXPECT_GT(inkShare(image), 0.02);
 
+    // The 3-D look drawn by the same code.
+    const QString deep = dir.filePath("freq3d.png");
+    r = twv({ "chart", wpj, "--type", "bar", "--3d", "-o", deep });
+    ASSERT_EQ(r.rc, 0) << r.err.toStdString();
+    EXPECT_NE(QImage(deep), image);
+
     const QString wmf = dir.filePath("pixels.WMF");
     r = twv({ "chart", wpj, "--type", "hbar", "--measure", "kpixels", "-o", wmf });
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();

@@ -1,0 +1,2 @@
+tw_add_benchmark(bench_frequency SOURCES analysis/FrequencyBench.cpp LIBS tw_analysis tw_projectgen)
+tw_add_benchmark(bench_grid_export SOURCES analysis/GridExportBench.cpp LIBS tw_analysis)
