@@ -33,9 +33,12 @@
 // ImportResult::skipped and left out; the rest is imported.
 namespace tw::exchange {
 
+// Archive bounds of an import: the sizes of ReaderArchive.h, and up to a million members (one per source).
+tw::zip::ExtractLimits defaultImportLimits();
+
 struct ImportOptions {
     QString coderName; // titles the new supplementary store
-    tw::zip::ExtractLimits limits; // bounds of the unpacked archive
+    tw::zip::ExtractLimits limits = defaultImportLimits(); // bounds of the unpacked archive
     QString tempFolder; // where the archive is unpacked; empty: the system's temporary folder
 };
 
