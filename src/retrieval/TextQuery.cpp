@@ -332,6 +332,16 @@ bool TextQuery::PreCheckDecoded(QStringView text) const
     return false;
 }
 
+bool TextQuery::PreCheckPrepared(QStringView prepared) const
+{
+    if (m_pieces.isEmpty())
+        return true;
+    for (const QString& p : m_pieces)
+        if (prepared.contains(p))
+            return true;
+    return false;
+}
+
 bool TextQuery::PreCheck(QByteArrayView stored) const
 {
     if (PreCheckRaw(stored))

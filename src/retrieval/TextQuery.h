@@ -90,6 +90,8 @@ public:
     bool PreCheckRaw(QByteArrayView stored) const;
     // The same test on the decoded plain text.
     bool PreCheckDecoded(QStringView text) const;
+    // The same on decoded text already upper-cased as CountTerms would (as is when case sensitive).
+    bool PreCheckPrepared(QStringView prepared) const;
     // Whether a document may hold a hit: the raw test, and when it fails the decoded text
     // (decoded here with the reader's fast path). Sound: never false for a document whose
     // text holds a piece.

@@ -111,8 +111,7 @@ private:
         if (doc) {
             if (codedSegments && doc->bookmarks.isEmpty())
                 return nullptr;
-            const QString& probe = doc->upper.isEmpty() || m_query.caseSensitive() ? doc->text : doc->upper;
-            if (m_query.PreCheckDecoded(probe))
+            if (decodedPasses(*doc))
                 return doc;
             // Only the stored text can tell now (a piece may stand in its markup).
             const QByteArray bytes = stored(recno, f, out);
@@ -133,8 +132,16 @@ private:
                           : makeCachedDocument(std::move(r.document));
         if (rawPass)
             return doc;
-        const QString& probe = doc->upper.isEmpty() || m_query.caseSensitive() ? doc->text : doc->upper;
-        return m_query.PreCheckDecoded(probe) ? doc : nullptr;
+        return decodedPasses(*doc) ? doc : nullptr;
+    }
+
+    bool decodedPasses(const CachedDocument& doc) const
+    {
+        if (m_query.caseSensitive())
+            return m_query.PreCheckPrepared(doc.text);
+        if (!doc.upper.isEmpty())
+            return m_query.PreCheckPrepared(doc.upper);
+        return m_query.PreCheckDecoded(doc.text);
     }
 
     // Counts the terms of a unit at [start, start + length) of a document.

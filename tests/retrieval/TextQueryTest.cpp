@@ -131,7 +131,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, Matching,
         MatchCase { "\"new  york\"", "in new york city", false, true, false },
         MatchCase { "e-mail*", "send e-mails now", false, true, true }, MatchCase { "#", "room 12", false, true, true },
         MatchCase { "#", "no digit", false, true, false }, MatchCase { "ar*", "warfare", false, false, true },
-        MatchCase { "ar*", "warfare", false, true, false }));
+        MatchCase { "ar*", "warfare", false, true, false },
+        // A "[" without "]" counts as one position (the fragment is "AB"): the search ends.
+        MatchCase { "ab[c", "ab[c", false, true, false }, MatchCase { "ab[c", "abc", false, false, false }));
 
 TEST(TextQuery, ATermCountsOncePerUnitHoweverOftenItOccurs)
 {
