@@ -1,8 +1,8 @@
 #include "store/AppFolders.h"
 #include "store/Startup.h"
 #include "store/windows/TIntro.h"
-#include "ui/MessageBox.h"
 #include "ui/TMain.h"
+#include "widgets/MessageBox.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -18,8 +18,8 @@ int main(int argc, char** argv)
 
     // Folders before any window: user and common folders, the first-run settings copy.
     const tw::store::AppFolders folders = tw::store::AppFolders::standard();
-    const tw::store::FolderSetup setup = tw::store::prepareFolders(
-        folders, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    const tw::store::FolderSetup setup
+        = tw::store::prepareFolders(folders, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
 
     // The main window, then its dialogs (FormCreate), the splash while the rest is set up.
     TMain main;

@@ -55,11 +55,11 @@ int runCases(const CliOptions& opts, CommandIo& io)
         for (const tw::store::CaseRow& row : r.rows) {
             if (!row.isCase())
                 continue;
-            const QJsonValue heading =
-                row.heading >= 0 ? QJsonValue(r.rows[size_t(row.heading)].text) : QJsonValue(QJsonValue::Null);
-            rows.append(QJsonObject{{"case", row.caseNumber}, {"descriptor", row.text}, {"heading", heading}});
+            const QJsonValue heading
+                = row.heading >= 0 ? QJsonValue(r.rows[size_t(row.heading)].text) : QJsonValue(QJsonValue::Null);
+            rows.append(QJsonObject { { "case", row.caseNumber }, { "descriptor", row.text }, { "heading", heading } });
         }
-        printJson(io.out, QJsonDocument(QJsonObject{{"caption", r.caption}, {"rows", rows}}));
+        printJson(io.out, QJsonDocument(QJsonObject { { "caption", r.caption }, { "rows", rows } }));
         return ExitOk;
     }
     io.out << r.caption << "\n";
@@ -70,8 +70,8 @@ int runCases(const CliOptions& opts, CommandIo& io)
         if (!row.isCase())
             io.out << row.text << "\n";
         else
-            io.out << (row.heading >= 0 ? "  " : "") << QString::number(row.caseNumber).rightJustified(width)
-                   << "  " << row.text << "\n";
+            io.out << (row.heading >= 0 ? "  " : "") << QString::number(row.caseNumber).rightJustified(width) << "  "
+                   << row.text << "\n";
     }
     return ExitOk;
 }

@@ -5,9 +5,9 @@ namespace twcli {
 OptionSpec commonOptions()
 {
     OptionSpec s;
-    s.valueOptions = {QStringLiteral("format"), QStringLiteral("o"), QStringLiteral("coder"),
-                      QStringLiteral("rights"), QStringLiteral("lang")};
-    s.flagOptions = {QStringLiteral("json"), QStringLiteral("no-filter")};
+    s.valueOptions = { QStringLiteral("format"), QStringLiteral("o"), QStringLiteral("coder"), QStringLiteral("rights"),
+        QStringLiteral("lang") };
+    s.flagOptions = { QStringLiteral("json"), QStringLiteral("no-filter") };
     return s;
 }
 

@@ -16,19 +16,25 @@ namespace twcli {
 struct CliOptions {
     QString command;
     QString project;
-    QHash<QString, QString> values;          // --name VALUE or --name=VALUE
-    QSet<QString> flags;                     // --name
-    QHash<QString, QStringList> lists;       // options taking several words
-    QString error;                           // non-empty when the line is malformed
+    QHash<QString, QString> values; // --name VALUE or --name=VALUE
+    QSet<QString> flags; // --name
+    QHash<QString, QStringList> lists; // options taking several words
+    QString error; // non-empty when the line is malformed
 
-    bool has(const QString& name) const { return flags.contains(name) || values.contains(name) || lists.contains(name); }
-    QString value(const QString& name, const QString& fallback = QString()) const { return values.value(name, fallback); }
+    bool has(const QString& name) const
+    {
+        return flags.contains(name) || values.contains(name) || lists.contains(name);
+    }
+    QString value(const QString& name, const QString& fallback = QString()) const
+    {
+        return values.value(name, fallback);
+    }
 };
 
 // What a command accepts besides the common options.
 struct OptionSpec {
     QStringList valueOptions; // take one value
-    QStringList flagOptions;  // take none
+    QStringList flagOptions; // take none
     QHash<QString, int> listOptions; // take a fixed number of words
 };
 

@@ -18,12 +18,18 @@ namespace {
 QString stateName(int state)
 {
     switch (state) {
-    case tw::coding::StateCategory: return QStringLiteral("category");
-    case tw::coding::StateVirtualGroup: return QStringLiteral("virtual group");
-    case tw::coding::StateCode: return QStringLiteral("code");
-    case tw::coding::StateGroupedCode: return QStringLiteral("grouped code");
-    case tw::coding::StateHiddenCode: return QStringLiteral("hidden code");
-    default: return QString::number(state);
+    case tw::coding::StateCategory:
+        return QStringLiteral("category");
+    case tw::coding::StateVirtualGroup:
+        return QStringLiteral("virtual group");
+    case tw::coding::StateCode:
+        return QStringLiteral("code");
+    case tw::coding::StateGroupedCode:
+        return QStringLiteral("grouped code");
+    case tw::coding::StateHiddenCode:
+        return QStringLiteral("hidden code");
+    default:
+        return QString::number(state);
     }
 }
 
@@ -51,21 +57,17 @@ int runCodebook(const CliOptions& opts, CommandIo& io)
         QJsonArray items;
         for (const tw::coding::CodebookItem& it : cb.items()) {
             const QJsonValue parent = it.parent >= 0 ? QJsonValue(cb.item(it.parent).name) : QJsonValue();
-            items.append(QJsonObject{{"name", it.name},
-                                     {"state", it.state},
-                                     {"depth", it.depth},
-                                     {"parent", parent},
-                                     {"description", it.description},
-                                     {"shortcut", it.shortcut},
-                                     {"colour", it.isCode() ? QJsonValue(it.colour) : QJsonValue()}});
+            items.append(QJsonObject { { "name", it.name }, { "state", it.state }, { "depth", it.depth },
+                { "parent", parent }, { "description", it.description }, { "shortcut", it.shortcut },
+                { "colour", it.isCode() ? QJsonValue(it.colour) : QJsonValue() } });
         }
-        printJson(io.out, QJsonDocument(QJsonObject{{"items", items}}));
+        printJson(io.out, QJsonDocument(QJsonObject { { "items", items } }));
         return ExitOk;
     }
-    QList<QStringList> rows{{"ITEM", "STATE", "SHORTCUT", "COLOUR", "DESCRIPTION"}};
+    QList<QStringList> rows { { "ITEM", "STATE", "SHORTCUT", "COLOUR", "DESCRIPTION" } };
     for (const tw::coding::CodebookItem& it : cb.items()) {
-        rows.append({QString(it.depth * 2, u' ') + it.name, stateName(it.state), it.shortcut,
-                     it.isCode() ? QString::number(it.colour) : QString(), oneLine(it.description)});
+        rows.append({ QString(it.depth * 2, u' ') + it.name, stateName(it.state), it.shortcut,
+            it.isCode() ? QString::number(it.colour) : QString(), oneLine(it.description) });
     }
     printAligned(io.out, rows);
     io.out << cb.categoryCount() << " categories, " << cb.codeCount() << " codes\n";
@@ -98,7 +100,7 @@ int runCodings(const CliOptions& opts, CommandIo& io)
 
     const bool json = opts.flags.contains(QStringLiteral("json"));
     QJsonArray jsonRows;
-    QList<QStringList> rows{{"CASE", "VARIABLE", "CODE", "CODER", "DATE", "KEY", "COMMENT", "SEGMENT"}};
+    QList<QStringList> rows { { "CASE", "VARIABLE", "CODE", "CODER", "DATE", "KEY", "COMMENT", "SEGMENT" } };
     tw::NullProgress progress;
     const tw::Result<tw::coding::CodingWalkSummary> walked
         = tw::coding::walkCodings(p, cases.cases, walk, progress, [&](const tw::coding::WalkedDocument& d) {
@@ -137,7 +139,7 @@ int runCodings(const CliOptions& opts, CommandIo& io)
     for (const QString& m : walked->damaged)
         io.err << m << "\n";
     if (json)
-        printJson(io.out, QJsonDocument(QJsonObject{{"rows", jsonRows}}));
+        printJson(io.out, QJsonDocument(QJsonObject { { "rows", jsonRows } }));
     else
         printAligned(io.out, rows);
     return walked->damaged.isEmpty() ? int(ExitOk) : int(ExitPartial);

@@ -19,9 +19,9 @@ struct CommandIo {
 
 struct Command {
     QString name;
-    QString synopsis;    // options after PROJECT
-    QString summary;     // one line for --help
-    OptionSpec options;  // besides the common ones
+    QString synopsis; // options after PROJECT
+    QString summary; // one line for --help
+    OptionSpec options; // besides the common ones
     // Empty while the command is not built yet.
     std::function<int(const CliOptions&, CommandIo&)> run;
 };

@@ -15,17 +15,27 @@ QString kindName(const tw::store::VariableDictionary& dict, int i)
     using namespace tw::store;
     const VariableInfo& v = dict.at(i);
     switch (v.FieldType) {
-    case FtCharacter: return QStringLiteral("string");
+    case FtCharacter:
+        return QStringLiteral("string");
     case FtShortInteger:
-    case FtInteger: return dict.HasValueLabels(i) ? QStringLiteral("nominal") : QStringLiteral("integer");
-    case FtLogical: return QStringLiteral("logical");
-    case FtFloat: return QStringLiteral("real");
-    case FtDate: return QStringLiteral("date");
-    case FtTime: return QStringLiteral("time");
-    case FtDateTime: return QStringLiteral("datetime");
-    case FtBinaryMemo: return v.memoKind == MemoKind::Image ? QStringLiteral("image") : QStringLiteral("document");
-    case FtMemo: return QStringLiteral("memo");
-    default: return QStringLiteral("string");
+    case FtInteger:
+        return dict.HasValueLabels(i) ? QStringLiteral("nominal") : QStringLiteral("integer");
+    case FtLogical:
+        return QStringLiteral("logical");
+    case FtFloat:
+        return QStringLiteral("real");
+    case FtDate:
+        return QStringLiteral("date");
+    case FtTime:
+        return QStringLiteral("time");
+    case FtDateTime:
+        return QStringLiteral("datetime");
+    case FtBinaryMemo:
+        return v.memoKind == MemoKind::Image ? QStringLiteral("image") : QStringLiteral("document");
+    case FtMemo:
+        return QStringLiteral("memo");
+    default:
+        return QStringLiteral("string");
     }
 }
 
@@ -44,17 +54,14 @@ int runInfo(const CliOptions& opts, CommandIo& io)
         QJsonArray vars;
         for (int i = 0; i < dict.count(); ++i) {
             const tw::store::VariableInfo& v = dict.at(i);
-            vars.append(QJsonObject{{"name", v.Name}, {"fieldType", int(v.FieldType)}, {"kind", kindName(dict, i)},
-                                    {"hasLabels", dict.HasValueLabels(i)}, {"description", v.Description}});
+            vars.append(
+                QJsonObject { { "name", v.Name }, { "fieldType", int(v.FieldType) }, { "kind", kindName(dict, i) },
+                    { "hasLabels", dict.HasValueLabels(i) }, { "description", v.Description } });
         }
-        QJsonObject o{{"dataFile", p.dataFilePath()},
-                      {"cases", p.table()->recordCount()},
-                      {"variables", vars},
-                      {"documentVariables", QJsonArray::fromStringList(p.documentVariables())},
-                      {"imageVariables", QJsonArray::fromStringList(p.imageVariables())},
-                      {"categories", counts.categories},
-                      {"codes", counts.codes},
-                      {"filter", p.filter().expression}};
+        QJsonObject o { { "dataFile", p.dataFilePath() }, { "cases", p.table()->recordCount() }, { "variables", vars },
+            { "documentVariables", QJsonArray::fromStringList(p.documentVariables()) },
+            { "imageVariables", QJsonArray::fromStringList(p.imageVariables()) }, { "categories", counts.categories },
+            { "codes", counts.codes }, { "filter", p.filter().expression } };
         printJson(io.out, QJsonDocument(o));
         return ExitOk;
     }
@@ -64,11 +71,11 @@ int runInfo(const CliOptions& opts, CommandIo& io)
            << "Images:      " << p.imageVariables().join(QStringLiteral(", ")) << "\n"
            << "Codebook:    " << counts.categories << " categories, " << counts.codes << " codes\n"
            << "Filter:      " << p.filter().expression << "\n\nVariables:\n";
-    QList<QStringList> rows{{"NAME", "TYPE", "KIND", "LABELS", "DESCRIPTION"}};
+    QList<QStringList> rows { { "NAME", "TYPE", "KIND", "LABELS", "DESCRIPTION" } };
     for (int i = 0; i < dict.count(); ++i) {
         const tw::store::VariableInfo& v = dict.at(i);
-        rows.append({v.Name, QString::number(v.FieldType), kindName(dict, i),
-                     dict.HasValueLabels(i) ? QStringLiteral("yes") : QStringLiteral("no"), v.Description});
+        rows.append({ v.Name, QString::number(v.FieldType), kindName(dict, i),
+            dict.HasValueLabels(i) ? QStringLiteral("yes") : QStringLiteral("no"), v.Description });
     }
     printAligned(io.out, rows);
     return ExitOk;
@@ -96,14 +103,14 @@ int runRecord(const CliOptions& opts, CommandIo& io)
     if (opts.flags.contains(QStringLiteral("json"))) {
         QJsonArray arr;
         for (const tw::store::RecordRow& r : rows)
-            arr.append(QJsonObject{{"variable", r.name}, {"text", r.text}});
-        printJson(io.out, QJsonDocument(QJsonObject{{"case", recno}, {"count", count}, {"rows", arr}}));
+            arr.append(QJsonObject { { "variable", r.name }, { "text", r.text } });
+        printJson(io.out, QJsonDocument(QJsonObject { { "case", recno }, { "count", count }, { "rows", arr } }));
         return ExitOk;
     }
     io.out << "Case " << recno << " / " << count << "\n";
     QList<QStringList> table;
     for (const tw::store::RecordRow& r : rows)
-        table.append({r.name, r.text});
+        table.append({ r.name, r.text });
     printAligned(io.out, table);
     return ExitOk;
 }
@@ -118,7 +125,7 @@ CodebookCounts codebookCounts(tw::store::Project& project)
 {
     tw::coding::Codebook cb;
     cb.LoadCode(project.dataFilePath());
-    return {cb.categoryCount(), cb.codeCount()};
+    return { cb.categoryCount(), cb.codeCount() };
 }
 
 } // namespace twcli

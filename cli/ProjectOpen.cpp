@@ -8,7 +8,10 @@
 
 namespace twcli {
 
-QByteArray archivePassword() { return QByteArray(tw::zip::kDefaultArchivePassword); }
+QByteArray archivePassword()
+{
+    return QByteArray(tw::zip::kDefaultArchivePassword);
+}
 
 std::unique_ptr<CliProject> openProject(const CliOptions& opts, CommandIo& io, int* exitCode)
 {

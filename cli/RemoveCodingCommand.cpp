@@ -10,7 +10,7 @@ namespace twcli {
 
 int runRemoveCoding(const CliOptions& opts, CommandIo& io)
 {
-    for (const char* name : {"case", "variable", "marker"})
+    for (const char* name : { "case", "variable", "marker" })
         if (opts.value(QString::fromLatin1(name)).isEmpty()) {
             io.err << "remove-coding needs --case N --variable V --marker M\n";
             return ExitUsage;
@@ -43,8 +43,9 @@ int runRemoveCoding(const CliOptions& opts, CommandIo& io)
         return ExitRefused;
     }
     if (opts.flags.contains(QStringLiteral("json")))
-        printJson(io.out, QJsonDocument(QJsonObject{
-                              {"case", recno}, {"variable", variable}, {"marker", marker}, {"removed", true}}));
+        printJson(io.out,
+            QJsonDocument(QJsonObject {
+                { "case", recno }, { "variable", variable }, { "marker", marker }, { "removed", true } }));
     else
         io.out << "Removed coding " << marker << " from " << cell.name << "\n";
     return ExitOk;

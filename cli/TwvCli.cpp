@@ -70,7 +70,7 @@ int runTwv(const QStringList& args, QTextStream& out, QTextStream& err)
         err << "twv " << first << ": missing PROJECT\n";
         return ExitUsage;
     }
-    CommandIo io{out, err};
+    CommandIo io { out, err };
     return cmd->run(opts, io);
 }
 

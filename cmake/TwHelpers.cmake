@@ -25,19 +25,21 @@ function(tw_ui_module name)
   set_property(GLOBAL APPEND PROPERTY TW_UI_MODULES tw_${name})
 endfunction()
 
-# twcore: every engine module; never Qt Widgets.
+# twcore: every engine module; never Qt Widgets. The modules are linked once, in the order
+# their declared DEPS give (a module before what it uses): a module that uses another without
+# declaring it, or a lower module that reaches up, fails to link.
 function(tw_finish_core)
   get_property(mods GLOBAL PROPERTY TW_CORE_MODULES)
   add_library(twcore STATIC ${CMAKE_SOURCE_DIR}/src/TwCoreAnchor.cpp)
   target_include_directories(twcore PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(twcore PUBLIC Qt6::Core Qt6::Gui "$<LINK_GROUP:RESCAN,${mods}>"
+  target_link_libraries(twcore PUBLIC Qt6::Core Qt6::Gui ${mods}
     PkgConfig::LIBZIP PkgConfig::SQLITE3 PkgConfig::LIBPNG ZLIB::ZLIB)
 endfunction()
 
 function(tw_finish_ui)
   get_property(mods GLOBAL PROPERTY TW_UI_MODULES)
   add_library(twui STATIC ${CMAKE_SOURCE_DIR}/src/TwUiVersion.cpp)
-  target_link_libraries(twui PUBLIC twcore Qt6::Widgets Qt6::PrintSupport Qt6::Charts Qt6::Svg "$<LINK_GROUP:RESCAN,${mods}>")
+  target_link_libraries(twui PUBLIC twcore Qt6::Widgets Qt6::PrintSupport Qt6::Charts Qt6::Svg ${mods})
 endfunction()
 
 function(tw_add_gtest name)

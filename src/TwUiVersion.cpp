@@ -1,4 +1,7 @@
 // Anchor source for the twui library; the window modules carry the real code.
 namespace tw {
-int twuiAnchor() { return 0; }
+int twuiAnchor()
+{
+    return 0;
+}
 } // namespace tw

@@ -2,8 +2,14 @@
 
 namespace tw {
 
-QString versionString() { return QStringLiteral("3.2"); }
+QString versionString()
+{
+    return QStringLiteral("3.2");
+}
 
-QString designCaption() { return QStringLiteral("Tallyweave ") + QStringLiteral("Reader v") + versionString(); }
+QString designCaption()
+{
+    return QStringLiteral("Tallyweave ") + QStringLiteral("Reader v") + versionString();
+}
 
 } // namespace tw

@@ -23,8 +23,8 @@ struct BigProject {
         tw::dbf::Error err;
         auto t = tw::dbf::DbfTable::open(dbf, &err);
         for (int i = 0; i < kCases; ++i) {
-            t->appendRecord({QStringLiteral("Person %1").arg((i * 7919) % kCases), (i * 31) % 12 + 1,
-                             18 + (i * 17) % 70, QVariant()});
+            t->appendRecord({ QStringLiteral("Person %1").arg((i * 7919) % kCases), (i * 31) % 12 + 1,
+                18 + (i * 17) % 70, QVariant() });
         }
         t->flush();
         t.reset();

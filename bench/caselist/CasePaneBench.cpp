@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QProgressBar>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -25,7 +24,8 @@ QString makeTable(const QTemporaryDir& dir)
     tw::dbf::Error err;
     auto t = tw::dbf::DbfTable::open(dbf, &err);
     for (int i = 0; i < kCases; ++i)
-        t->appendRecord({QStringLiteral("Person %1").arg((i * 7919) % kCases), (i * 31) % 12 + 1, 18 + (i * 17) % 70});
+        t->appendRecord(
+            { QStringLiteral("Person %1").arg((i * 7919) % kCases), (i * 31) % 12 + 1, 18 + (i * 17) % 70 });
     t->flush();
     QFile vlb(dir.filePath(QStringLiteral("Big.VLB")));
     vlb.open(QIODevice::WriteOnly);
@@ -52,8 +52,6 @@ void BM_GroupedCaseListInPane(benchmark::State& state)
     project.options().caseTree = true;
     tw::store::CaseList list(project);
     tw::store::CasePane pane(list);
-    QProgressBar bar;
-    pane.setProgressBar(&bar);
     pane.resize(300, 600);
     pane.show();
     for (auto _ : state) {

@@ -17,8 +17,8 @@ QStringList codebookLines()
         for (int s = 0; s < 10; ++s) {
             lines.append(QStringLiteral("\tSub %1.%2").arg(c).arg(s));
             for (int k = 0; k < 10; ++k)
-                lines.append(QStringLiteral("\\\\Code %1.%2.%3\tdescription\t\t\t%4\tF\t")
-                                 .arg(c).arg(s).arg(k).arg(k * 1000));
+                lines.append(
+                    QStringLiteral("\\\\Code %1.%2.%3\tdescription\t\t\t%4\tF\t").arg(c).arg(s).arg(k).arg(k * 1000));
         }
     }
     return lines;
@@ -29,7 +29,7 @@ QStringList markers(int n)
     QStringList out;
     for (int i = 0; i < n; ++i)
         out.append(composeMarkerName(QStringLiteral("Code %1").arg(i % 500), 39814 + i % 300,
-                                     i % 3 ? QStringLiteral("Ann") : QStringLiteral("Bob+Ann"), MakeSegmentKey()));
+            i % 3 ? QStringLiteral("Ann") : QStringLiteral("Bob+Ann"), MakeSegmentKey()));
     return out;
 }
 

@@ -26,10 +26,10 @@ QByteArray makeDocument()
     for (int i = 0; i < kCodings; ++i) {
         const int start = int(rng.bounded(kChars - 2100));
         const int end = start + 20 + int(rng.bounded(1980));
-        const QByteArray name = "Code" + QByteArray::number(i % 40) + ":45000&Ann%" +
-                                QByteArray::number(100000000000LL + i) + '\xA6';
-        tags.append({start, "{\\*\\bkmkstart " + name + "}"});
-        tags.append({end, "{\\*\\bkmkend " + name + "}"});
+        const QByteArray name
+            = "Code" + QByteArray::number(i % 40) + ":45000&Ann%" + QByteArray::number(100000000000LL + i) + '\xA6';
+        tags.append({ start, "{\\*\\bkmkstart " + name + "}" });
+        tags.append({ end, "{\\*\\bkmkend " + name + "}" });
     }
     std::stable_sort(tags.begin(), tags.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
@@ -66,7 +66,7 @@ Shown& shown()
         s->display = tw::rtf::buildTextDocument(s->model);
         s->display.document->setTextWidth(600);
         s->display.document->documentLayout()->documentSize(); // lay out once, as the view does
-        QStringList lines{"Cat"};
+        QStringList lines { "Cat" };
         for (int i = 0; i < 40; ++i)
             lines << QStringLiteral("\\Code%1\t\t\t\t%2\tF").arg(i).arg(i * 1000);
         s->codebook.loadSectionLines(lines);

@@ -17,7 +17,7 @@ QList<tw::zip::ArchiveEntry> members(qint64 bytesEach)
         data.reserve(bytesEach);
         for (qint64 i = 0; data.size() < bytesEach; ++i)
             data += "{\\rtf1 case " + QByteArray::number(i) + " power conflict \\par}\n";
-        out.append({QLatin1String(name), data.left(bytesEach)});
+        out.append({ QLatin1String(name), data.left(bytesEach) });
     }
     return out;
 }
@@ -29,8 +29,8 @@ void BM_ExtractReaderArchive(benchmark::State& state)
     const qint64 each = state.range(0) << 20;
     tw::zip::writeArchive(archive, members(each), tw::zip::kDefaultArchivePassword);
     for (auto _ : state) {
-        const auto r = tw::zip::extractArchive(archive, tmp.path() + QStringLiteral("/out"),
-                                               tw::zip::kDefaultArchivePassword);
+        const auto r
+            = tw::zip::extractArchive(archive, tmp.path() + QStringLiteral("/out"), tw::zip::kDefaultArchivePassword);
         if (!r.ok)
             state.SkipWithError(qPrintable(r.error));
     }
@@ -46,7 +46,7 @@ void BM_OpenSupDBWithImages(benchmark::State& state)
         tw::supstore::SupStore store;
         store.OpenSupDB(data, QStringLiteral("Anna"));
         for (int i = 0; i < state.range(0); ++i)
-            store.appendImage({0, QStringLiteral("%1\t640\t480").arg(i), 0, QByteArray(200000, char(i)), qint32(i)});
+            store.appendImage({ 0, QStringLiteral("%1\t640\t480").arg(i), 0, QByteArray(200000, char(i)), qint32(i) });
     }
     for (auto _ : state) {
         tw::supstore::SupStore store;

@@ -416,9 +416,8 @@ void Codebook::GetInvisibleList()
 QStringList Codebook::hiddenCodes() const
 {
     QStringList out = m_hidden.values();
-    std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(out.begin(), out.end(),
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return out;
 }
 
@@ -517,7 +516,7 @@ CoderColour parseCoderColour(const QString& unscrambled)
 }
 
 QList<CoderColour> readCoderColours(int count, const std::function<QString(int)>& scrambledValue,
-                                    const std::function<QString(const QString&)>& unscramble)
+    const std::function<QString(const QString&)>& unscramble)
 {
     QList<CoderColour> out;
     if (count <= 1)
@@ -538,8 +537,7 @@ QList<CoderColour> readCoderColours(const tw::ini::IniFile& settings)
     const int count = settings.readInteger(u"COLORS", u"Foreground", 0);
     settings.readBool(u"COLORS", u"Background", false); // read and not used
     return readCoderColours(
-        count,
-        [&](int i) { return settings.readString(u"COLORS", QStringLiteral("Color #") + QString::number(i)); },
+        count, [&](int i) { return settings.readString(u"COLORS", QStringLiteral("Color #") + QString::number(i)); },
         [](const QString& s) { return tw::ini::UnscrambleText(s); });
 }
 

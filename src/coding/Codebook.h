@@ -40,15 +40,15 @@ constexpr int kDefaultCodeColour = 255; // pure red (0x00BBGGRR)
 struct CodebookItem {
     QString name;
     int state = StateCategory;
-    bool checked = false;       // working flag behind hiding and virtual grouping
-    QString description;        // codes only; line breaks as CR LF
+    bool checked = false; // working flag behind hiding and virtual grouping
+    QString description; // codes only; line breaks as CR LF
     QString extraText1;
     QString extraText2;
-    QString shortcut;           // codes only
+    QString shortcut; // codes only
     int colour = kDefaultCodeColour;
-    int parent = -1;            // absolute index of the parent, -1 at the root
-    QList<int> children;        // absolute indexes, in order
-    int depth = 0;              // root = 0
+    int parent = -1; // absolute index of the parent, -1 at the root
+    QList<int> children; // absolute indexes, in order
+    int depth = 0; // root = 0
 
     bool isCode() const { return state == StateCode || state == StateGroupedCode || state == StateHiddenCode; }
     bool isCategory() const { return state == StateCategory || state == StateVirtualGroup; }
@@ -76,7 +76,7 @@ public:
     void LoadCode(const QString& projectFile);
     void LoadCode(const tw::ini::IniFile& settings);
     // This edition never writes the codebook.
-    void SaveCode() {}
+    void SaveCode() { }
     void clear();
 
     // --- Items ---------------------------------------------------------------
@@ -147,7 +147,7 @@ private:
     ColourMode m_colourMode = ColourMode::ByCode;
     QList<CoderColour> m_coderColours;
     QMap<QString, int> m_colourTable; // upper-cased name -> colour
-    QMap<QString, QString> m_hidden;  // upper-cased name -> name
+    QMap<QString, QString> m_hidden; // upper-cased name -> name
     QStringList m_groupMap;
 };
 
@@ -166,7 +166,7 @@ constexpr int kMaxCoderColours = 4096;
 // through scrambledValue(i) (the stored "Color #i" text) and unscramble.
 // At most kMaxCoderColours entries are read.
 QList<CoderColour> readCoderColours(int count, const std::function<QString(int)>& scrambledValue,
-                                    const std::function<QString(const QString&)>& unscramble);
+    const std::function<QString(const QString&)>& unscramble);
 
 // The coder colours of a project settings file ("COLORS": "Foreground", "Color #i").
 QList<CoderColour> readCoderColours(const tw::ini::IniFile& settings);

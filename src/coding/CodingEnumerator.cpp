@@ -10,7 +10,7 @@ namespace {
 
 // Steps 3 and 4 of every reader: visibility, virtual groups, parsing.
 void collect(const QStringList& names, const AccessContext& access, const Codebook* virtualGroups,
-             const std::function<void(const QString& marker, Coding& coding)>& fill, DocumentCodings& out)
+    const std::function<void(const QString& marker, Coding& coding)>& fill, DocumentCodings& out)
 {
     QStringList visible = names;
     CheckCodeListAccess(visible, access.rights, access.coder);
@@ -36,8 +36,8 @@ bool mayHoldCodings(QByteArrayView storedText)
     return storedText.contains(QByteArrayView("bkmkstart"));
 }
 
-DocumentCodings codingsFromBookmarks(const QList<BookmarkSpan>& bookmarks, const AccessContext& access,
-                                     const Codebook* virtualGroups)
+DocumentCodings codingsFromBookmarks(
+    const QList<BookmarkSpan>& bookmarks, const AccessContext& access, const Codebook* virtualGroups)
 {
     DocumentCodings out;
     out.loaded = true;
@@ -107,8 +107,7 @@ bool parseAreaLine(const QString& line, Coding& area)
     return true;
 }
 
-DocumentCodings enumerateImageCodings(const QString& mmInfo, const AccessContext& access,
-                                      const Codebook* virtualGroups)
+DocumentCodings enumerateImageCodings(const QString& mmInfo, const AccessContext& access, const Codebook* virtualGroups)
 {
     DocumentCodings out;
     if (mmInfo.isEmpty())

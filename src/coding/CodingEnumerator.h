@@ -31,9 +31,9 @@ struct AccessContext {
 };
 
 struct Coding {
-    QString marker;   // the stored marker name
+    QString marker; // the stored marker name
     QString reported; // marker after GetVirtualCodes (equals marker when not grouped)
-    CodeInfo info;    // parsed from `reported`
+    CodeInfo info; // parsed from `reported`
     // Text documents: the coded plain text and its character range [start, end).
     QString text;
     int start = -1;
@@ -46,9 +46,9 @@ struct Coding {
 struct DocumentCodings {
     QList<Coding> codings;
     bool loaded = false; // the document was parsed (false: skipped by the pre-check or unreadable)
-    QString error;       // why a document could not be read (it then counts as uncoded)
+    QString error; // why a document could not be read (it then counts as uncoded)
     QStringList messages; // GetCodeinfo messages of individual markers
-    int imageWidth = 0;  // image documents: from the header line
+    int imageWidth = 0; // image documents: from the header line
     int imageHeight = 0;
 };
 
@@ -64,13 +64,13 @@ struct BookmarkSpan {
 };
 
 // Codings among a loaded document's bookmarks (each name once).
-DocumentCodings codingsFromBookmarks(const QList<BookmarkSpan>& bookmarks, const AccessContext& access,
-                                     const Codebook* virtualGroups = nullptr);
+DocumentCodings codingsFromBookmarks(
+    const QList<BookmarkSpan>& bookmarks, const AccessContext& access, const Codebook* virtualGroups = nullptr);
 
 // Codings of an RTF text document. With a codebook given, grouped codes are
 // reported under their group (GetVirtualCodes).
-DocumentCodings enumerateTextCodings(const QByteArray& rtf, const AccessContext& access,
-                                     const Codebook* virtualGroups = nullptr);
+DocumentCodings enumerateTextCodings(
+    const QByteArray& rtf, const AccessContext& access, const Codebook* virtualGroups = nullptr);
 
 // MMInfo lines into their marker names, last line first: a line beginning with
 // "[" becomes the text after its first "] ", any other line is removed.
@@ -85,7 +85,7 @@ QString ReadAreas(const QString& documentValue, const MmInfoLookup& mmInfoByKey)
 bool parseAreaLine(const QString& line, Coding& area);
 
 // Codings of an image document from its MMInfo text.
-DocumentCodings enumerateImageCodings(const QString& mmInfo, const AccessContext& access,
-                                      const Codebook* virtualGroups = nullptr);
+DocumentCodings enumerateImageCodings(
+    const QString& mmInfo, const AccessContext& access, const Codebook* virtualGroups = nullptr);
 
 } // namespace tw::coding

@@ -41,8 +41,8 @@ QString readCell(const DocumentCell& cell, QByteArray* rtf)
     if (!cell.table)
         return named(name, QStringLiteral("no case table is open"));
     if (!cell.table->isValidRecord(cell.record))
-        return named(name, QStringLiteral("there is no case %1 (the table has %2)")
-                               .arg(cell.record).arg(cell.table->recordCount()));
+        return named(name,
+            QStringLiteral("there is no case %1 (the table has %2)").arg(cell.record).arg(cell.table->recordCount()));
     if (cell.field < 0 || cell.field >= cell.table->fieldCount() || !cell.table->field(cell.field).isDocument())
         return named(name, QStringLiteral("not a text document variable"));
     tw::dbf::Error err;
@@ -56,8 +56,8 @@ QString readCell(const DocumentCell& cell, QByteArray* rtf)
 
 } // namespace
 
-CodingResult addCoding(QByteArrayView rtf, const QString& marker, qsizetype start, qsizetype end,
-                       const QString& documentName)
+CodingResult addCoding(
+    QByteArrayView rtf, const QString& marker, qsizetype start, qsizetype end, const QString& documentName)
 {
     if (!tw::rtf::looksLikeRtf(rtf))
         return failure(documentName, QStringLiteral("the document is empty or not RTF"));
@@ -66,8 +66,11 @@ CodingResult addCoding(QByteArrayView rtf, const QString& marker, qsizetype star
         return failure(documentName, read.error);
     const QString& text = read.document.text;
     if (start < 0 || end <= start || end > text.size())
-        return failure(documentName, QStringLiteral("the selection %1..%2 is not inside the text (%3 characters)")
-                                         .arg(start).arg(end).arg(text.size()));
+        return failure(documentName,
+            QStringLiteral("the selection %1..%2 is not inside the text (%3 characters)")
+                .arg(start)
+                .arg(end)
+                .arg(text.size()));
     if (text.mid(start, end - start).trimmed().isEmpty())
         return failure(documentName, QStringLiteral("the selection holds no text to code"));
     const tw::rtf::EditResult edit = tw::rtf::insertBookmark(rtf, marker, start, end);

@@ -31,9 +31,9 @@ class Project;
 namespace tw::coding {
 
 struct CodingResult {
-    QByteArray rtf;     // the edited document (empty on error)
-    QString marker;     // the marker name that was inserted or removed
-    QString error;      // empty on success
+    QByteArray rtf; // the edited document (empty on error)
+    QString marker; // the marker name that was inserted or removed
+    QString error; // empty on success
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -41,9 +41,9 @@ struct CodingResult {
 // Build it with documentCellOf() so that those facts come from the open project.
 struct DocumentCell {
     tw::dbf::DbfTable* table = nullptr;
-    int record = 0;     // 1-based case number
-    int field = -1;     // field index of the document variable
-    QString name;       // for messages: "case 3, Interview"
+    int record = 0; // 1-based case number
+    int field = -1; // field index of the document variable
+    QString name; // for messages: "case 3, Interview"
     QString archivePath; // not empty: the project was extracted from this reader archive
     bool readOnly = false; // the variable's ReadOnly attribute
 };
@@ -98,8 +98,8 @@ tw::Result<CodingEdit> removeStoredCoding(
 
 // Wraps the model range [start, end) in a bookmark pair named `marker`. The range must hold
 // at least one character that is not white space.
-CodingResult addCoding(QByteArrayView rtf, const QString& marker, qsizetype start, qsizetype end,
-                       const QString& documentName = QString());
+CodingResult addCoding(
+    QByteArrayView rtf, const QString& marker, qsizetype start, qsizetype end, const QString& documentName = QString());
 
 // Deletes the bookmark pair named `marker`, keeping its text.
 CodingResult removeCoding(QByteArrayView rtf, const QString& marker, const QString& documentName = QString());
@@ -107,8 +107,8 @@ CodingResult removeCoding(QByteArrayView rtf, const QString& marker, const QStri
 // The new coding's marker name for a code (after the last "\" of the drop-down text), or
 // an error when the code or coder name would make the marker unreadable (":" in the code,
 // "%" in the coder) or the code is empty.
-CodingResult composeNewMarker(const QString& dropDownText, int dayNumber, const QString& coder,
-                              const QString& key = MakeSegmentKey());
+CodingResult composeNewMarker(
+    const QString& dropDownText, int dayNumber, const QString& coder, const QString& key = MakeSegmentKey());
 
 // Stores a document into its cell (crash-safe memo write).
 QString storeDocument(const DocumentCell& cell, QByteArrayView rtf);

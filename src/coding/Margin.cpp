@@ -21,9 +21,9 @@ namespace tw::coding {
 // --- Geometry -------------------------------------------------------------------
 
 TextDocumentGeometry::TextDocumentGeometry(const QTextDocument* document, const tw::rtf::PositionMap* map)
-    : m_doc(document), m_map(map)
-{
-}
+    : m_doc(document)
+    , m_map(map)
+{ }
 
 MarginLine TextDocumentGeometry::lineAt(qsizetype modelPos) const
 {
@@ -37,7 +37,7 @@ MarginLine TextDocumentGeometry::lineAt(qsizetype modelPos) const
         return {};
     QAbstractTextDocumentLayout* layout = m_doc->documentLayout();
     const QRectF rect = layout->blockBoundingRect(block);
-    MarginLine line{rect.top() + m_topOffset, rect.height()};
+    MarginLine line { rect.top() + m_topOffset, rect.height() };
     if (const QTextLayout* tl = block.layout()) {
         const int inBlock = std::clamp(docPos - block.position(), 0, std::max(0, block.length() - 1));
         const QTextLine tline = tl->lineForTextPosition(inBlock);
@@ -49,11 +49,19 @@ MarginLine TextDocumentGeometry::lineAt(qsizetype modelPos) const
     return line;
 }
 
-FontLabelMetrics::FontLabelMetrics(const QFont& font) : m_font(font) {}
+FontLabelMetrics::FontLabelMetrics(const QFont& font)
+    : m_font(font)
+{ }
 
-int FontLabelMetrics::height() const { return QFontMetrics(m_font).boundingRect(QStringLiteral("jlqo")).height(); }
+int FontLabelMetrics::height() const
+{
+    return QFontMetrics(m_font).boundingRect(QStringLiteral("jlqo")).height();
+}
 
-int FontLabelMetrics::width(const QString& text) const { return QFontMetrics(m_font).horizontalAdvance(text); }
+int FontLabelMetrics::width(const QString& text) const
+{
+    return QFontMetrics(m_font).horizontalAdvance(text);
+}
 
 int FontLabelMetrics::textHeight(const QString& text) const
 {
@@ -64,7 +72,7 @@ int FontLabelMetrics::textHeight(const QString& text) const
 
 QString ApplyGroupName(const Codebook& codebook, const QString& marker)
 {
-    QStringList one{marker};
+    QStringList one { marker };
     codebook.GetVirtualCodes(one);
     return one.isEmpty() ? marker : one.first();
 }
@@ -80,9 +88,8 @@ void placeEntry(LocationSet& e, const MarginGeometry& geometry, int labelHeight)
     e.x = kMarginFirstX;
 }
 
-void CollectLocations(const tw::rtf::Document& document, const MarginGeometry& geometry,
-                      const QStringList& allowed, const Codebook& codebook, bool byCoder, int labelHeight,
-                      QList<LocationSet>& entries)
+void CollectLocations(const tw::rtf::Document& document, const MarginGeometry& geometry, const QStringList& allowed,
+    const Codebook& codebook, bool byCoder, int labelHeight, QList<LocationSet>& entries)
 {
     entries.clear();
     if (allowed.isEmpty())
@@ -213,8 +220,8 @@ int MarginState::selectedIndex() const
     return -1;
 }
 
-void MarginState::refresh(const MarginGeometry& geometry, const Codebook& codebook, const QString& rights,
-                          const QString& coder, bool rebuild)
+void MarginState::refresh(
+    const MarginGeometry& geometry, const Codebook& codebook, const QString& rights, const QString& coder, bool rebuild)
 {
     if (m_suspended)
         return;
@@ -236,7 +243,7 @@ void MarginState::LayoutMargin(const MarginGeometry& geometry, const Codebook& c
         else
             m_entries.clear();
         std::stable_sort(m_entries.begin(), m_entries.end(),
-                         [](const LocationSet& a, const LocationSet& b) { return a.top < b.top; });
+            [](const LocationSet& a, const LocationSet& b) { return a.top < b.top; });
     } else {
         for (LocationSet& e : m_entries)
             placeEntry(e, geometry, m_labelHeight);
@@ -263,8 +270,8 @@ void MarginState::paint(QPainter& painter, const Codebook& codebook, const QFont
         QPen pen(fromWindowsColour(e.colour));
         pen.setWidth(selected ? 3 : 2);
         painter.setPen(pen);
-        const QPoint pts[4] = {{e.x, e.top}, {e.x + kMarginBracketWidth, e.top},
-                               {e.x + kMarginBracketWidth, e.bottom}, {e.x, e.bottom}};
+        const QPoint pts[4] = { { e.x, e.top }, { e.x + kMarginBracketWidth, e.top },
+            { e.x + kMarginBracketWidth, e.bottom }, { e.x, e.bottom } };
         painter.drawPolyline(pts, 4);
     }
     QFont normal = labelFont;

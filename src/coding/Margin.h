@@ -13,7 +13,7 @@ class QTextDocument;
 namespace tw::rtf {
 struct Document;
 class PositionMap;
-}
+} // namespace tw::rtf
 
 // The coding margin beside a text document: one bracket per visible coding, spanning its
 // lines, with the code's name beside it.
@@ -84,8 +84,8 @@ private:
 class LabelMetrics {
 public:
     virtual ~LabelMetrics() = default;
-    virtual int height() const = 0;                    // text height of "jlqo"
-    virtual int width(const QString& text) const = 0;  // label width
+    virtual int height() const = 0; // text height of "jlqo"
+    virtual int width(const QString& text) const = 0; // label width
     virtual int textHeight(const QString& text) const { return (void)text, height(); }
 };
 
@@ -103,27 +103,26 @@ private:
 
 // One drawn coded segment.
 struct LocationSet {
-    QString code;           // the marker's text before the first ":"
-    QString marker;         // the full marker name
+    QString code; // the marker's text before the first ":"
+    QString marker; // the full marker name
     bool hasComment = false;
-    MarginLine startLine;   // the lines holding the start and the end
+    MarginLine startLine; // the lines holding the start and the end
     MarginLine endLine;
-    int top = 0;            // pixels in the view's client area
+    int top = 0; // pixels in the view's client area
     int bottom = 0;
     int labelTop = 0;
-    qsizetype startPosition = 0;  // model positions of the start and end tags
+    qsizetype startPosition = 0; // model positions of the start and end tags
     qsizetype endPosition = 0;
-    int x = kMarginFirstX;  // left edge of the bracket
+    int x = kMarginFirstX; // left edge of the bracket
     int colour = kMarginNoColour;
-    bool unterminated = false;    // the start tag has no end tag: drawn to the end of the document
+    bool unterminated = false; // the start tag has no end tag: drawn to the end of the document
 };
 
 // Builds the entries of a document for the allowed marker names (or their grouped form,
 // ApplyGroupName), in start-tag order. Colours by coder when byCoder, by code otherwise,
 // from the codebook's colour table (255 when absent).
-void CollectLocations(const tw::rtf::Document& document, const MarginGeometry& geometry,
-                      const QStringList& allowed, const Codebook& codebook, bool byCoder,
-                      int labelHeight, QList<LocationSet>& entries);
+void CollectLocations(const tw::rtf::Document& document, const MarginGeometry& geometry, const QStringList& allowed,
+    const Codebook& codebook, bool byCoder, int labelHeight, QList<LocationSet>& entries);
 
 // The name with its code replaced by its virtual group's name when the code is grouped.
 QString ApplyGroupName(const Codebook& codebook, const QString& marker);
@@ -144,8 +143,8 @@ MarginHit HitTestMargin(const QList<LocationSet>& entries, const LabelMetrics& m
 
 // Hint of an entry: GetCodeHint, plus a note for a coding without end mark.
 QString marginHint(const Codebook& codebook, const LocationSet& entry);
-inline constexpr const char* kUnterminatedNote =
-    "This coding has no end mark in the document; it is drawn to the end of the document.";
+inline constexpr const char* kUnterminatedNote
+    = "This coding has no end mark in the document; it is drawn to the end of the document.";
 
 // The margin state kept per document view.
 class MarginState {
@@ -158,8 +157,8 @@ public:
 
     // RefreshMarks without drawing: the visible marker list (CheckCodeListAccess, sorted),
     // then LayoutMargin. Does nothing while suspended.
-    void refresh(const MarginGeometry& geometry, const Codebook& codebook, const QString& rights,
-                 const QString& coder, bool rebuild);
+    void refresh(const MarginGeometry& geometry, const Codebook& codebook, const QString& rights, const QString& coder,
+        bool rebuild);
     // LayoutMargin: with rebuild CollectLocations + sort by top; otherwise recompute positions.
     void LayoutMargin(const MarginGeometry& geometry, const Codebook& codebook, bool rebuild);
 

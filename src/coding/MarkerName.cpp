@@ -71,8 +71,7 @@ QString GetCodeHint(const Codebook& codebook, const QString& marker)
     const CodeInfo info = GetCodeInfo(marker);
     const QString crlf = QStringLiteral("\r\n");
     QString hint = QStringLiteral("Category: ") + codebook.FindCategory(info.code) + crlf + QStringLiteral("Code: ")
-                   + info.code + crlf + QStringLiteral("Date: ") + info.date + crlf + QStringLiteral("Coder: ")
-                   + info.coder;
+        + info.code + crlf + QStringLiteral("Date: ") + info.date + crlf + QStringLiteral("Coder: ") + info.coder;
     if (!info.comment.isEmpty())
         hint += crlf + crlf + info.comment;
     return hint;

@@ -27,7 +27,7 @@ struct CodeInfo {
     QString key;
     QString comment; // line breaks as CR LF
     QString coder;
-    QString date;    // the day number in the short date format; empty if none
+    QString date; // the day number in the short date format; empty if none
     int dayNumber = 0;
     bool hasDate = false;
     // "GetCodeinfo " + the unparsed rest when the marker could not be processed

@@ -15,8 +15,8 @@ const QString kCompany = QStringLiteral("Northfold Labs");
 QString findProgramFolder()
 {
     const QString appDir = QCoreApplication::applicationDirPath();
-    for (const QString& candidate : {appDir + QStringLiteral("/../share/tallyweave"),
-                                     QStringLiteral(TW_SOURCE_RESOURCES)}) {
+    for (const QString& candidate :
+        { appDir + QStringLiteral("/../share/tallyweave"), QStringLiteral(TW_SOURCE_RESOURCES) }) {
         if (QFileInfo(candidate).isDir())
             return QDir(candidate).absolutePath();
     }
@@ -40,6 +40,9 @@ AppFolders AppFolders::standard()
     return f;
 }
 
-QString AppFolders::programSettingsFile() const { return user + QStringLiteral("/Tallyweave.ini"); }
+QString AppFolders::programSettingsFile() const
+{
+    return user + QStringLiteral("/Tallyweave.ini");
+}
 
 } // namespace tw::store

@@ -24,7 +24,11 @@ bool isNone(const QString& choice)
 // Clears a flag when the build ends, however it ends.
 struct FlagGuard {
     bool& flag;
-    explicit FlagGuard(bool& f) : flag(f) { flag = true; }
+    explicit FlagGuard(bool& f)
+        : flag(f)
+    {
+        flag = true;
+    }
     ~FlagGuard() { flag = false; }
 };
 
@@ -103,8 +107,8 @@ SortKey sortKeyFor(const VariableDictionary& dict, const Grouping& grouping)
     key.expression = sortKeyPart(dict.FindVariable(grouping.main), grouping.main, &order);
     key.parts << order;
     if (grouping.hasSecondary()) {
-        key.expression += QLatin1Char('+')
-            + sortKeyPart(dict.FindVariable(grouping.secondary), grouping.secondary, &order);
+        key.expression
+            += QLatin1Char('+') + sortKeyPart(dict.FindVariable(grouping.secondary), grouping.secondary, &order);
         key.parts << order;
     }
     return key;
@@ -132,12 +136,12 @@ QStringList groupingChoicesFields(const VariableDictionary& dict)
 
 QStringList descriptorDialogVariables(const VariableDictionary& dict)
 {
-    return QStringList{QStringLiteral("CASENUM")} + groupingChoicesFields(dict);
+    return QStringList { QStringLiteral("CASENUM") } + groupingChoicesFields(dict);
 }
 
 QStringList groupingChoices(const VariableDictionary& dict)
 {
-    return QStringList{noneGroupingText()} + groupingChoicesFields(dict);
+    return QStringList { noneGroupingText() } + groupingChoicesFields(dict);
 }
 
 QStringList secondaryChoices(const QStringList& mainItems, const QString& selectedMain)
@@ -195,7 +199,9 @@ CaseMenuState caseMenuState(const QString& rights, bool treeDisplay)
     return s;
 }
 
-CaseList::CaseList(Project& project) : m_project(project) {}
+CaseList::CaseList(Project& project)
+    : m_project(project)
+{ }
 
 void CaseList::ActivateDesc()
 {
@@ -212,19 +218,25 @@ void CaseList::ActivateDesc(const QString& templ)
         m_descFields.push_back(t ? t->fieldIndex(name) : -1);
 }
 
-QString CaseList::GetDesc(int caseNumber)
+QString CaseList::descriptor(
+    int caseNumber, const QString& templ, const QStringList& vars, const std::vector<int>& fields) const
 {
-    QString d = m_template;
+    QString d = templ;
     if (d.contains(kCaseNum))
         d.replace(kCaseNum, QString::number(caseNumber));
     const dbf::DbfTable* t = m_project.table();
     VariableDictionary& dict = m_project.dictionary();
-    for (qsizetype i = 0; i < m_descVars.size(); ++i) {
-        const QString& name = m_descVars.at(i);
-        const QString raw = t ? t->text(caseNumber, m_descFields[size_t(i)]) : QString();
+    for (qsizetype i = 0; i < vars.size(); ++i) {
+        const QString& name = vars.at(i);
+        const QString raw = t ? t->text(caseNumber, fields[size_t(i)]) : QString();
         d.replace(QLatin1Char('{') + name + QLatin1Char('}'), dict.FormatValue(name, raw));
     }
     return d;
+}
+
+QString CaseList::GetDesc(int caseNumber)
+{
+    return descriptor(caseNumber, m_template, m_descVars, m_descFields);
 }
 
 QString CaseList::GetDesc()
@@ -243,9 +255,9 @@ void CaseList::reset()
     m_caseCount = 0;
 }
 
-// Orders every visible record by the key parts; on failure the natural order is used and
-// the index message is set.
-bool CaseList::makeOrder(const SortKey& key, CaseListResult& r)
+// Orders every visible record by the key parts into r.order; on failure the natural order is
+// used and the index message is set.
+bool CaseList::makeOrder(const SortKey& key, CaseListResult& r, tw::Progress& progress) const
 {
     const dbf::DbfTable& t = *m_project.table();
     std::vector<int> natural;
@@ -255,12 +267,12 @@ bool CaseList::makeOrder(const SortKey& key, CaseListResult& r)
 
     auto fail = [&] {
         r.indexMessage = QStringLiteral("Cannot create index: ") + key.expression;
-        m_order = std::move(natural);
+        r.order = std::move(natural);
         return false;
     };
 
     if (key.parts.isEmpty()) {
-        m_order = std::move(natural);
+        r.order = std::move(natural);
         return true;
     }
     std::vector<xbase::Expression> exprs;
@@ -280,6 +292,12 @@ bool CaseList::makeOrder(const SortKey& key, CaseListResult& r)
             if (!exprs[p].key(natural[i], &keys[i * parts + p], &err))
                 return fail();
         }
+        // A stop asked while the keys are made leaves the natural order (the rows stop at once).
+        if ((i + 1) % kProgressEvery == 0 && !progress.update(0)) {
+            r.stopped = true;
+            r.order = std::move(natural);
+            return true;
+        }
     }
     std::vector<size_t> idx(n);
     std::iota(idx.begin(), idx.end(), size_t(0));
@@ -291,135 +309,165 @@ bool CaseList::makeOrder(const SortKey& key, CaseListResult& r)
         }
         return false;
     });
-    m_order.clear();
-    m_order.reserve(n);
+    r.order.clear();
+    r.order.reserve(n);
     for (size_t i : idx)
-        m_order.push_back(natural[i]);
+        r.order.push_back(natural[i]);
     return true;
 }
 
-CaseListResult CaseList::LoadRecordList(int preferredCase, BuildProgress* progress)
+CaseListResult CaseList::LoadRecordList(int preferredCase)
+{
+    tw::NullProgress progress;
+    return LoadRecordList(preferredCase, progress);
+}
+
+CaseListResult CaseList::LoadRecordList(int preferredCase, tw::Progress& progress)
 {
     CaseListResult r;
-    ProjectOptions& opts = m_project.options();
+    {
+        FlagGuard building(m_building);
+        r = BuildRecordList(preferredCase, progress);
+    }
+    acceptBuild(r);
+    dbf::DbfTable* table = m_project.table();
+    if (table && table->isValidRecord(r.currentCase))
+        table->goTo(r.currentCase);
+    return r;
+}
+
+void CaseList::acceptBuild(const CaseListResult& r)
+{
+    if (r.orderMade) {
+        m_order = r.order;
+        m_haveOrder = true;
+    }
+    ActivateDesc(r.templateInUse);
+    m_project.setListRebuild(false);
+    m_caseCount = r.caseCount;
+}
+
+CaseListResult CaseList::BuildRecordList(int preferredCase, tw::Progress& progress) const
+{
+    CaseListResult r;
+    const ProjectOptions& opts = m_project.options();
     const FilterState& filter = m_project.filter();
     r.tree = opts.caseTree;
     r.filtered = !filter.expression.isEmpty();
-    dbf::DbfTable* table = m_project.table();
+    const dbf::DbfTable* table = m_project.table();
+    r.templateInUse = QLatin1Char(' ') + opts.description;
 
-    if (progress)
-        progress->start(table ? table->recordCount() : 0);
-    {
-        FlagGuard building(m_building);
-        ActivateDesc();
-        const Grouping grouping = Grouping::parse(opts.group);
-        const SortKey key = sortKeyFor(m_project.dictionary(), grouping);
+    progress.start(QStringLiteral("Building the case list"), table ? table->recordCount() : 0);
+    const Grouping grouping = Grouping::parse(opts.group);
+    const SortKey key = sortKeyFor(m_project.dictionary(), grouping);
 
-        if (!table) {
-            r.ok = false;
-            r.message = QStringLiteral("No project is open.");
+    if (!table) {
+        r.ok = false;
+        r.message = QStringLiteral("No project is open.");
+    } else {
+        if (m_project.listRebuild() || !m_haveOrder) {
+            makeOrder(key, r, progress);
+            r.orderMade = true;
         } else {
-            if (m_project.listRebuild() || !m_haveOrder) {
-                makeOrder(key, r);
-                m_haveOrder = true;
-            }
-            r.totalCount = table->recordCount();
+            r.order = m_order;
+        }
+        r.totalCount = table->recordCount();
 
-            // The records the filter lets through, in case-list order.
-            std::vector<int> visible;
-            bool filterOk = true;
-            if (!filter.condition.isEmpty()) {
-                QString err;
-                int total = r.totalCount;
-                if (!m_customFilter) {
-                    err = QStringLiteral("Filtering by coding conditions is not available.");
-                    filterOk = false;
-                } else {
-                    filterOk = m_customFilter(m_project, m_order, &visible, &total, &err);
-                    r.totalCount = total;
-                }
-                if (!filterOk) {
-                    r.ok = false;
-                    r.message = err;
-                }
-            } else if (r.filtered) {
-                std::vector<int> passing;
-                QString err;
-                if (!xbase::filterRecords(*table, filter.expression, &passing, &err)) {
-                    filterOk = false;
-                    r.ok = false;
-                    r.message = err;
-                } else {
-                    std::vector<char> pass(size_t(table->recordCount()) + 1, 0);
-                    for (int rec : passing) {
-                        if (rec >= 1 && rec <= table->recordCount())
-                            pass[size_t(rec)] = 1;
-                    }
-                    visible.reserve(passing.size());
-                    for (int rec : m_order) {
-                        if (pass[size_t(rec)])
-                            visible.push_back(rec);
-                    }
-                }
+        // The records the filter lets through, in case-list order.
+        std::vector<int> visible;
+        bool filterOk = !r.stopped;
+        if (!filterOk) {
+            // Stopped while ordering: no rows.
+        } else if (!filter.condition.isEmpty()) {
+            QString err;
+            int total = r.totalCount;
+            if (!m_customFilter) {
+                err = QStringLiteral("Filtering by coding conditions is not available.");
+                filterOk = false;
             } else {
-                visible = m_order;
+                filterOk = m_customFilter(m_project, r.order, &visible, &total, &err);
+                r.totalCount = total;
             }
-
-            // Grouping fields; a missing variable means no headings.
-            VariableDictionary& dict = m_project.dictionary();
-            const int mainVar = grouping.hasMain() ? dict.VariableIndex(grouping.main) : -1;
-            const int secVar = grouping.hasSecondary() ? dict.VariableIndex(grouping.secondary) : -1;
-            const int mainField = mainVar >= 0 ? table->fieldIndex(grouping.main) : -1;
-            const int secField = secVar >= 0 ? table->fieldIndex(grouping.secondary) : -1;
-            const bool headings = r.tree && mainField >= 0;
-
-            m_template = QLatin1Char(' ') + opts.description;
-
-            if (filterOk) {
-                r.rows.reserve(visible.size() + (headings ? visible.size() / 8 : 0));
-                r.cases.reserve(visible.size());
-                int current = -1;
-                int count = 0;
-                for (int rec : visible) {
-                    CaseRow row;
-                    row.text = GetDesc(rec);
-                    row.caseNumber = rec;
-                    ++count;
-                    if (headings) {
-                        QString h = dict.FormatValueAt(mainVar, table->text(rec, mainField));
-                        if (secField >= 0)
-                            h += QStringLiteral(" / ") + dict.FormatValueAt(secVar, table->text(rec, secField));
-                        if (current < 0 || r.rows[size_t(current)].text != h) {
-                            CaseRow head;
-                            head.kind = CaseRow::Heading;
-                            head.text = h;
-                            current = int(r.rows.size());
-                            r.rows.push_back(std::move(head));
-                        }
-                        row.heading = current;
-                    }
-                    r.rows.push_back(std::move(row));
-                    r.cases.push_back(rec);
-                    if (count % kProgressEvery == 0 && progress && !progress->update(count)) {
-                        r.stopped = true;
-                        break;
-                    }
+            if (!filterOk) {
+                r.ok = false;
+                r.message = err;
+            }
+        } else if (r.filtered) {
+            std::vector<int> passing;
+            QString err;
+            if (!xbase::filterRecords(*table, filter.expression, &passing, &err)) {
+                filterOk = false;
+                r.ok = false;
+                r.message = err;
+            } else {
+                std::vector<char> pass(size_t(table->recordCount()) + 1, 0);
+                for (int rec : passing) {
+                    if (rec >= 1 && rec <= table->recordCount())
+                        pass[size_t(rec)] = 1;
                 }
-                r.caseCount = count;
+                visible.reserve(passing.size());
+                for (int rec : r.order) {
+                    if (pass[size_t(rec)])
+                        visible.push_back(rec);
+                }
             }
+        } else {
+            visible = r.order;
+        }
+
+        // Grouping fields; a missing variable means no headings.
+        VariableDictionary& dict = m_project.dictionary();
+        const int mainVar = grouping.hasMain() ? dict.VariableIndex(grouping.main) : -1;
+        const int secVar = grouping.hasSecondary() ? dict.VariableIndex(grouping.secondary) : -1;
+        const int mainField = mainVar >= 0 ? table->fieldIndex(grouping.main) : -1;
+        const int secField = secVar >= 0 ? table->fieldIndex(grouping.secondary) : -1;
+        const bool headings = r.tree && mainField >= 0;
+
+        // The descriptor of each row, by the template the build makes current.
+        const QStringList descVars = descriptorVariableList(dict, r.templateInUse);
+        std::vector<int> descFields;
+        for (const QString& name : descVars)
+            descFields.push_back(table->fieldIndex(name));
+
+        if (filterOk) {
+            r.rows.reserve(visible.size() + (headings ? visible.size() / 8 : 0));
+            r.cases.reserve(visible.size());
+            int current = -1;
+            int count = 0;
+            for (int rec : visible) {
+                CaseRow row;
+                row.text = descriptor(rec, r.templateInUse, descVars, descFields);
+                row.caseNumber = rec;
+                ++count;
+                if (headings) {
+                    QString h = dict.FormatValueAt(mainVar, table->text(rec, mainField));
+                    if (secField >= 0)
+                        h += QStringLiteral(" / ") + dict.FormatValueAt(secVar, table->text(rec, secField));
+                    if (current < 0 || r.rows[size_t(current)].text != h) {
+                        CaseRow head;
+                        head.kind = CaseRow::Heading;
+                        head.text = h;
+                        current = int(r.rows.size());
+                        r.rows.push_back(std::move(head));
+                    }
+                    row.heading = current;
+                }
+                r.rows.push_back(std::move(row));
+                r.cases.push_back(rec);
+                if (count % kProgressEvery == 0 && !progress.update(count)) {
+                    r.stopped = true;
+                    break;
+                }
+            }
+            r.caseCount = count;
         }
     }
-    // Clean-up, caption and current case apply however the build ended.
-    if (progress)
-        progress->end();
+    // Caption and current case apply however the build ended.
+    progress.end();
     if (preferredCase > 0)
         r.currentCase = preferredCase;
     else if (!r.cases.empty())
         r.currentCase = r.cases.front();
-    if (table && table->isValidRecord(r.currentCase))
-        table->goTo(r.currentCase);
-    m_project.setListRebuild(false);
-    m_caseCount = r.caseCount;
     r.caption = caseListCaption(r.filtered, r.caseCount, r.totalCount);
     return r;
 }

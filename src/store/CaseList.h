@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/Progress.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,7 +34,7 @@ QString defaultDescriptorTemplate(); // "Case #{CASENUM}"
 
 // The grouping setting: main choice TAB secondary choice.
 struct Grouping {
-    QString main;      // empty or "<None>" for no grouping
+    QString main; // empty or "<None>" for no grouping
     QString secondary; // ignored without a main choice
     static Grouping parse(const QString& setting);
     QString toSetting() const; // main + TAB + secondary
@@ -65,45 +67,41 @@ QStringList groupingChoices(const VariableDictionary& dict);
 // Secondary choices: the main choice's items without the selected main item.
 QStringList secondaryChoices(const QStringList& mainItems, const QString& selectedMain);
 
-// Progress of a long walk: serviced every 100 records. update() returns false to stop.
-class BuildProgress {
-public:
-    virtual ~BuildProgress() = default;
-    virtual void start(int maximum) = 0;
-    virtual bool update(int position) = 0;
-    virtual void end() = 0;
-};
-
 // Seam for the case filter's coding conditions ("is coded"/"is uncoded"). Given the project,
 // the records in case-list order and the filter state, it returns the visible records (in the
 // same order) and the total count, or false with a message. Not installed: a filter with
 // coding conditions is refused with a message.
-using CustomFilterFn = std::function<bool(Project& project, const std::vector<int>& ordered,
-                                          std::vector<int>* visible, int* total, QString* error)>;
+using CustomFilterFn = std::function<bool(
+    Project& project, const std::vector<int>& ordered, std::vector<int>* visible, int* total, QString* error)>;
 
 // One row of the case tree: a heading or a case item.
 struct CaseRow {
     enum Kind { Heading = 1, Case = 3 }; // the tree's image index
     Kind kind = Case;
-    QString text;         // heading text or descriptor
-    int caseNumber = 0;   // 0 for a heading
-    int heading = -1;     // row index of the case's heading, -1 without grouping
+    QString text; // heading text or descriptor
+    int caseNumber = 0; // 0 for a heading
+    int heading = -1; // row index of the case's heading, -1 without grouping
     bool isCase() const { return kind == Case; }
 };
 
 struct CaseListResult {
     bool ok = true;
-    QString message;        // failure text to show (the build was cut short), empty when ok
-    QString indexMessage;   // "Cannot create index: " + key, when the order could not be made
-    bool stopped = false;   // the progress asked to stop
-    bool tree = false;      // tree display (rows hold headings) or list display
-    std::vector<CaseRow> rows;   // tree: headings and cases; list: cases only
-    std::vector<int> cases;      // case numbers in display order
-    int caseCount = 0;      // cases visited by the build (after the filter)
-    int totalCount = 0;     // every record of the table
-    bool filtered = false;  // a filter expression is set
-    QString caption;        // " CASES:" or " CASES: (Filtered: n/m)"
-    int currentCase = 0;    // the case to move to: the preferred one, else the first listed
+    QString message; // failure text to show (the build was cut short), empty when ok
+    QString indexMessage; // "Cannot create index: " + key, when the order could not be made
+    bool stopped = false; // the progress asked to stop
+    bool tree = false; // tree display (rows hold headings) or list display
+    std::vector<CaseRow> rows; // tree: headings and cases; list: cases only
+    std::vector<int> cases; // case numbers in display order
+    int caseCount = 0; // cases visited by the build (after the filter)
+    int totalCount = 0; // every record of the table
+    bool filtered = false; // a filter expression is set
+    QString caption; // " CASES:" or " CASES: (Filtered: n/m)"
+    int currentCase = 0; // the case to move to: the preferred one, else the first listed
+
+    // What the list keeps from the build (taken over by CaseList::acceptBuild).
+    std::vector<int> order; // every visible record in case-list order
+    bool orderMade = false; // the order was computed by this build
+    QString templateInUse; // " " + the project's "Description"
 };
 
 // Caption of the case pane.
@@ -119,8 +117,8 @@ int rowOfCase(const std::vector<CaseRow>& rows, int caseNumber);
 // States of the case pop-up menu and the "&Cases" menu items this list governs.
 struct CaseMenuState {
     bool expandCollapseVisible = false; // "Expand all", "Collapse all": tree display only
-    bool filterEnabled = false;         // "Filter cases...", "&Filter...": rights position 14
-    bool descriptorEnabled = false;     // "Case descriptor...", "&Grouping/Descriptor...": likewise
+    bool filterEnabled = false; // "Filter cases...", "&Filter...": rights position 14
+    bool descriptorEnabled = false; // "Case descriptor...", "&Grouping/Descriptor...": likewise
 };
 CaseMenuState caseMenuState(const QString& rights, bool treeDisplay);
 
@@ -144,8 +142,19 @@ public:
 
     // Rebuilds the list under the case filter. The order is recomputed when the project's
     // list-rebuild flag is set (then cleared); otherwise the order of the last build is reused.
-    // The template in use becomes " " + the project's "Description".
-    CaseListResult LoadRecordList(int preferredCase, BuildProgress* progress = nullptr);
+    // The template in use becomes " " + the project's "Description". The progress is serviced
+    // every 100 records; when it asks to stop, the rows so far are kept and `stopped` is set.
+    // The case table's current record moves to the result's current case.
+    // Same as BuildRecordList followed by acceptBuild and the move.
+    CaseListResult LoadRecordList(int preferredCase);
+    CaseListResult LoadRecordList(int preferredCase, tw::Progress& progress);
+
+    // The build walk alone: reads the project and the list but changes neither (the current
+    // record stays where it is), so it may run on a worker thread while the window reads the
+    // project. The window thread then hands the result to acceptBuild().
+    CaseListResult BuildRecordList(int preferredCase, tw::Progress& progress) const;
+    // Takes over the order and template of a build and clears the project's list-rebuild flag.
+    void acceptBuild(const CaseListResult& result);
 
     // True during LoadRecordList (table scroll and tree focus events are to be ignored).
     bool building() const { return m_building; }
@@ -158,7 +167,9 @@ public:
     void reset();
 
 private:
-    bool makeOrder(const SortKey& key, CaseListResult& r);
+    bool makeOrder(const SortKey& key, CaseListResult& r, tw::Progress& progress) const;
+    QString descriptor(
+        int caseNumber, const QString& templ, const QStringList& vars, const std::vector<int>& fields) const;
 
     Project& m_project;
     QString m_template = defaultDescriptorTemplate();

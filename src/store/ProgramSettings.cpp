@@ -35,7 +35,8 @@ void ProgramSettings::read(const tw::ini::IniFile& ini, const QString& projectsF
     cycleColor = ini.readBool(kOptions, u"Cycle color", false);
     displayStartup = ini.readBool(kOptions, u"Display Startup", true);
     searchBar = ini.readBool(kOptions, u"Search bar", true);
-    archivePassword = ini.readString(kOptions, u"Archive password", QString::fromLatin1(tw::zip::kDefaultArchivePassword));
+    archivePassword
+        = ini.readString(kOptions, u"Archive password", QString::fromLatin1(tw::zip::kDefaultArchivePassword));
 }
 
 void ProgramSettings::writeLayout(tw::ini::IniFile& ini) const

@@ -7,6 +7,7 @@
 #include "platform/supstore/SupStore.h"
 #include "platform/zip/ReaderArchive.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,9 +50,9 @@ void Project::DeleteDataFileSet(const QString& dataPath, bool keepSettings)
 {
     if (QFileInfo::exists(dataPath))
         removeFileForced(dataPath);
-    QStringList exts = {QStringLiteral("STR"), QStringLiteral("VLB"), QStringLiteral("NTX"), QStringLiteral("SET"),
-                        QStringLiteral("SMT"), QStringLiteral("OPT"), QStringLiteral("FPT"), QStringLiteral("IDX"),
-                        QStringLiteral("QRY"), QStringLiteral("NOTE")};
+    QStringList exts = { QStringLiteral("STR"), QStringLiteral("VLB"), QStringLiteral("NTX"), QStringLiteral("SET"),
+        QStringLiteral("SMT"), QStringLiteral("OPT"), QStringLiteral("FPT"), QStringLiteral("IDX"),
+        QStringLiteral("QRY"), QStringLiteral("NOTE") };
     if (!keepSettings)
         exts << QStringLiteral("WPJ");
     for (const QString& ext : exts) {
@@ -84,14 +85,27 @@ bool Project::right(int position) const
 void Project::setProgress(int step)
 {
     m_progressStep = step;
-    if (m_env.progress)
-        m_env.progress(step);
+    if (m_env.progress && step > 900 && step < 999)
+        m_env.progress->update(step - 900);
 }
 
 OpenResult Project::OpenTheFile(const QString& pathIn, const OpenEnvironment& env)
 {
     m_env = env;
     QString path = pathIn;
+    // The steps are reported as they pass; end() is told however the open ends.
+    // The progress is the caller's: it is not kept past this call.
+    struct ProgressEnd {
+        tw::Progress*& p;
+        ~ProgressEnd()
+        {
+            if (p)
+                p->end();
+            p = nullptr;
+        }
+    } progressEnd { m_env.progress };
+    if (env.progress)
+        env.progress->start(QCoreApplication::translate("tw::store::Project", "Opening the project"), 17);
     setProgress(901);
     m_rights = QStringLiteral("11111111111111111111");
     m_opening = true;
@@ -113,14 +127,14 @@ OpenResult Project::OpenTheFile(const QString& pathIn, const OpenEnvironment& en
         setProgress(903);
         if (env.tempFolder.isEmpty()) {
             m_dataFilePath.clear();
-            return {false, QStringLiteral("No temporary folder to extract \"%1\" into.").arg(archive)};
+            return { false, QStringLiteral("No temporary folder to extract \"%1\" into.").arg(archive) };
         }
         tw::zip::removeArchiveMembers(env.tempFolder);
         setProgress(904);
         const tw::zip::ExtractResult ex = tw::zip::extractArchive(archive, env.tempFolder, env.archivePassword);
         if (!ex.ok) {
             m_dataFilePath.clear();
-            return {false, ex.error};
+            return { false, ex.error };
         }
         m_archivePath = archive;
         path = QDir(env.tempFolder).filePath(QString::fromLatin1(tw::zip::kExtractedSettingsName));
@@ -134,8 +148,9 @@ OpenResult Project::OpenTheFile(const QString& pathIn, const OpenEnvironment& en
                                                             : sideFile(m_archivePath, QStringLiteral("wpj"));
         tw::ini::IniFile lp(logonSource);
         const QString custom = lp.readString(QStringLiteral("COLORS"), QStringLiteral("Custom"));
-        m_userLogon = custom.isEmpty() ? lp.readString(QStringLiteral("CODERS"), QStringLiteral("User Logon")) == QLatin1String("1")
-                                       : custom == QLatin1String("1");
+        m_userLogon = custom.isEmpty()
+            ? lp.readString(QStringLiteral("CODERS"), QStringLiteral("User Logon")) == QLatin1String("1")
+            : custom == QLatin1String("1");
     }
     setProgress(906);
     m_listRebuild = true;
@@ -147,7 +162,7 @@ OpenResult Project::OpenTheFile(const QString& pathIn, const OpenEnvironment& en
     const bool readsSettings = !path.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive);
     if (readsSettings && !s.load(sideFile(path, QFileInfo(path).suffix()), &iniError)) {
         m_dataFilePath.clear();
-        return {false, iniError};
+        return { false, iniError };
     }
     m_dataFilePath = QFileInfo(sideFile(path, QStringLiteral("dbf"))).absoluteFilePath();
     setProgress(908);
@@ -173,7 +188,7 @@ OpenResult Project::OpenTheFile(const QString& pathIn, const OpenEnvironment& en
     m_openingTime = QDateTime::currentDateTime();
     setProgress(916);
     setProgress(917);
-    return {true, {}, 0};
+    return { true, {}, 0 };
 }
 
 void Project::finishOpen()
@@ -188,8 +203,8 @@ OpenResult Project::openTableAndDictionary()
     m_table = tw::dbf::DbfTable::open(m_dataFilePath, &err);
     if (!m_table) {
         if (err.code == tw::dbf::kErrorInUse)
-            return {false, kInUseMessage, err.code};
-        return {false, err.message, err.code};
+            return { false, kInUseMessage, err.code };
+        return { false, err.message, err.code };
     }
     m_table->setContext(m_env.tableContext);
     QList<FieldDescriptor> fields;
@@ -198,7 +213,7 @@ OpenResult Project::openTableAndDictionary()
     m_dict.reset(fields);
     const QString strError = m_dict.applyDictionaryFile(sideFile(m_dataFilePath, QStringLiteral("STR")));
     if (!strError.isEmpty())
-        return {false, strError, 0};
+        return { false, strError, 0 };
     m_dict.applyValueLabelFile(sideFile(m_dataFilePath, QStringLiteral("VLB")), !m_env.readOnly);
     setProgress(913);
 
@@ -212,7 +227,7 @@ OpenResult Project::openTableAndDictionary()
     } else {
         m_sup->KeepLog(QStringLiteral("OP"), QString(), QString(), 0);
     }
-    return {true, {}, 0};
+    return { true, {}, 0 };
 }
 
 tw::Status Project::CloseThefile(bool writeSettings)
@@ -249,7 +264,7 @@ tw::Status Project::CloseThefile(bool writeSettings)
 OpenResult Project::ReopenDataFile()
 {
     if (m_dataFilePath.isEmpty())
-        return {false, QStringLiteral("No project is open."), 0};
+        return { false, QStringLiteral("No project is open."), 0 };
     m_table.reset();
     OpenResult r = openTableAndDictionary();
     m_listRebuild = true;
@@ -259,15 +274,15 @@ OpenResult Project::ReopenDataFile()
 OpenResult Project::FastReopenDataFile()
 {
     if (m_dataFilePath.isEmpty())
-        return {false, QStringLiteral("No project is open."), 0};
+        return { false, QStringLiteral("No project is open."), 0 };
     m_table.reset();
     tw::dbf::Error err;
     m_table = tw::dbf::DbfTable::open(m_dataFilePath, &err);
     m_listRebuild = true;
     if (!m_table)
-        return {false, err.code == tw::dbf::kErrorInUse ? kInUseMessage : err.message, err.code};
+        return { false, err.code == tw::dbf::kErrorInUse ? kInUseMessage : err.message, err.code };
     m_table->setContext(m_env.tableContext);
-    return {true, {}, 0};
+    return { true, {}, 0 };
 }
 
 QStringList Project::documentSelectorVariables() const
@@ -346,7 +361,7 @@ QList<RecordRow> Project::ReadRecord(int recno)
     m_table->goTo(recno);
     for (int i = 0; i < m_table->fieldCount(); ++i) {
         const QString name = i < m_dict.count() ? m_dict.at(i).Name : m_table->field(i).name;
-        rows.append({name, cellText(recno, i), i < m_dict.count() ? m_dict.at(i).Description : QString()});
+        rows.append({ name, cellText(recno, i), i < m_dict.count() ? m_dict.at(i).Description : QString() });
     }
     return rows;
 }
@@ -373,7 +388,7 @@ void Project::Table1BeforeDelete(int recno)
 tw::dbf::Error Project::deleteCase(int recno)
 {
     if (!m_table || !m_table->isValidRecord(recno))
-        return {tw::dbf::kErrorArgument, QStringLiteral("There is no case %1.").arg(recno)};
+        return { tw::dbf::kErrorArgument, QStringLiteral("There is no case %1.").arg(recno) };
     Table1BeforeDelete(recno);
     tw::dbf::Error e = m_table->deleteRecord(recno);
     if (!e.ok())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dbf/DbfTable.h"
+#include "platform/text/Progress.h"
 #include "platform/text/Result.h"
 #include "store/ProjectOptions.h"
 #include "store/VariableDictionary.h"
@@ -20,13 +21,13 @@ namespace tw::store {
 
 // Everything opening needs from its surroundings.
 struct OpenEnvironment {
-    QString tempFolder;          // private temporary folder; reader archives are extracted here
-    QByteArray archivePassword;  // the program setting holding the reader-archive password
-    QString coderName;           // the current coder (titles a new supplementary store)
+    QString tempFolder; // private temporary folder; reader archives are extracted here
+    QByteArray archivePassword; // the program setting holding the reader-archive password
+    QString coderName; // the current coder (titles a new supplementary store)
     // How the case table shows values (the date format derived from the user's locale).
     tw::dbf::TableContext tableContext;
-    // Called with each progress step number (901..917, 999).
-    std::function<void(int)> progress;
+    // Told the opening steps: position n is step 900 + n (1..17); not owned, may be null.
+    tw::Progress* progress = nullptr;
     // Open without writing anything to the project (no stale-index removal, no label rewrite,
     // no store creation, no settings at close): the command-line tool works this way.
     bool readOnly = false;
@@ -34,7 +35,7 @@ struct OpenEnvironment {
 
 struct OpenResult {
     bool ok = false;
-    QString message;   // the text to show when !ok
+    QString message; // the text to show when !ok
     int engineError = 0;
 };
 

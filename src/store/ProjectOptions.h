@@ -11,11 +11,11 @@ namespace tw::store {
 
 // Per-project view settings: the OPTIONS section of the project settings file.
 struct ProjectOptions {
-    int casePanel = -1;     // percent of the left panel; -1 = not set (one third)
+    int casePanel = -1; // percent of the left panel; -1 = not set (one third)
     int variablePanel = -1; // likewise
     bool codeSearch = true;
     QString description = QStringLiteral("CASE #{CASENUM}");
-    QString group;          // main TAB secondary
+    QString group; // main TAB secondary
     bool caseTree = false;
     QStringList searchItems; // at most 20
     QString lastSearch;

@@ -41,7 +41,10 @@ QString findCaseBlind(const QString& folder, const QString& relative)
     return current;
 }
 
-bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+bool isFile(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
 
 // Copies source over target (replacing it); true on success.
 bool copyOver(const QString& source, const QString& target)
@@ -64,7 +67,8 @@ void moveCdm(const QString& folder, const QString& userFolder, QStringList& prob
         return;
     const QString target = userFolder + QLatin1Char('/') + kProgram + QStringLiteral(".CDM");
     if (!copyOver(cdm, target)) {
-        problems << QStringLiteral("Cannot copy %1 to %2").arg(QDir::toNativeSeparators(cdm), QDir::toNativeSeparators(target));
+        problems << QStringLiteral("Cannot copy %1 to %2")
+                        .arg(QDir::toNativeSeparators(cdm), QDir::toNativeSeparators(target));
         return;
     }
     if (!QFile::remove(cdm))
@@ -98,7 +102,8 @@ FolderSetup prepareFolders(const AppFolders& folders, const QString& desktopFold
                 QFile::setPermissions(settings, QFile::permissions(settings) | QFileDevice::WriteOwner);
                 out.firstRun = true;
             } else {
-                out.problems << QStringLiteral("Cannot copy %1 to %2").arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(settings));
+                out.problems << QStringLiteral("Cannot copy %1 to %2")
+                                    .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(settings));
             }
         }
     }
@@ -109,9 +114,9 @@ FolderSetup prepareFolders(const AppFolders& folders, const QString& desktopFold
 
 void deleteStaleLanguageFiles(const AppFolders& folders)
 {
-    const QStringList names = {QStringLiteral("Tallyweave3.FR"), kProgram + QStringLiteral(".FR"),
-                               QStringLiteral("Tallyweave3.ESN"), kProgram + QStringLiteral(".ESN")};
-    for (const QString& folder : {folders.program, folders.common}) {
+    const QStringList names = { QStringLiteral("Tallyweave3.FR"), kProgram + QStringLiteral(".FR"),
+        QStringLiteral("Tallyweave3.ESN"), kProgram + QStringLiteral(".ESN") };
+    for (const QString& folder : { folders.program, folders.common }) {
         if (folder.isEmpty())
             continue;
         for (const QString& n : names)
@@ -119,9 +124,8 @@ void deleteStaleLanguageFiles(const AppFolders& folders)
     }
 }
 
-QString extractWithoutOverwriting(const QString& archivePath, const QString& targetFolder,
-                                  const QString& stagingParent, const QByteArray& password,
-                                  QStringList* written, QStringList* kept)
+QString extractWithoutOverwriting(const QString& archivePath, const QString& targetFolder, const QString& stagingParent,
+    const QByteArray& password, QStringList* written, QStringList* kept)
 {
     QDir().mkpath(stagingParent);
     QTemporaryDir staging(stagingParent + QStringLiteral("/sample-XXXXXX"));
@@ -153,12 +157,13 @@ QString extractWithoutOverwriting(const QString& archivePath, const QString& tar
     }
     if (!failed.isEmpty())
         return QStringLiteral("%1: cannot write %2 into %3")
-            .arg(QDir::toNativeSeparators(archivePath), failed.join(QStringLiteral(", ")), QDir::toNativeSeparators(targetFolder));
+            .arg(QDir::toNativeSeparators(archivePath), failed.join(QStringLiteral(", ")),
+                QDir::toNativeSeparators(targetFolder));
     return {};
 }
 
-SampleDataResult extractSampleData(const AppFolders& folders, bool firstRun, bool showMessages,
-                                   const QByteArray& password)
+SampleDataResult extractSampleData(
+    const AppFolders& folders, bool firstRun, bool showMessages, const QByteArray& password)
 {
     SampleDataResult out;
     QDir().mkpath(folders.projects);
@@ -166,8 +171,8 @@ SampleDataResult extractSampleData(const AppFolders& folders, bool firstRun, boo
     if (settingsMissing || firstRun) {
         const QString zip = findCaseBlind(folders.program, QStringLiteral("Resources/TWV Data.ZIP"));
         if (isFile(zip)) {
-            const QString e = extractWithoutOverwriting(zip, folders.projects, folders.temporary, password,
-                                                        &out.written, &out.kept);
+            const QString e = extractWithoutOverwriting(
+                zip, folders.projects, folders.temporary, password, &out.written, &out.kept);
             if (!e.isEmpty())
                 out.errors << e;
             else if (showMessages)
@@ -179,11 +184,12 @@ SampleDataResult extractSampleData(const AppFolders& folders, bool firstRun, boo
         const QString lexiTarget = folders.user + QStringLiteral("/Lexitally.ini");
         if (!QFileInfo::exists(lexiTarget) || firstRun) {
             if (!copyOver(lexiSource, lexiTarget))
-                out.errors << QStringLiteral("Cannot copy %1 to %2").arg(QDir::toNativeSeparators(lexiSource), QDir::toNativeSeparators(lexiTarget));
+                out.errors << QStringLiteral("Cannot copy %1 to %2")
+                                  .arg(QDir::toNativeSeparators(lexiSource), QDir::toNativeSeparators(lexiTarget));
             const QString zip = findCaseBlind(folders.program, QStringLiteral("Resources/Lexitally Data.ZIP"));
             if (isFile(zip)) {
-                const QString e = extractWithoutOverwriting(zip, folders.projects, folders.temporary, password,
-                                                            &out.written, &out.kept);
+                const QString e = extractWithoutOverwriting(
+                    zip, folders.projects, folders.temporary, password, &out.written, &out.kept);
                 if (!e.isEmpty())
                     out.errors << e;
                 else if (showMessages)

@@ -24,8 +24,8 @@ inline constexpr int kLangFrench = 12;
 inline constexpr int kLangSpanish = 3082;
 
 struct FolderSetup {
-    bool firstRun = false;  // the settings file was missing in the user folder and was copied there
-    QStringList problems;   // files that could not be copied or deleted (start-up goes on)
+    bool firstRun = false; // the settings file was missing in the user folder and was copied there
+    QStringList problems; // files that could not be copied or deleted (start-up goes on)
 };
 
 // Folder set-up at program start: deletes "Tallyweave.FR" in the program folder, creates the
@@ -39,10 +39,10 @@ FolderSetup prepareFolders(const AppFolders& folders, const QString& desktopFold
 void deleteStaleLanguageFiles(const AppFolders& folders);
 
 struct SampleDataResult {
-    QStringList messages;  // "Tallyweave data extracted" / "Lexitally data extracted" (only with "/D")
-    QStringList errors;    // one clear message per archive that could not be extracted
-    QStringList written;   // files placed into the projects folder (relative paths)
-    QStringList kept;      // files already present in the projects folder and left alone
+    QStringList messages; // "Tallyweave data extracted" / "Lexitally data extracted" (only with "/D")
+    QStringList errors; // one clear message per archive that could not be extracted
+    QStringList written; // files placed into the projects folder (relative paths)
+    QStringList kept; // files already present in the projects folder and left alone
 };
 
 // Main-window creation steps 4 to 6: creates the projects folder, and extracts
@@ -50,14 +50,13 @@ struct SampleDataResult {
 // "Lexitally.ini" (copied into the user folder), "Resources/Lexitally Data.ZIP" into the
 // projects folder. Existing files are never overwritten. The archives are unpacked into the
 // private temporary folder first, so a damaged archive leaves the projects folder untouched.
-SampleDataResult extractSampleData(const AppFolders& folders, bool firstRun, bool showMessages,
-                                   const QByteArray& password);
+SampleDataResult extractSampleData(
+    const AppFolders& folders, bool firstRun, bool showMessages, const QByteArray& password);
 
 // Extracts one archive into targetFolder without replacing files that exist there (any letter
 // case). stagingParent receives a short-lived folder. Returns an empty text on success.
-QString extractWithoutOverwriting(const QString& archivePath, const QString& targetFolder,
-                                  const QString& stagingParent, const QByteArray& password,
-                                  QStringList* written = nullptr, QStringList* kept = nullptr);
+QString extractWithoutOverwriting(const QString& archivePath, const QString& targetFolder, const QString& stagingParent,
+    const QByteArray& password, QStringList* written = nullptr, QStringList* kept = nullptr);
 
 // The language at start: the setting, replaced by 12 when the common folder holds
 // "Language.fr" and by 3082 when it holds "Language.es"; the file found is deleted, so it

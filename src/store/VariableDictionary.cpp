@@ -33,8 +33,14 @@ bool readLines(const QString& path, QStringList* lines)
     return true;
 }
 
-bool isNumericType(quint8 t) { return t == FtShortInteger || t == FtInteger || t == FtFloat; }
-bool isIntegerType(quint8 t) { return t == FtShortInteger || t == FtInteger; }
+bool isNumericType(quint8 t)
+{
+    return t == FtShortInteger || t == FtInteger || t == FtFloat;
+}
+bool isIntegerType(quint8 t)
+{
+    return t == FtShortInteger || t == FtInteger;
+}
 
 // Removes one level of apostrophe quoting: 'it''s' -> it's
 QString unquote(const QString& s)
@@ -89,15 +95,13 @@ QString VariableDictionary::applyDictionaryFile(const QString& strPath)
             bool ok = false;
             const qlonglong n = s.toLongLong(&ok);
             if (!ok)
-                return QStringLiteral("'%1' is not a valid integer value (%2, line %3)")
-                    .arg(s, strPath)
-                    .arg(ln + 1);
+                return QStringLiteral("'%1' is not a valid integer value (%2, line %3)").arg(s, strPath).arg(ln + 1);
             apply(n);
             return {};
         };
         const auto byte = [](quint8& target) { return [&target](qlonglong n) { target = quint8(n & 0xFF); }; };
-        for (const auto& [col, target] : {std::pair<int, quint8*>{2, &v.Attr2}, {3, &v.ReadOnly}, {4, &v.Width},
-                                          {5, &v.Decimals}, {7, &v.Attr7}, {9, &v.Attr9}, {12, &v.Attr12}}) {
+        for (const auto& [col, target] : { std::pair<int, quint8*> { 2, &v.Attr2 }, { 3, &v.ReadOnly }, { 4, &v.Width },
+                 { 5, &v.Decimals }, { 7, &v.Attr7 }, { 9, &v.Attr9 }, { 12, &v.Attr12 } }) {
             const QString err = number(col, byte(*target));
             if (!err.isEmpty())
                 return err;
@@ -311,6 +315,9 @@ QString VariableDictionary::FormatValue(const QString& name, const QString& raw)
     return formatNumber(idx, raw, false);
 }
 
-QString VariableDictionary::FormatValueAt(int index, const QString& raw) { return formatNumber(index, raw, true); }
+QString VariableDictionary::FormatValueAt(int index, const QString& raw)
+{
+    return formatNumber(index, raw, true);
+}
 
 } // namespace tw::store

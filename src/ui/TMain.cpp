@@ -1,17 +1,21 @@
 #include "ui/TMain.h"
 
+#include "ui/PaneHeights.h"
+
 #include "TwVersion.h"
+#include "coding/CodingOps.h"
 #include "coding/windows/CodeList.h"
 #include "coding/windows/CodeListHelpers.h"
 #include "coding/windows/DocumentView.h"
-#include "coding/CodingOps.h"
 #include "platform/ini/IniFile.h"
 #include "platform/rtf/RtfDisplay.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/text/CodePage.h"
 #include "store/DataModule.h"
 #include "store/windows/CasePane.h"
-#include "ui/MessageBox.h"
+#include "store/windows/TIntroScreen.h"
+#include "widgets/JobRunner.h"
+#include "widgets/MessageBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -89,21 +93,55 @@ TPane::TPane(QWidget* captionLabel, QWidget* content, QWidget* parent)
 
 TMain::TMain(QWidget* parent)
     : QMainWindow(parent)
-    , m_caseList(m_project)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(tw::designCaption());
     resize(1100, 750);
     m_folders = tw::store::AppFolders::standard();
     readProgramSettings();
+    m_jobs = &tw::ui::JobRunner::of(m_session);
     createMenus();
     createPanels();
+    connect(&m_session, &tw::store::ProjectSession::aboutToClose, this, &TMain::projectClosing);
+    connect(&m_session, &tw::store::ProjectSession::closed, this, &TMain::projectClosed);
+    connect(m_jobs, &tw::ui::JobRunner::busyChanged, this, &TMain::setBusy);
     ResetView();
 }
 
 TMain::~TMain()
 {
-    (void)m_project.CloseThefile(false); // nothing is written
+    m_jobs->cancelAndWait();
+    (void)m_session.close(false); // writes nothing
+}
+
+void TMain::projectClosing()
+{
+    m_docView->clearDocument();
+    m_casePane->clear();
+}
+
+void TMain::projectClosed()
+{
+    m_codeList->reload();
+    m_dataGrid->setRowCount(0);
+    m_textList->clear();
+    while (m_textList2->count() > 0)
+        m_textList2->removeTab(0);
+    m_plainMemo->clear();
+    m_codeCombo->clear();
+}
+
+void TMain::setBusy(bool busy)
+{
+    m_openAction->setEnabled(!busy);
+    m_reopenMenu->setEnabled(!busy && !m_recent.items().isEmpty());
+    m_casePane->filterAction()->setEnabled(!busy && m_project.right(14));
+    m_casePane->descriptorAction()->setEnabled(!busy && m_project.right(14));
+    m_casePane->deleteCaseAction()->setEnabled(!busy);
+    m_applyBtn->setEnabled(
+        !busy && tw::coding::codingBarStates(m_docView->selectedText(), m_codeCombo->currentText()).applyEnabled);
+    if (m_introScreen)
+        m_introScreen->setEnabled(!busy);
 }
 
 void TMain::readProgramSettings()
@@ -139,9 +177,9 @@ void TMain::createMenus()
 {
     QMenuBar* bar = menuBar();
     m_projectMenu = bar->addMenu(tr("&Project"));
-    QAction* open = m_projectMenu->addAction(tr("&Open..."));
-    open->setShortcut(QKeySequence::Open);
-    connect(open, &QAction::triggered, this, &TMain::Open1Click);
+    m_openAction = m_projectMenu->addAction(tr("&Open..."));
+    m_openAction->setShortcut(QKeySequence::Open);
+    connect(m_openAction, &QAction::triggered, this, &TMain::Open1Click);
     m_reopenMenu = m_projectMenu->addMenu(tr("&Reopen"));
     m_projectMenu->addSeparator();
     QAction* quit = m_projectMenu->addAction(tr("&Exit"));
@@ -171,7 +209,7 @@ void TMain::rebuildRecentMenu()
             writeProgramSettings();
         });
     }
-    m_reopenMenu->setEnabled(!m_recent.items().isEmpty());
+    m_reopenMenu->setEnabled(!m_recent.items().isEmpty() && !m_jobs->busy());
 }
 
 void TMain::createPanels()
@@ -284,7 +322,7 @@ void TMain::createPanels()
     m_priorBtn = smallButton(QStringLiteral("\u25C0"), tr("Move to prior case - Ctrl-PgUp"));
     m_nextBtn = smallButton(QStringLiteral("\u25B6"), tr("Move to next case - Ctrl-PgDn"));
     m_lastBtn = smallButton(QStringLiteral("\u25B6|"), tr("Move to last case"));
-    for (QToolButton* b : {m_firstBtn, m_priorBtn, m_nextBtn, m_lastBtn})
+    for (QToolButton* b : { m_firstBtn, m_priorBtn, m_nextBtn, m_lastBtn })
         cb->addWidget(b);
     cb->addStretch(1);
     rl->addWidget(m_codingBar);
@@ -296,26 +334,32 @@ void TMain::createPanels()
             QSignalBlocker block(m_codeCombo);
             m_codeCombo->setCurrentText(code);
         }
-        const tw::coding::CodingBarStates st = tw::coding::codingBarStates(m_docView->selectedText(), m_codeCombo->currentText());
+        const tw::coding::CodingBarStates st
+            = tw::coding::codingBarStates(m_docView->selectedText(), m_codeCombo->currentText());
         m_applyBtn->setEnabled(st.applyEnabled);
     });
-    connect(m_codeList, &CodeList::codeChosen, this, [this](const QString& name) { m_codeCombo->setCurrentText(name); });
+    connect(
+        m_codeList, &CodeList::codeChosen, this, [this](const QString& name) { m_codeCombo->setCurrentText(name); });
     connect(m_codeList, &CodeList::coderNameChanged, this, [this](const QString& name) {
         m_coderName = name;
         m_docView->setAccess(m_project.rights(), m_coderName);
         m_docView->RefreshMarks(true);
     });
     connect(m_codeList, &CodeList::codeStatesChanged, this, [this] { m_docView->RefreshMarks(true); });
-    connect(m_codeList, &CodeList::colourModeChanged, this, [this](tw::coding::ColourMode) { m_docView->RefreshMarks(true); });
+    connect(m_codeList, &CodeList::colourModeChanged, this,
+        [this](tw::coding::ColourMode) { m_docView->RefreshMarks(true); });
 
     m_docStack = new QStackedWidget;
     m_docView = new tw::coding::DocumentView;
     m_docView->setObjectName(QStringLiteral("DocPanel"));
     m_docView->setCodebook(&m_codebook);
-    connect(m_docView, &tw::coding::DocumentView::statusTextChanged, this, [this](const QString& t) { m_status1->setText(t); });
-    connect(m_docView, &tw::coding::DocumentView::errorOccurred, this, [this](const QString& t) { MessageBox::warning(this, t); });
+    connect(m_docView, &tw::coding::DocumentView::statusTextChanged, this,
+        [this](const QString& t) { m_status1->setText(t); });
+    connect(m_docView, &tw::coding::DocumentView::errorOccurred, this,
+        [this](const QString& t) { MessageBox::warning(this, t); });
     connect(m_docView, &tw::coding::DocumentView::codingBarStatesChanged, this, [this] {
-        m_applyBtn->setEnabled(tw::coding::codingBarStates(m_docView->selectedText(), m_codeCombo->currentText()).applyEnabled);
+        m_applyBtn->setEnabled(
+            tw::coding::codingBarStates(m_docView->selectedText(), m_codeCombo->currentText()).applyEnabled);
     });
     m_plainMemo = new QTextEdit;
     m_plainMemo->setReadOnly(true);
@@ -328,11 +372,11 @@ void TMain::createPanels()
     m_docStack->addWidget(m_imagePanel);
     rl->addWidget(m_docStack, 1);
     m_splitter1->setStretchFactor(1, 1);
-    m_splitter1->setSizes({m_settings.leftPanel, 900});
+    m_splitter1->setSizes({ m_settings.leftPanel, 900 });
     if (m_settings.pane1 > 0 && m_settings.pane2 > 0 && m_settings.pane3 > 0)
-        m_leftPanel->setSizes({m_settings.pane1, m_settings.pane2, m_settings.pane3});
+        m_leftPanel->setSizes({ m_settings.pane1, m_settings.pane2, m_settings.pane3 });
     if (auto* codeSplitter = m_docView->findChild<QSplitter*>(QStringLiteral("Splitter2")))
-        codeSplitter->setSizes({std::max(100, 900 - m_settings.codePanel), m_settings.codePanel});
+        codeSplitter->setSizes({ std::max(100, 900 - m_settings.codePanel), m_settings.codePanel });
 
     // The active pane follows the keyboard focus.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -353,7 +397,6 @@ void TMain::createPanels()
     m_progress->setObjectName(QStringLiteral("ProgressBar1"));
     m_progress->setMaximumWidth(200);
     m_progress->hide();
-    m_casePane->setProgressBar(m_progress);
     statusBar()->addWidget(m_status0);
     statusBar()->addWidget(m_progress);
     statusBar()->addPermanentWidget(m_status1);
@@ -402,18 +445,20 @@ void TMain::storeViewState()
 
 void TMain::OpenTheFile(const QString& path)
 {
+    if (m_jobs->busy())
+        return;
     storeViewState();
-    // The views let go of the old project's table before it closes.
-    m_docView->clearDocument();
-    m_casePane->clear();
-    m_codebook.clear();
-    m_codeList->reload();
     tw::store::OpenEnvironment env;
     env.tempFolder = m_folders.temporary;
     env.archivePassword = m_settings.archivePassword.toLatin1();
     env.coderName = m_coderName;
     env.tableContext = tw::store::dataModuleContext();
-    const tw::store::OpenResult r = m_project.OpenTheFile(path, env);
+    // The views let go of the old project when the session announces its close; a settings
+    // file that cannot be written is said before the next project opens.
+    if (m_session.isOpen())
+        if (const tw::Status saved = m_session.close(); !saved)
+            MessageBox::warning(this, saved.message());
+    const tw::store::OpenResult r = m_session.open(path, env);
     if (!r.ok) {
         m_dataGrid->setRowCount(0);
         m_docView->clearDocument();
@@ -431,11 +476,18 @@ void TMain::OpenTheFile(const QString& path)
     const int third = total / 3;
     const int cases = o.casePanel >= 0 ? qRound(total * o.casePanel / 100.0) : third;
     const int vars = o.variablePanel >= 0 ? qRound(total * o.variablePanel / 100.0) : third;
-    m_leftPanel->setSizes({cases, vars, std::max(kCollapsed, total - cases - vars)});
+    m_leftPanel->setSizes({ cases, vars, std::max(kCollapsed, total - cases - vars) });
     m_codeList->setSearchBarVisible(o.codeSearch);
 
     m_caseList.ActivateDesc();
-    const tw::store::CaseListResult built = m_casePane->LoadRecordList(0);
+    m_casePane->startBuild(0, m_jobs, [this](const tw::store::CaseListResult& built) { openBuilt(built); });
+}
+
+void TMain::openBuilt(const tw::store::CaseListResult& built)
+{
+    if (!m_project.isOpen())
+        return;
+    const tw::store::ProjectOptions& o = m_project.options();
     if (!built.indexMessage.isEmpty())
         MessageBox::warning(this, built.indexMessage);
     if (!built.message.isEmpty())
@@ -447,7 +499,6 @@ void TMain::OpenTheFile(const QString& path)
     if (!o.lastDoc.isEmpty() && m_textList->findText(o.lastDoc) >= 0)
         FillDocumentList(o.lastDoc);
 
-    m_codebook.LoadCode(m_project.dataFilePath());
     m_codeList->setRights(m_project.rights());
     m_codeList->reload();
     tw::coding::ReLoadCodeList(m_codebook, m_codeCombo);
@@ -464,22 +515,11 @@ void TMain::OpenTheFile(const QString& path)
 
 void TMain::CloseThefile()
 {
+    // A running job is stopped first (the session waits for it).
+    m_jobs->cancelAndWait();
     storeViewState();
-    // The views let go of the project's table before it closes.
-    m_docView->clearDocument();
-    m_casePane->clear();
-    if (m_project.isOpen())
-        if (const tw::Status saved = m_project.CloseThefile(); !saved)
-            MessageBox::warning(this, saved.message());
-    m_codebook.clear();
-    m_codeList->reload();
-    m_dataGrid->setRowCount(0);
-    m_textList->clear();
-    while (m_textList2->count() > 0)
-        m_textList2->removeTab(0);
-    m_docView->clearDocument();
-    m_plainMemo->clear();
-    m_codeCombo->clear();
+    if (const tw::Status saved = m_session.close(); !saved)
+        MessageBox::warning(this, saved.message());
     setWindowTitle(tw::designCaption());
     ResetView();
 }
@@ -558,7 +598,10 @@ void TMain::FillDocumentList(const QString& preferred)
     LoadMemo();
 }
 
-QTextEdit* TMain::TheMemo() const { return m_docView->editor(); }
+QTextEdit* TMain::TheMemo() const
+{
+    return m_docView->editor();
+}
 
 void TMain::LoadMemo()
 {
@@ -609,7 +652,7 @@ void TMain::LoadMemo()
 
 void TMain::CodeBtnClick()
 {
-    if (!m_project.isOpen())
+    if (!m_project.isOpen() || m_jobs->busy())
         return;
     const bool ctrl = QApplication::keyboardModifiers() & Qt::ControlModifier;
     const QString error = m_docView->CodeBtnClick(m_codeCombo->currentText(), ctrl);
@@ -622,28 +665,31 @@ void TMain::deleteCurrentCase()
 {
     if (!m_project.isOpen() || m_casePane->isTreeDisplay())
         return;
+    if (m_jobs->busy())
+        return;
     const int recno = m_project.table()->recNo();
     if (MessageBox::question(this, tr("Delete case %1?").arg(recno)) != QMessageBox::Yes)
         return;
-    const tw::dbf::Error e = m_project.deleteCase(recno);
+    const tw::dbf::Error e = m_session.deleteCase(recno);
     if (!e.ok()) {
         MessageBox::warning(this, e.message);
         return;
     }
-    m_project.setListRebuild(true);
-    m_casePane->LoadRecordList(std::min(recno, m_project.table()->recordCount()));
-    ReadRecord(true);
-    LoadMemo();
+    m_casePane->startBuild(
+        std::min(recno, m_project.table()->recordCount()), m_jobs, [this](const tw::store::CaseListResult&) {
+            ReadRecord(true);
+            LoadMemo();
+        });
 }
 
 void TMain::ResetView()
 {
     const bool open = m_project.isOpen();
     m_splitter1->setVisible(open);
-    for (QMenu* m : {m_casesMenu, m_analyzeMenu})
+    for (QMenu* m : { m_casesMenu, m_analyzeMenu })
         m->menuAction()->setVisible(open);
     // This edition hides the editing menus.
-    for (QMenu* m : {m_variablesMenu, m_codesMenu, m_documentMenu, m_imageMenu})
+    for (QMenu* m : { m_variablesMenu, m_codesMenu, m_documentMenu, m_imageMenu })
         m->menuAction()->setVisible(false);
     if (!open)
         return;
@@ -679,63 +725,26 @@ void TMain::ResetView()
 
 void TMain::applyPaneHeights()
 {
-    QList<int> s = m_leftPanel->sizes();
-    const int total = std::max(3 * kCollapsed, m_leftPanel->height());
-    bool& rec = m_paneOpen[0];
-    bool& var = m_paneOpen[1];
-    bool& code = m_paneOpen[2];
-    // Cases.
-    if (rec && s[0] <= 27)
-        s[0] = m_paneTag[0] < kCollapsed ? 200 : m_paneTag[0];
-    else if (!rec)
-        s[0] = kCollapsed;
-    // Variables.
-    if (var && s[1] <= 31) {
-        s[2] = std::max(s[2], m_paneTag[2]);
-        s[1] = 200;
-        if (s[0] > 69)
-            s[0] /= 2;
-    } else if (!var) {
-        s[1] = kCollapsed;
+    tw::ui::PaneLayout layout;
+    const QList<int> current = m_leftPanel->sizes();
+    for (int i = 0; i < 3; ++i) {
+        layout.heights[size_t(i)] = current.value(i);
+        layout.open[size_t(i)] = m_paneOpen[i];
+        layout.shown[size_t(i)] = m_panes[i]->isVisibleTo(m_leftPanel);
     }
-    // Codes.
-    if (!code) {
-        s[2] = kCollapsed;
-        if (var) {
-            s[1] = total - s[0] - kCollapsed;
-        } else if (rec) {
-            s[0] = total - 2 * kCollapsed;
-        } else {
-            s[2] = m_itemTag[2] > kCollapsed ? m_itemTag[2] : total - 2 * kCollapsed;
-            s[0] = s[1] = kCollapsed;
-        }
-    } else if (s[2] <= 31) {
-        if (s[1] > 92) {
-            s[1] /= 2;
-        } else if (rec && s[0] > 92) {
-            s[0] /= 2;
-            s[1] = kCollapsed;
-        }
-    }
-    // The stack always fills the panel: the last open pane takes what is left over.
-    for (int& h : s)
-        h = std::max(h, kCollapsed);
-    int sum = 0;
-    for (int i = 0; i < 3; ++i)
-        if (m_panes[i]->isVisibleTo(m_leftPanel))
-            sum += s[i];
-    for (int i = 2; i >= 0; --i) {
-        if (m_paneOpen[i] && m_panes[i]->isVisibleTo(m_leftPanel)) {
-            s[i] = std::max(kCollapsed + 5, s[i] + total - sum);
-            break;
-        }
-    }
+    layout.total = m_leftPanel->height();
+    layout.casesTag = m_paneTag[0];
+    layout.codesTag = m_paneTag[2];
+    layout.codesItemTag = m_itemTag[2];
+    const std::array<int, 3> h = tw::ui::paneHeights(layout);
+    const QList<int> s { h[0], h[1], h[2] };
     m_leftPanel->setSizes(s);
     int openCount = 0;
     for (bool b : m_paneOpen)
         openCount += b ? 1 : 0;
     for (int i = 0; i < 3; ++i)
-        m_panes[i]->maxButton()->setText(openCount == 1 && m_paneOpen[i] ? QStringLiteral("\u2750") : QStringLiteral("\u25A1"));
+        m_panes[i]->maxButton()->setText(
+            openCount == 1 && m_paneOpen[i] ? QStringLiteral("\u2750") : QStringLiteral("\u25A1"));
 }
 
 void TMain::togglePane(int pane)
@@ -758,9 +767,15 @@ void TMain::togglePane(int pane)
     ResetView();
 }
 
-void TMain::RecImageClick() { togglePane(0); }
+void TMain::RecImageClick()
+{
+    togglePane(0);
+}
 
-void TMain::VarImageClick() { togglePane(1); }
+void TMain::VarImageClick()
+{
+    togglePane(1);
+}
 
 void TMain::Code2Click()
 {
@@ -779,7 +794,7 @@ void TMain::maximize(int pane)
     if (onlyOpen) {
         // Back to three panes: start them from equal shares.
         const int third = std::max(3 * kCollapsed, m_leftPanel->height()) / 3;
-        m_leftPanel->setSizes({third, third, third});
+        m_leftPanel->setSizes({ third, third, third });
     }
     ResetView();
 }
@@ -804,12 +819,26 @@ void TMain::Hidecode1Click()
         Code2Click();
 }
 
-void TMain::MaxRecClick() { maximize(0); }
-void TMain::MaxVarClick() { maximize(1); }
-void TMain::MaxCodeClick() { maximize(2); }
+void TMain::MaxRecClick()
+{
+    maximize(0);
+}
+void TMain::MaxVarClick()
+{
+    maximize(1);
+}
+void TMain::MaxCodeClick()
+{
+    maximize(2);
+}
 
 void TMain::closeEvent(QCloseEvent* event)
 {
+    // A running job: the user chooses between cancelling it and keeping the window.
+    if (!m_jobs->askToCancel(this)) {
+        event->ignore();
+        return;
+    }
     CloseThefile();
     writeProgramSettings();
     event->accept();

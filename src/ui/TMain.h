@@ -5,6 +5,7 @@
 #include "store/CaseList.h"
 #include "store/ProgramSettings.h"
 #include "store/Project.h"
+#include "store/ProjectSession.h"
 
 #include <QMainWindow>
 
@@ -28,6 +29,9 @@ class CasePane;
 }
 namespace tw::coding {
 class DocumentView;
+}
+namespace tw::ui {
+class JobRunner;
 }
 class CodeList;
 class TIntro;
@@ -61,6 +65,9 @@ public:
     void OpenTheFile(const QString& path);
     void CloseThefile();
 
+    tw::store::ProjectSession& session() { return m_session; }
+    // Runs the long walks over the session (the case-list build, retrievals, exports).
+    tw::ui::JobRunner& jobs() const { return *m_jobs; }
     tw::store::Project& project() { return m_project; }
     tw::coding::Codebook& codebook() { return m_codebook; }
     tw::store::CasePane* casePane() const { return m_casePane; }
@@ -127,25 +134,35 @@ private:
     void applyPaneHeights();
     void DataGridDblClick(int row);
     void deleteCurrentCase();
+    // The rest of an open, once the case list is built.
+    void openBuilt(const tw::store::CaseListResult& built);
+    // The views let go of the project (subscribed to the session's aboutToClose / closed).
+    void projectClosing();
+    void projectClosed();
+    // While a job runs, the commands that change or close the project are disabled.
+    void setBusy(bool busy);
     void readProgramSettings();
     void writeProgramSettings();
 
     tw::store::AppFolders m_folders;
     tw::store::ProgramSettings m_settings;
     tw::store::RecentList m_recent;
-    tw::store::Project m_project;
-    tw::store::CaseList m_caseList;
-    tw::coding::Codebook m_codebook;
+    tw::store::ProjectSession m_session;
+    tw::store::Project& m_project { m_session.project() };
+    tw::store::CaseList& m_caseList { m_session.caseList() };
+    tw::coding::Codebook& m_codebook { m_session.codebook() };
+    tw::ui::JobRunner* m_jobs = nullptr;
     QString m_coderName;
-    bool m_paneOpen[3] = {true, true, true};
+    bool m_paneOpen[3] = { true, true, true };
     int m_activePane = 1;
     // Remembered heights: each pane's own, and those kept by the "Record", "Variable" and
     // "Code" items when a pane is opened or closed.
-    int m_paneTag[3] = {0, 0, 0};
-    int m_itemTag[3] = {0, 0, 0};
+    int m_paneTag[3] = { 0, 0, 0 };
+    int m_itemTag[3] = { 0, 0, 0 };
 
     QMenu* m_projectMenu = nullptr;
     QMenu* m_reopenMenu = nullptr;
+    QAction* m_openAction = nullptr;
     QMenu* m_casesMenu = nullptr;
     QMenu* m_variablesMenu = nullptr;
     QMenu* m_codesMenu = nullptr;
@@ -156,7 +173,7 @@ private:
 
     QSplitter* m_splitter1 = nullptr;
     QSplitter* m_leftPanel = nullptr;
-    TPane* m_panes[3] = {nullptr, nullptr, nullptr};
+    TPane* m_panes[3] = { nullptr, nullptr, nullptr };
     tw::store::CasePane* m_casePane = nullptr;
     QTableWidget* m_dataGrid = nullptr;
     CodeList* m_codeList = nullptr;

@@ -10,8 +10,9 @@
 #include "store/windows/TIntro.h"
 #include "store/windows/TIntroScreen.h"
 #include "store/windows/TSettingDlg.h"
-#include "ui/Language.h"
-#include "ui/MessageBox.h"
+#include "widgets/JobRunner.h"
+#include "widgets/Language.h"
+#include "widgets/MessageBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -151,9 +152,9 @@ bool TMain::FormActivate()
         tw::ini::IniFile ini(m_folders.programSettingsFile());
         m_settings.read(ini, m_folders.projects);
         const int total = std::max(1, m_splitter1->width());
-        m_splitter1->setSizes({m_settings.leftPanel, std::max(1, total - m_settings.leftPanel)});
+        m_splitter1->setSizes({ m_settings.leftPanel, std::max(1, total - m_settings.leftPanel) });
         if (m_settings.pane1 >= 0 && m_settings.pane2 >= 0 && m_settings.pane3 >= 0)
-            m_leftPanel->setSizes({m_settings.pane1, m_settings.pane2, m_settings.pane3});
+            m_leftPanel->setSizes({ m_settings.pane1, m_settings.pane2, m_settings.pane3 });
         m_activationStep = 2;
 
         m_recent.read(ini);
@@ -194,7 +195,8 @@ bool TMain::FormActivate()
         m_activationStep = 11;
         QCoreApplication::processEvents();
     } catch (const std::exception&) {
-        const int step = m_activationStep == 9 && m_project.progressStep() > 0 ? m_project.progressStep() : m_activationStep;
+        const int step
+            = m_activationStep == 9 && m_project.progressStep() > 0 ? m_project.progressStep() : m_activationStep;
         MessageBox::warning(this, tw::text::errorIn(QStringLiteral("Main"), QStringLiteral("FormActivate"), step));
         return false;
     }
@@ -238,6 +240,8 @@ void TMain::About1Click()
 
 void TMain::Quit1Click()
 {
+    if (!m_jobs->askToCancel(this))
+        return;
     CloseThefile();
     close();
 }
@@ -248,6 +252,12 @@ void TMain::FormClose()
     writeProgramSettings();
 }
 
-void TMain::FormDestroy() { tw::store::deleteStaleLanguageFiles(m_folders); }
+void TMain::FormDestroy()
+{
+    tw::store::deleteStaleLanguageFiles(m_folders);
+}
 
-void TMain::ClearWordIndex() { tw::store::ClearWordIndex(m_project); }
+void TMain::ClearWordIndex()
+{
+    tw::store::ClearWordIndex(m_project);
+}

@@ -16,7 +16,7 @@ twtest::ProjectSpec spec()
 {
     twtest::ProjectSpec s;
     s.fields = "NAME,C,20,0;SEX,N,1,0;TEXT1,BINARY,4,0;PIC,IMAGE,4,0;";
-    s.rows = {{"Ann", 2, QByteArray("{\\rtf1 x}"), QVariant()}, {"Bob", 1, QVariant(), QVariant()}};
+    s.rows = { { "Ann", 2, QByteArray("{\\rtf1 x}"), QVariant() }, { "Bob", 1, QVariant(), QVariant() } };
     s.vlb = "SEX\t2\r\n1 = 'male'\r\n2 = 'female'\r\n";
     s.wpj = "[FILTER]\r\nExpression=SEX=1\r\n[CODES]\r\nTopic\t0\r\n\\Alpha\tdesc\t\t\t255\tF\r\n";
     return s;
@@ -29,12 +29,12 @@ TEST(TwvInfo, JsonSummaryOfTheProject)
     auto fx = twtest::makeProject(spec());
     ASSERT_TRUE(fx);
     const QByteArray before = twtest::readFile(fx->wpj);
-    const TwvRun r = twv({"info", fx->wpj, "--json"});
+    const TwvRun r = twv({ "info", fx->wpj, "--json" });
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
     EXPECT_EQ(o["cases"].toInt(), 2);
-    EXPECT_EQ(o["documentVariables"].toArray(), QJsonArray{"TEXT1"});
-    EXPECT_EQ(o["imageVariables"].toArray(), QJsonArray{"PIC"});
+    EXPECT_EQ(o["documentVariables"].toArray(), QJsonArray { "TEXT1" });
+    EXPECT_EQ(o["imageVariables"].toArray(), QJsonArray { "PIC" });
     EXPECT_EQ(o["filter"].toString(), QStringLiteral("SEX=1"));
     EXPECT_EQ(o["categories"].toInt(), 1);
     EXPECT_EQ(o["codes"].toInt(), 1);
@@ -50,7 +50,7 @@ TEST(TwvRecord, GridOfOneCaseAndItsErrors)
 {
     auto fx = twtest::makeProject(spec());
     ASSERT_TRUE(fx);
-    const TwvRun r = twv({"record", fx->wpj, "--case", "1", "--json"});
+    const TwvRun r = twv({ "record", fx->wpj, "--case", "1", "--json" });
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
     EXPECT_EQ(o["count"].toInt(), 2);
@@ -59,12 +59,16 @@ TEST(TwvRecord, GridOfOneCaseAndItsErrors)
     EXPECT_EQ(rows[1].toObject()["text"].toString(), QStringLiteral("female"));
     EXPECT_EQ(rows[2].toObject()["text"].toString(), QStringLiteral("[DOCUMENT]"));
 
-    struct Case { QStringList args; int rc; const char* err; };
+    struct Case {
+        QStringList args;
+        int rc;
+        const char* err;
+    };
     const Case cases[] = {
-        {{"record", fx->wpj}, 1, "--case N is required"},
-        {{"record", fx->wpj, "--case", "9"}, 2, "There is no case 9"},
-        {{"record", fx->path("missing.wpj"), "--case", "1"}, 3, "File not found"},
-        {{"info", fx->wpj, "--rights", "12"}, 2, "--rights"},
+        { { "record", fx->wpj }, 1, "--case N is required" },
+        { { "record", fx->wpj, "--case", "9" }, 2, "There is no case 9" },
+        { { "record", fx->path("missing.wpj"), "--case", "1" }, 3, "File not found" },
+        { { "info", fx->wpj, "--rights", "12" }, 2, "--rights" },
     };
     for (const Case& c : cases) {
         const TwvRun e = twv(c.args);
@@ -80,7 +84,7 @@ TEST(TwvInfo, ProjectInUseExitsThree)
     tw::dbf::Error err;
     auto holder = tw::dbf::DbfTable::open(fx->dbf, &err);
     ASSERT_TRUE(holder);
-    const TwvRun r = twv({"info", fx->wpj});
+    const TwvRun r = twv({ "info", fx->wpj });
     EXPECT_EQ(r.rc, 3);
     EXPECT_TRUE(r.err.contains("The project is currently being used by another user or application!"));
 }

@@ -26,7 +26,7 @@ TEST(TwvOnSample, CodingsOfTextAndImageDocuments)
 {
     QTemporaryDir dir;
     const QString wpj = copySample(dir);
-    const TwvRun r = twv({"codings", wpj, "--json"});
+    const TwvRun r = twv({ "codings", wpj, "--json" });
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();
     const QJsonArray rows = QJsonDocument::fromJson(r.out.toUtf8()).object()["rows"].toArray();
     int text = 0, image = 0;
@@ -44,7 +44,7 @@ TEST(TwvOnSample, CodingsOfTextAndImageDocuments)
     EXPECT_EQ(image, 9); // three coded areas on each of three photos
 
     // A coder who is not allowed to see other coders' work sees only their own.
-    const TwvRun ann = twv({"codings", wpj, "--json", "--coder", "Ann", "--rights", "11111110111111111111"});
+    const TwvRun ann = twv({ "codings", wpj, "--json", "--coder", "Ann", "--rights", "11111110111111111111" });
     ASSERT_EQ(ann.rc, 0) << ann.err.toStdString();
     for (const QJsonValue& v : QJsonDocument::fromJson(ann.out.toUtf8()).object()["rows"].toArray())
         EXPECT_EQ(v.toObject()["coder"].toString(), QStringLiteral("Ann"));
@@ -54,7 +54,7 @@ TEST(TwvOnSample, ReaderArchiveOpensLikeTheProject)
 {
     QTemporaryDir dir;
     copySample(dir);
-    const TwvRun r = twv({"info", dir.filePath("Sample.wpz"), "--json"});
+    const TwvRun r = twv({ "info", dir.filePath("Sample.wpz"), "--json" });
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
     EXPECT_EQ(o["cases"].toInt(), 12);

@@ -2,25 +2,23 @@
 
 #include <gtest/gtest.h>
 
-
-
 TEST(TwvCli, VersionAndHelp)
 {
-    TwvRun v = twv({"--version"});
+    TwvRun v = twv({ "--version" });
     EXPECT_EQ(v.rc, 0);
     EXPECT_EQ(v.out, QStringLiteral("twv (Tallyweave Reader) 3.2\n"));
 
-    TwvRun h = twv({"--help"});
+    TwvRun h = twv({ "--help" });
     EXPECT_EQ(h.rc, 0);
-    for (const char* name : {"info", "cases", "record", "codebook", "codings", "text-search", "code-search",
-                             "frequency", "comments", "filter", "remove-coding", "remove-pictures"})
+    for (const char* name : { "info", "cases", "record", "codebook", "codings", "text-search", "code-search",
+             "frequency", "comments", "filter", "remove-coding", "remove-pictures" })
         EXPECT_TRUE(h.out.contains(QLatin1String("  ") + QLatin1String(name) + QLatin1Char(' '))) << name;
 }
 
 TEST(TwvCli, UsageErrorsExitOne)
 {
     EXPECT_EQ(twv({}).rc, 1);
-    TwvRun u = twv({"frobnicate", "x.wpj"});
+    TwvRun u = twv({ "frobnicate", "x.wpj" });
     EXPECT_EQ(u.rc, 1);
     EXPECT_TRUE(u.err.contains("unknown command"));
 }

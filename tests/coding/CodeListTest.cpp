@@ -17,8 +17,8 @@ namespace {
 Codebook makeCodebook()
 {
     Codebook cb;
-    cb.loadSectionLines({"Politics", "\tParties", "\\\\Left\tLeft wing\t\t\t255\tF", "\\\\Right\t\t\t\t65280\t3",
-                         "\tEmpty", "People\t6", "\\Ann"});
+    cb.loadSectionLines({ "Politics", "\tParties", "\\\\Left\tLeft wing\t\t\t255\tF", "\\\\Right\t\t\t\t65280\t3",
+        "\tEmpty", "People\t6", "\\Ann" });
     // 0 Politics 1 Parties 2 Left 3 Right 4 Empty 5 People 6 Ann
     return cb;
 }
@@ -68,14 +68,14 @@ TEST(CodeListPane, FindNextWrapsFromStartMarkAndReportsNotFound)
     CodeList pane;
     pane.setCodebook(&cb);
     pane.selectIndex(4); // "Empty"
-    pane.openFind();     // start mark 4
-    EXPECT_TRUE(pane.findNext("p"));  // People
+    pane.openFind(); // start mark 4
+    EXPECT_TRUE(pane.findNext("p")); // People
     EXPECT_EQ(pane.selectedIndex(), 5);
     EXPECT_TRUE(pane.findNext("left")); // wraps to the top: mark 5 >= 2
     EXPECT_EQ(pane.selectedIndex(), 2);
     EXPECT_TRUE(m.shown.isEmpty());
     EXPECT_FALSE(pane.findNext("nothing"));
-    EXPECT_EQ(m.shown, QStringList{"String not found!"});
+    EXPECT_EQ(m.shown, QStringList { "String not found!" });
 }
 
 TEST(CodeListPane, RetrieveSegmentsListsCodesOrSaysThereAreNone)
@@ -92,7 +92,7 @@ TEST(CodeListPane, RetrieveSegmentsListsCodesOrSaysThereAreNone)
     pane.selectIndex(4);
     pane.retrieveSegments();
     EXPECT_EQ(spy.count(), 1);
-    EXPECT_EQ(m.shown, QStringList{"No code to retrieve!"});
+    EXPECT_EQ(m.shown, QStringList { "No code to retrieve!" });
 }
 
 TEST(CodeListPane, MenuStatesFollowTheSelection)
@@ -104,10 +104,10 @@ TEST(CodeListPane, MenuStatesFollowTheSelection)
         int index;
         bool hideEnabled, groupEnabled, groupChecked;
     } cases[] = {
-        {0, true, true, false},   // root category
-        {3, false, false, false}, // grouped code
-        {5, false, true, true},   // virtual group
-        {2, true, false, false},  // plain code
+        { 0, true, true, false }, // root category
+        { 3, false, false, false }, // grouped code
+        { 5, false, true, true }, // virtual group
+        { 2, true, false, false }, // plain code
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -170,7 +170,7 @@ TEST(CodeListPane, CoderNameColourModeAndCodeChoice)
 TEST(CheckListEdit, ShowsCheckedEntriesAndSelectsOrClearsAll)
 {
     TCheckListEdit edit;
-    edit.setItems({"A", "B", "C"});
+    edit.setItems({ "A", "B", "C" });
     EXPECT_EQ(edit.text(), "[]");
     edit.setChecked(0, true);
     edit.setChecked(2, true);
@@ -186,11 +186,11 @@ TEST(CheckListEdit, FixCheckListBoxTurnsTextIntoCheckMarks)
     struct Case {
         const char* text;
         const char* after;
-    } cases[] = {{"[A;C]", "[A;C]"}, {"[c;X]", "[C]"}, {"[", "[]"}, {"", "[]"}};
+    } cases[] = { { "[A;C]", "[A;C]" }, { "[c;X]", "[C]" }, { "[", "[]" }, { "", "[]" } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         TCheckListEdit edit;
-        edit.setItems({"A", "B", "C"});
+        edit.setItems({ "A", "B", "C" });
         edit.setChecked(1, true);
         edit.setText(QString::fromUtf8(c.text));
         FixCheckListBox(&edit);
@@ -202,7 +202,7 @@ TEST(CheckListEdit, ReLoadCodeCheckListKeepsCheckedNamesAndParentIndexes)
 {
     Codebook cb = makeCodebook();
     TCheckListEdit edit;
-    edit.setItems({"Right", "Gone"});
+    edit.setItems({ "Right", "Gone" });
     edit.setChecked(0, true);
     edit.setChecked(1, true);
     codeListChanged = true;

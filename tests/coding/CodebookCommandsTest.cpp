@@ -16,12 +16,14 @@ std::unique_ptr<twtest::FixtureProject> codedProject()
 {
     twtest::ProjectSpec spec;
     spec.fields = "NAME,C,20,0;TEXT1,BINARY,4,0;";
-    const QByteArray doc = "{\\rtf1\\ansi\\ansicpg1252 "
-                           "{\\*\\bkmkstart Left:39814&Ann%AAAAAAAAAAAA\xA6}Hello{\\*\\bkmkend Left:39814&Ann%AAAAAAAAAAAA\xA6} "
-                           "{\\*\\bkmkstart Tax:39815&Bob+Ann%BBBBBBBBBBBB\xA6why}big{\\*\\bkmkend Tax:39815&Bob+Ann%BBBBBBBBBBBB\xA6why} "
-                           "{\\*\\bkmkstart Left:39816&Bob%CCCCCCCCCCCC\xA6}world{\\*\\bkmkend Left:39816&Bob%CCCCCCCCCCCC\xA6}"
-                           "{\\*\\bkmkstart _Toc1}{\\*\\bkmkend _Toc1}\\par}";
-    spec.rows = {{"Ann", doc}, {"Bob", QByteArray("{\\rtf1 nothing coded\\par}")}};
+    const QByteArray doc
+        = "{\\rtf1\\ansi\\ansicpg1252 "
+          "{\\*\\bkmkstart Left:39814&Ann%AAAAAAAAAAAA\xA6}Hello{\\*\\bkmkend Left:39814&Ann%AAAAAAAAAAAA\xA6} "
+          "{\\*\\bkmkstart Tax:39815&Bob+Ann%BBBBBBBBBBBB\xA6why}big{\\*\\bkmkend "
+          "Tax:39815&Bob+Ann%BBBBBBBBBBBB\xA6why} "
+          "{\\*\\bkmkstart Left:39816&Bob%CCCCCCCCCCCC\xA6}world{\\*\\bkmkend Left:39816&Bob%CCCCCCCCCCCC\xA6}"
+          "{\\*\\bkmkstart _Toc1}{\\*\\bkmkend _Toc1}\\par}";
+    spec.rows = { { "Ann", doc }, { "Bob", QByteArray("{\\rtf1 nothing coded\\par}") } };
     spec.wpj = "[OPTIONS]\r\nCode search=1\r\n[CODES]\r\nPolitics\r\n\tParties\r\n"
                "\\\\Left\tLeft wing\t\t\t255\tF\tL\r\n\\Tax\t\t\t\t65280\tT\r\n";
     return twtest::makeProject(spec);
@@ -33,7 +35,7 @@ TEST(TwvCodebook, JsonListsItemsInTreeOrder)
 {
     auto p = codedProject();
     ASSERT_TRUE(p);
-    const TwvRun r = twv({"codebook", p->dbf, "--json"});
+    const TwvRun r = twv({ "codebook", p->dbf, "--json" });
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();
     const QJsonArray items = QJsonDocument::fromJson(r.out.toUtf8()).object().value("items").toArray();
     ASSERT_EQ(items.size(), 4);
@@ -53,7 +55,7 @@ TEST(TwvCodebook, TextIndentsByDepth)
 {
     auto p = codedProject();
     ASSERT_TRUE(p);
-    const TwvRun r = twv({"codebook", p->wpj});
+    const TwvRun r = twv({ "codebook", p->wpj });
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains("\n    Left  ")) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("2 categories, 2 codes"));
@@ -67,13 +69,13 @@ TEST(TwvCodings, CoderVisibilityFollowsRightsTable)
         QStringList extra;
         QStringList keys;
     } cases[] = {
-        {{}, {"AAAAAAAAAAAA", "BBBBBBBBBBBB", "CCCCCCCCCCCC"}},
-        {{"--coder", "ann", "--rights", "11111110111111111111"}, {"AAAAAAAAAAAA", "BBBBBBBBBBBB"}},
-        {{"--coder", "Bob", "--rights", "11111110111111111111"}, {"BBBBBBBBBBBB", "CCCCCCCCCCCC"}},
+        { {}, { "AAAAAAAAAAAA", "BBBBBBBBBBBB", "CCCCCCCCCCCC" } },
+        { { "--coder", "ann", "--rights", "11111110111111111111" }, { "AAAAAAAAAAAA", "BBBBBBBBBBBB" } },
+        { { "--coder", "Bob", "--rights", "11111110111111111111" }, { "BBBBBBBBBBBB", "CCCCCCCCCCCC" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.extra.join(' ').toStdString());
-        const TwvRun r = twv(QStringList{"codings", p->dbf, "--json"} + c.extra);
+        const TwvRun r = twv(QStringList { "codings", p->dbf, "--json" } + c.extra);
         ASSERT_EQ(r.rc, 0) << r.err.toStdString();
         const QJsonArray rows = QJsonDocument::fromJson(r.out.toUtf8()).object().value("rows").toArray();
         QStringList keys;
@@ -87,7 +89,7 @@ TEST(TwvCodings, RowsCarrySegmentTextAndParsedParts)
 {
     auto p = codedProject();
     ASSERT_TRUE(p);
-    const TwvRun r = twv({"codings", p->dbf, "--json", "--in", "[text1]"});
+    const TwvRun r = twv({ "codings", p->dbf, "--json", "--in", "[text1]" });
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();
     const QJsonArray rows = QJsonDocument::fromJson(r.out.toUtf8()).object().value("rows").toArray();
     ASSERT_EQ(rows.size(), 3);
@@ -106,7 +108,7 @@ TEST(TwvCodings, UnknownDocumentVariableIsRefused)
 {
     auto p = codedProject();
     ASSERT_TRUE(p);
-    const TwvRun r = twv({"codings", p->dbf, "--in", "[NOPE]"});
+    const TwvRun r = twv({ "codings", p->dbf, "--in", "[NOPE]" });
     EXPECT_EQ(r.rc, 2);
     EXPECT_TRUE(r.err.contains("NOPE"));
 }

@@ -15,7 +15,7 @@ namespace {
 // A small project codebook exercising the depth, duplicate and state rules.
 QStringList sampleLines()
 {
-    return QStringList{
+    return QStringList {
         QStringLiteral("[OPTIONS]"),
         QStringLiteral("Code search=1"),
         QStringLiteral("[CODES]"),
@@ -59,11 +59,16 @@ TEST(CodebookLoad, ReadsTreeInPreOrderWithDepthDuplicateAndStateRules)
 {
     const Codebook cb = sample();
     const Expected expected[] = {
-        {"Politics", StateCategory, 0, nullptr}, {"Parties", StateCategory, 1, "Politics"},
-        {"Left", StateCode, 2, "Parties"},       {"Right", StateCode, 2, "Parties"},
-        {"Tax", StateHiddenCode, 1, "Politics"}, {"Economy", StateCategory, 1, "Politics"},
-        {"Jobs", StateGroupedCode, 2, "Economy"}, {"People", StateVirtualGroup, 0, nullptr},
-        {"Ann", StateCode, 1, "People"},         {"Broken", StateCategory, 0, nullptr},
+        { "Politics", StateCategory, 0, nullptr },
+        { "Parties", StateCategory, 1, "Politics" },
+        { "Left", StateCode, 2, "Parties" },
+        { "Right", StateCode, 2, "Parties" },
+        { "Tax", StateHiddenCode, 1, "Politics" },
+        { "Economy", StateCategory, 1, "Politics" },
+        { "Jobs", StateGroupedCode, 2, "Economy" },
+        { "People", StateVirtualGroup, 0, nullptr },
+        { "Ann", StateCode, 1, "People" },
+        { "Broken", StateCategory, 0, nullptr },
     };
     ASSERT_EQ(cb.count(), int(std::size(expected)));
     for (int i = 0; i < cb.count(); ++i) {
@@ -102,12 +107,13 @@ TEST(CodebookLoad, CodeStateFieldForms)
         const char* field;
         int state;
         bool checked;
-    } cases[] = {{"T", 4, true}, {"F", 2, false}, {"2", 2, false}, {"3", 3, true}, {"4", 4, true}, {"", 2, false},
-                 {"zz", 2, false}};
+    } cases[] = { { "T", 4, true }, { "F", 2, false }, { "2", 2, false }, { "3", 3, true }, { "4", 4, true },
+        { "", 2, false }, { "zz", 2, false } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         Codebook cb;
-        cb.loadSectionLines({QStringLiteral("Cat"), QStringLiteral("\\Code\t\t\t\t1\t") + QString::fromUtf8(c.field)});
+        cb.loadSectionLines(
+            { QStringLiteral("Cat"), QStringLiteral("\\Code\t\t\t\t1\t") + QString::fromUtf8(c.field) });
         ASSERT_EQ(cb.count(), 2);
         EXPECT_EQ(cb.item(1).state, c.state);
         EXPECT_EQ(cb.item(1).checked, c.checked);
@@ -117,7 +123,7 @@ TEST(CodebookLoad, CodeStateFieldForms)
 TEST(CodebookLoad, MissingSectionOrFileGivesEmptyCodebook)
 {
     Codebook cb;
-    cb.loadFromLines({QStringLiteral("[OPTIONS]"), QStringLiteral("A=1")});
+    cb.loadFromLines({ QStringLiteral("[OPTIONS]"), QStringLiteral("A=1") });
     EXPECT_TRUE(cb.isEmpty());
     cb.LoadCode(QStringLiteral("/nonexistent/folder/Study.dbf"));
     EXPECT_TRUE(cb.isEmpty());
@@ -141,7 +147,7 @@ TEST(CodebookLoad, LoadCodeFindsSettingsFileInAnyLetterCase)
 TEST(CodebookStates, UpdateItemStateTable)
 {
     Codebook cb;
-    cb.loadSectionLines({"Root\t6", "\tInner", "\\\\Code", "Other"});
+    cb.loadSectionLines({ "Root\t6", "\tInner", "\\\\Code", "Other" });
     // indexes: 0 Root(6) 1 Inner 2 Code 3 Other
     struct Case {
         int index;
@@ -150,9 +156,15 @@ TEST(CodebookStates, UpdateItemStateTable)
         bool hide;
         int expected;
     } cases[] = {
-        {2, 2, true, true, 4},  {2, 2, true, false, 3}, {2, 4, false, true, 2}, {2, 3, false, false, 2},
-        {1, 0, true, false, 0}, // under a virtual group: no second group
-        {3, 0, true, false, 6}, {3, 6, true, true, 6}, {3, 0, true, true, 0}, {3, 6, false, false, 0},
+        { 2, 2, true, true, 4 },
+        { 2, 2, true, false, 3 },
+        { 2, 4, false, true, 2 },
+        { 2, 3, false, false, 2 },
+        { 1, 0, true, false, 0 }, // under a virtual group: no second group
+        { 3, 0, true, false, 6 },
+        { 3, 6, true, true, 6 },
+        { 3, 0, true, true, 0 },
+        { 3, 6, false, false, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "item " << c.index << " state " << c.state << " hide " << c.hide);
@@ -173,11 +185,11 @@ TEST(CodebookStates, HidingCategoryHidesEveryCodeAndHidingAgainRestoresPlainCode
     Codebook cb = sample();
     const int politics = cb.indexOf("Politics");
     cb.hideCodeMarks(politics);
-    EXPECT_EQ(cb.hiddenCodes(), (QStringList{"Jobs", "Left", "Right", "Tax"}));
+    EXPECT_EQ(cb.hiddenCodes(), (QStringList { "Jobs", "Left", "Right", "Tax" }));
     EXPECT_TRUE(cb.isHidden("jobs"));
     EXPECT_TRUE(cb.refreshCheckFlag(politics));
     cb.hideCodeMarks(politics);
-    for (const char* name : {"Left", "Right", "Tax", "Jobs"})
+    for (const char* name : { "Left", "Right", "Tax", "Jobs" })
         EXPECT_EQ(cb.item(cb.indexOf(name)).state, StateCode) << name << " (Jobs was grouped before)";
     EXPECT_TRUE(cb.hiddenCodes().isEmpty());
     EXPECT_FALSE(cb.refreshCheckFlag(politics));
@@ -213,7 +225,7 @@ TEST(CodebookStates, VirtualGroupingGroupsCodesAndUnhidesThem)
 TEST(CodebookStates, VirtualGroupingOfEmptyCategoryChangesNothingVisible)
 {
     Codebook cb;
-    cb.loadSectionLines({"Empty", "Other", "\\Code"});
+    cb.loadSectionLines({ "Empty", "Other", "\\Code" });
     cb.virtualGrouping(0);
     EXPECT_EQ(cb.item(0).state, StateCategory);
     EXPECT_TRUE(cb.groupMap().isEmpty());
@@ -222,10 +234,12 @@ TEST(CodebookStates, VirtualGroupingOfEmptyCategoryChangesNothingVisible)
 TEST(CodebookLookups, GetVirtualCodesRewritesGroupedPrefixesOnly)
 {
     Codebook cb = sample(); // Jobs is grouped under Politics
-    QStringList list = QStringList{QString::fromUtf8("Jobs:39814&Ann%K1\xC2\xA6"), "jobs:1&B%K2", "Left:1&A%K3 Jobs:", "Job:1"};
+    QStringList list
+        = QStringList { QString::fromUtf8("Jobs:39814&Ann%K1\xC2\xA6"), "jobs:1&B%K2", "Left:1&A%K3 Jobs:", "Job:1" };
     cb.GetVirtualCodes(list);
-    EXPECT_EQ(list, (QStringList{QString::fromUtf8("Politics:39814&Ann%K1\xC2\xA6"), "Politics:1&B%K2",
-                                 "Left:1&A%K3 Jobs:", "Job:1"}));
+    EXPECT_EQ(list,
+        (QStringList {
+            QString::fromUtf8("Politics:39814&Ann%K1\xC2\xA6"), "Politics:1&B%K2", "Left:1&A%K3 Jobs:", "Job:1" }));
 }
 
 TEST(CodebookLookups, FindCategoryShortcutAndCodingBarTable)
@@ -241,8 +255,8 @@ TEST(CodebookLookups, FindCategoryShortcutAndCodingBarTable)
     struct Case {
         const char* chosen;
         const char* text;
-    } cases[] = {{"Politics", "Left"},          {"Economy", "Jobs"},  {"Broken", ""},
-                 {"Politics\\Parties\\Right", "Right"}, {"Ann", "Ann"}, {"Unknown", "Unknown"}};
+    } cases[] = { { "Politics", "Left" }, { "Economy", "Jobs" }, { "Broken", "" },
+        { "Politics\\Parties\\Right", "Right" }, { "Ann", "Ann" }, { "Unknown", "Unknown" } };
     for (const Case& c : cases)
         EXPECT_EQ(cb.codingBarText(QString::fromUtf8(c.chosen)), QString::fromUtf8(c.text)) << c.chosen;
 }
@@ -281,9 +295,9 @@ TEST(CodebookColours, ByCodeAndByCoder)
 
 TEST(CheckListText, JoinAndSplit)
 {
-    EXPECT_EQ(joinCheckList({"A", "B"}), "[A;B]");
+    EXPECT_EQ(joinCheckList({ "A", "B" }), "[A;B]");
     EXPECT_EQ(joinCheckList({}), "[]");
-    EXPECT_EQ(splitCheckList("[A;B]"), (QStringList{"A", "B"}));
+    EXPECT_EQ(splitCheckList("[A;B]"), (QStringList { "A", "B" }));
     EXPECT_TRUE(splitCheckList("[]").isEmpty());
     EXPECT_TRUE(splitCheckList("[").isEmpty());
 }

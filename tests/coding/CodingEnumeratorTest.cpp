@@ -8,7 +8,7 @@ using namespace tw::coding;
 
 namespace {
 const QString kBar = QString(QChar(kCommentSeparator));
-const AccessContext kSeeAll{"11111111111111111111", "Ann"};
+const AccessContext kSeeAll { "11111111111111111111", "Ann" };
 } // namespace
 
 TEST(CodingEnumerator, PreCheckNeedsMarkerStartWord)
@@ -19,11 +19,11 @@ TEST(CodingEnumerator, PreCheckNeedsMarkerStartWord)
 
 TEST(CodingEnumerator, BookmarksBecomeCodingsOnlyWhenTheyAreMarkers)
 {
-    const QList<BookmarkSpan> spans{
-        {"Left:39814&Ann%K1" + kBar, 0, 5, "Hello"},
-        {"_Toc123", 0, 5, "Hello"},                     // an ordinary bookmark
-        {"Left:39814&Ann%K2" + kBar, 0, 5, "Hello"},    // same code, coder, day, text: distinct
-        {"B:7", 6, 11, "world"},
+    const QList<BookmarkSpan> spans {
+        { "Left:39814&Ann%K1" + kBar, 0, 5, "Hello" },
+        { "_Toc123", 0, 5, "Hello" }, // an ordinary bookmark
+        { "Left:39814&Ann%K2" + kBar, 0, 5, "Hello" }, // same code, coder, day, text: distinct
+        { "B:7", 6, 11, "world" },
     };
     const DocumentCodings got = codingsFromBookmarks(spans, kSeeAll);
     ASSERT_EQ(got.codings.size(), 3);
@@ -38,8 +38,8 @@ TEST(CodingEnumerator, BookmarksBecomeCodingsOnlyWhenTheyAreMarkers)
 TEST(CodingEnumerator, VirtualGroupsReportedUnderTheGroupButStoredNameKept)
 {
     Codebook cb;
-    cb.loadSectionLines({"Group\t6", "\\Member\t\t\t\t1\t3"});
-    const DocumentCodings got = codingsFromBookmarks({{"Member:1&Ann%K" + kBar, 0, 1, "x"}}, kSeeAll, &cb);
+    cb.loadSectionLines({ "Group\t6", "\\Member\t\t\t\t1\t3" });
+    const DocumentCodings got = codingsFromBookmarks({ { "Member:1&Ann%K" + kBar, 0, 1, "x" } }, kSeeAll, &cb);
     ASSERT_EQ(got.codings.size(), 1);
     EXPECT_EQ(got.codings[0].info.code, "Group");
     EXPECT_EQ(got.codings[0].marker, "Member:1&Ann%K" + kBar);
@@ -47,9 +47,9 @@ TEST(CodingEnumerator, VirtualGroupsReportedUnderTheGroupButStoredNameKept)
 
 TEST(CodingEnumerator, GBookmarkGetListKeepsAreaMarkersOnly)
 {
-    QStringList lines{"123\t640\t480", "[1,2,3,4] A:1&Ann%K1" + kBar, "note", "[5,6,7,8] B:2&Bob%K2" + kBar + "c"};
+    QStringList lines { "123\t640\t480", "[1,2,3,4] A:1&Ann%K1" + kBar, "note", "[5,6,7,8] B:2&Bob%K2" + kBar + "c" };
     GBookmarkGetList(lines);
-    EXPECT_EQ(lines, (QStringList{"A:1&Ann%K1" + kBar, "B:2&Bob%K2" + kBar + "c"}));
+    EXPECT_EQ(lines, (QStringList { "A:1&Ann%K1" + kBar, "B:2&Bob%K2" + kBar + "c" }));
 }
 
 TEST(CodingEnumerator, AreaLineTable)
@@ -60,11 +60,11 @@ TEST(CodingEnumerator, AreaLineTable)
         int l, t, r, b;
         QString marker;
     } cases[] = {
-        {"[10,20,110,220] A:1", true, 10, 20, 110, 220, "A:1"},
-        {"[1,2,3] A:1", false, 0, 0, 0, 0, ""},
-        {"[a,2,3,4] A:1", false, 0, 0, 0, 0, ""},
-        {"123\t640\t480", false, 0, 0, 0, 0, ""},
-        {"[1,2,3,4]A:1", false, 0, 0, 0, 0, ""},
+        { "[10,20,110,220] A:1", true, 10, 20, 110, 220, "A:1" },
+        { "[1,2,3] A:1", false, 0, 0, 0, 0, "" },
+        { "[a,2,3,4] A:1", false, 0, 0, 0, 0, "" },
+        { "123\t640\t480", false, 0, 0, 0, 0, "" },
+        { "[1,2,3,4]A:1", false, 0, 0, 0, 0, "" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
@@ -82,8 +82,9 @@ TEST(CodingEnumerator, AreaLineTable)
 
 TEST(CodingEnumerator, ImageCodingsWithAccessAndHeaderSize)
 {
-    const QString mmInfo = "77\t640\t480\r\n[10,20,110,220] A:39814&Ann%K1" + kBar + "\r\n[0,0,5,5] B:39814&Bob%K2" + kBar;
-    const DocumentCodings own = enumerateImageCodings(mmInfo, {"11111110000000000000", "ann"});
+    const QString mmInfo
+        = "77\t640\t480\r\n[10,20,110,220] A:39814&Ann%K1" + kBar + "\r\n[0,0,5,5] B:39814&Bob%K2" + kBar;
+    const DocumentCodings own = enumerateImageCodings(mmInfo, { "11111110000000000000", "ann" });
     EXPECT_EQ(own.imageWidth, 640);
     EXPECT_EQ(own.imageHeight, 480);
     ASSERT_EQ(own.codings.size(), 1);

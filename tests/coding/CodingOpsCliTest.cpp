@@ -16,7 +16,7 @@ std::unique_ptr<twtest::FixtureProject> project()
 {
     twtest::ProjectSpec spec;
     spec.fields = "NAME,C,20,0;TEXT1,BINARY,4,0;";
-    spec.rows = {{"Ann", kCoded}};
+    spec.rows = { { "Ann", kCoded } };
     spec.wpj = "[OPTIONS]\r\n[CODES]\r\nPolitics\r\n\\Tax\t\t\t\t65280\tF\r\n";
     return twtest::makeProject(spec);
 }
@@ -34,7 +34,7 @@ TEST(TwvRemoveCoding, RemovesTheCodingAndStoresTheDocument)
 {
     auto p = project();
     ASSERT_TRUE(p);
-    const TwvRun r = twv({"remove-coding", p->dbf, "--case", "1", "--variable", "TEXT1", "--marker", kMarker});
+    const TwvRun r = twv({ "remove-coding", p->dbf, "--case", "1", "--variable", "TEXT1", "--marker", kMarker });
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith("Removed coding Tax:")) << r.out.toStdString();
     EXPECT_EQ(storedDocument(p->dbf), kPlain);
@@ -49,18 +49,18 @@ TEST(TwvRemoveCoding, RefusedRemovalsSayWhyAndChangeNothing)
         int rc;
         const char* says;
     } cases[] = {
-        {{"--case", "1", "--variable", "TEXT1"}, 1, "--marker"},
-        {{"--case", "x", "--variable", "TEXT1", "--marker", kMarker}, 1, "case number"},
-        {{"--case", "7", "--variable", "TEXT1", "--marker", kMarker}, 2, "no case 7"},
-        {{"--case", "1", "--variable", "NOPE", "--marker", kMarker}, 2, "No variable"},
-        {{"--case", "1", "--variable", "NAME", "--marker", kMarker}, 2, "not a text document"},
-        {{"--case", "1", "--variable", "TEXT1", "--marker", "Tax:1&Bob%X"}, 2, "bookmark not found"},
-        {{"--case", "1", "--variable", "TEXT1", "--marker", kMarker, "--coder", "Ann", "--rights",
-          "11111110111111111111"},
-         2, "may see"},
+        { { "--case", "1", "--variable", "TEXT1" }, 1, "--marker" },
+        { { "--case", "x", "--variable", "TEXT1", "--marker", kMarker }, 1, "case number" },
+        { { "--case", "7", "--variable", "TEXT1", "--marker", kMarker }, 2, "no case 7" },
+        { { "--case", "1", "--variable", "NOPE", "--marker", kMarker }, 2, "No variable" },
+        { { "--case", "1", "--variable", "NAME", "--marker", kMarker }, 2, "not a text document" },
+        { { "--case", "1", "--variable", "TEXT1", "--marker", "Tax:1&Bob%X" }, 2, "bookmark not found" },
+        { { "--case", "1", "--variable", "TEXT1", "--marker", kMarker, "--coder", "Ann", "--rights",
+              "11111110111111111111" },
+            2, "may see" },
     };
     for (const Case& c : cases) {
-        const TwvRun r = twv(QStringList{"remove-coding", p->dbf} + c.args);
+        const TwvRun r = twv(QStringList { "remove-coding", p->dbf } + c.args);
         EXPECT_EQ(r.rc, c.rc) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
     }

@@ -22,14 +22,15 @@ struct RoundTrip {
 };
 
 const RoundTrip kDocuments[] = {
-    {"plain words", "{\\rtf1\\ansi Hello big world\\par}", 6, 9},
-    {"whole paragraphs", "{\\rtf1\\ansi First\\par Second\\par Third\\par}", 0, 13},
-    {"inside other codings",
-     "{\\rtf1\\ansi a{\\*\\bkmkstart A:1&Ann%K1\xA6}bc{\\*\\bkmkstart B:1&Bob%K2\xA6}de"
-     "{\\*\\bkmkend A:1&Ann%K1\xA6}f{\\*\\bkmkend B:1&Bob%K2\xA6}g\\par}",
-     2, 5},
-    {"formatting and escapes", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 caf\\'e9 {\\b bold} \\{x\\}\\par}", 0, 9},
-    {"CR LF line ends", "{\\rtf1\\ansi\r\none\\par\r\ntwo\\par\r\n}", 1, 6},
+    { "plain words", "{\\rtf1\\ansi Hello big world\\par}", 6, 9 },
+    { "whole paragraphs", "{\\rtf1\\ansi First\\par Second\\par Third\\par}", 0, 13 },
+    { "inside other codings",
+        "{\\rtf1\\ansi a{\\*\\bkmkstart A:1&Ann%K1\xA6}bc{\\*\\bkmkstart B:1&Bob%K2\xA6}de"
+        "{\\*\\bkmkend A:1&Ann%K1\xA6}f{\\*\\bkmkend B:1&Bob%K2\xA6}g\\par}",
+        2, 5 },
+    { "formatting and escapes", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 caf\\'e9 {\\b bold} \\{x\\}\\par}", 0,
+        9 },
+    { "CR LF line ends", "{\\rtf1\\ansi\r\none\\par\r\ntwo\\par\r\n}", 1, 6 },
 };
 
 } // namespace
@@ -62,12 +63,12 @@ TEST(CodingOps, RefusesSelectionsWithoutTextAndBadDocuments)
         qsizetype start, end;
         const char* says;
     } cases[] = {
-        {rtf, 5, 8, "no text"},
-        {rtf, 3, 3, "not inside"},
-        {rtf, 0, 400, "not inside"},
-        {rtf, -1, 2, "not inside"},
-        {"Hello", 0, 2, "not RTF"},
-        {"", 0, 1, "not RTF"},
+        { rtf, 5, 8, "no text" },
+        { rtf, 3, 3, "not inside" },
+        { rtf, 0, 400, "not inside" },
+        { rtf, -1, 2, "not inside" },
+        { "Hello", 0, 2, "not RTF" },
+        { "", 0, 1, "not RTF" },
     };
     for (const Case& c : cases) {
         const CodingResult r = addCoding(c.rtf, m, c.start, c.end, "case 2, Interview");
@@ -106,7 +107,7 @@ protected:
         tw::dbf::Error err;
         table = tw::dbf::DbfTable::open(path, &err);
         ASSERT_TRUE(table) << err.message.toStdString();
-        ASSERT_TRUE(table->appendRecord({QString("one"), original}).ok());
+        ASSERT_TRUE(table->appendRecord({ QString("one"), original }).ok());
         ASSERT_TRUE(table->flush().ok());
         cell.table = table.get();
         cell.record = 1;

@@ -5,7 +5,7 @@
 using namespace tw::coding;
 
 namespace {
-const AccessContext kSeeAll{"11111111111111111111", ""};
+const AccessContext kSeeAll { "11111111111111111111", "" };
 }
 
 TEST(TextCodings, DocumentWithoutMarkerStartWordIsNotLoaded)

@@ -20,11 +20,12 @@ namespace {
 ProjectSpec studySpec()
 {
     ProjectSpec s;
-    s.fields = "NAME,C,20,0;AGE,I,4,0;SEX,N,1,0;SCORE,B,8,2;OK,L,1,0;BORN,D,8,0;TEXT1,BINARY,4,0;PIC,IMAGE,4,0;NOTE,M,4,0;";
+    s.fields
+        = "NAME,C,20,0;AGE,I,4,0;SEX,N,1,0;SCORE,B,8,2;OK,L,1,0;BORN,D,8,0;TEXT1,BINARY,4,0;PIC,IMAGE,4,0;NOTE,M,4,0;";
     s.rows = {
-        {"Ann", 34, 2, 3.25, true, QDate(1990, 5, 17), QByteArray("{\\rtf1 Hello}"), QVariant(), QString("a note")},
-        {"Bob", -214748364, 1, -1.66e308, false, QVariant(), QVariant(), QVariant(), QVariant()},
-        {"Cy", -9999, 3, 7.0, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+        { "Ann", 34, 2, 3.25, true, QDate(1990, 5, 17), QByteArray("{\\rtf1 Hello}"), QVariant(), QString("a note") },
+        { "Bob", -214748364, 1, -1.66e308, false, QVariant(), QVariant(), QVariant(), QVariant() },
+        { "Cy", -9999, 3, 7.0, QVariant(), QVariant(), QVariant(), QVariant(), QVariant() },
     };
     s.str = "header\r\nAGE\t1\t0\t3\t0\t\t1\t\t1\t\t-1\t0\t\tAge in years\r\nSCORE\t1\t0\t8\t1\r\n";
     s.vlb = "SEX\t2\r\n1 = 'male'\r\n2 = 'female'\r\n";
@@ -48,13 +49,27 @@ TEST(Project, OpensSettingsFileAndShowsTheCaseGrid)
     auto fx = makeProject(studySpec());
     ASSERT_TRUE(fx);
     Project p;
-    QList<int> steps;
+    // The opening steps 901..917 are told as positions 1..17 of one progress.
+    struct Steps : tw::Progress {
+        QList<qint64> steps;
+        qint64 total = 0;
+        int ends = 0;
+        void start(const QString&, qint64 t) override { total = t; }
+        bool update(qint64 s) override
+        {
+            steps << s;
+            return true;
+        }
+        void end() override { ++ends; }
+    } steps;
     OpenEnvironment e = env();
-    e.progress = [&steps](int s) { steps << s; };
+    e.progress = &steps;
     const OpenResult r = p.OpenTheFile(fx->wpj, e);
     ASSERT_TRUE(r.ok) << r.message.toStdString();
-    EXPECT_EQ(steps.first(), 901);
-    EXPECT_EQ(steps.last(), 917);
+    EXPECT_EQ(steps.total, 17);
+    EXPECT_EQ(steps.steps.first(), 1);
+    EXPECT_EQ(steps.steps.last(), 17);
+    EXPECT_EQ(steps.ends, 1);
     EXPECT_EQ(p.rights(), QStringLiteral("11101111111111111111"));
     EXPECT_TRUE(p.openingFlag());
     p.finishOpen();
@@ -63,16 +78,20 @@ TEST(Project, OpensSettingsFileAndShowsTheCaseGrid)
     EXPECT_EQ(p.options().description, QStringLiteral("{NAME}"));
     EXPECT_TRUE(p.options().caseTree);
     EXPECT_EQ(p.filter().expression, QStringLiteral("AGE>30"));
-    EXPECT_EQ(p.documentSelectorVariables(), (QStringList{"TEXT1", "PIC", "NOTE"}));
-    EXPECT_EQ(p.documentVariables(), QStringList{"TEXT1"});
-    EXPECT_EQ(p.imageVariables(), QStringList{"PIC"});
+    EXPECT_EQ(p.documentSelectorVariables(), (QStringList { "TEXT1", "PIC", "NOTE" }));
+    EXPECT_EQ(p.documentVariables(), QStringList { "TEXT1" });
+    EXPECT_EQ(p.imageVariables(), QStringList { "PIC" });
     EXPECT_EQ(p.caption(), QStringLiteral("Tallyweave Reader - ") + QFileInfo(fx->wpj).absoluteFilePath());
 
-    struct Cell { int rec; const char* var; const char* text; };
-    for (const Cell c : {Cell{1, "NAME", "Ann"}, {1, "AGE", "34"}, {1, "SEX", "female"}, {1, "SCORE", "3.3"},
-                         {1, "OK", "True"}, {1, "TEXT1", "[DOCUMENT]"}, {1, "PIC", "[image]"}, {1, "NOTE", "[MEMO]"},
-                         {2, "AGE", ""}, {2, "SCORE", ""}, {2, "SEX", "male"}, {2, "OK", "False"},
-                         {2, "TEXT1", "[document]"}, {2, "NOTE", "[memo]"}, {3, "AGE", ""}, {3, "SEX", "3"}}) {
+    struct Cell {
+        int rec;
+        const char* var;
+        const char* text;
+    };
+    for (const Cell c : { Cell { 1, "NAME", "Ann" }, { 1, "AGE", "34" }, { 1, "SEX", "female" }, { 1, "SCORE", "3.3" },
+             { 1, "OK", "True" }, { 1, "TEXT1", "[DOCUMENT]" }, { 1, "PIC", "[image]" }, { 1, "NOTE", "[MEMO]" },
+             { 2, "AGE", "" }, { 2, "SCORE", "" }, { 2, "SEX", "male" }, { 2, "OK", "False" },
+             { 2, "TEXT1", "[document]" }, { 2, "NOTE", "[memo]" }, { 3, "AGE", "" }, { 3, "SEX", "3" } }) {
         const int field = p.dictionary().VariableIndex(c.var);
         EXPECT_EQ(p.cellText(c.rec, field), QString::fromUtf8(c.text)) << c.rec << " " << c.var;
     }
@@ -104,7 +123,7 @@ TEST(Project, SettingsWrittenAtCloseReadBackTheSame)
         Project p;
         ASSERT_TRUE(p.OpenTheFile(fx->wpj, env()).ok);
         p.options().group = QStringLiteral("SEX\t<None>");
-        p.options().searchItems = QStringList{"war", "peace"};
+        p.options().searchItems = QStringList { "war", "peace" };
         p.table()->goTo(3);
         EXPECT_TRUE(p.CloseThefile());
         EXPECT_FALSE(p.isOpen());
@@ -117,7 +136,7 @@ TEST(Project, SettingsWrittenAtCloseReadBackTheSame)
     EXPECT_TRUE(p.options().caseTree);
     EXPECT_EQ(p.options().lastRecord, 3);
     EXPECT_EQ(p.options().lastDoc, QStringLiteral("TEXT1"));
-    EXPECT_EQ(p.options().searchItems, (QStringList{"war", "peace"}));
+    EXPECT_EQ(p.options().searchItems, (QStringList { "war", "peace" }));
     tw::ini::IniFile ini(fx->wpj);
     EXPECT_EQ(ini.readString(u"OPTIONS", u"Version"), QStringLiteral("3.2.0.0"));
 }
@@ -169,7 +188,7 @@ TEST(Project, SideFilesAreFoundWithoutRegardToLetterCase)
     QFile::rename(fx->path("Multi.STR"), fx->path("MULTI.str"));
     twtest::writeFile(fx->path("multi.WPJ"), "[OPTIONS]\r\nDescription=lower\r\n");
     Project p;
-    ASSERT_TRUE(p.OpenTheFile(fx->path("multi.WPJ"), env()).ok) ;
+    ASSERT_TRUE(p.OpenTheFile(fx->path("multi.WPJ"), env()).ok);
     EXPECT_EQ(p.options().description, QStringLiteral("lower"));
     EXPECT_EQ(p.dictionary().VariableDescription("AGE"), QStringLiteral("Age in years"));
 }
@@ -212,9 +231,9 @@ TEST(Project, ReaderArchiveOpensFromTheTemporaryFolderTwice)
     auto fx = makeProject(studySpec());
     ASSERT_TRUE(fx);
     QList<tw::zip::ArchiveEntry> entries;
-    for (const char* ext : {"DBF", "FPT", "STR", "VLB", "WPJ"}) {
+    for (const char* ext : { "DBF", "FPT", "STR", "VLB", "WPJ" }) {
         const QString src = Project::sideFile(fx->dbf, ext);
-        entries.append({QStringLiteral("TWVReader.") + ext, twtest::readFile(src), 0});
+        entries.append({ QStringLiteral("TWVReader.") + ext, twtest::readFile(src), 0 });
     }
     const QString wpz = fx->path("Study.wpz");
     ASSERT_TRUE(tw::zip::writeArchive(wpz, entries, tw::zip::kDefaultArchivePassword).ok);

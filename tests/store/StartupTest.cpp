@@ -75,13 +75,13 @@ TEST_F(StartupTest, CdmFileMovesFromProgramFolderAndDesktopIntoTheUserFolder)
 
 TEST_F(StartupTest, StaleLanguageFilesAreDeletedInProgramAndCommonFolders)
 {
-    const QStringList names = {"Tallyweave3.FR", "Tallyweave.FR", "Tallyweave3.ESN", "Tallyweave.ESN"};
-    for (const QString& folder : {f.program, f.common})
+    const QStringList names = { "Tallyweave3.FR", "Tallyweave.FR", "Tallyweave3.ESN", "Tallyweave.ESN" };
+    for (const QString& folder : { f.program, f.common })
         for (const QString& n : names)
             twtest::writeFile(folder + "/" + n, "x");
     twtest::writeFile(f.common + "/Keep.txt", "x");
     deleteStaleLanguageFiles(f);
-    for (const QString& folder : {f.program, f.common})
+    for (const QString& folder : { f.program, f.common })
         for (const QString& n : names)
             EXPECT_FALSE(QFileInfo::exists(folder + "/" + n)) << n.toStdString();
     EXPECT_TRUE(QFileInfo::exists(f.common + "/Keep.txt"));
@@ -90,24 +90,24 @@ TEST_F(StartupTest, StaleLanguageFilesAreDeletedInProgramAndCommonFolders)
 TEST_F(StartupTest, SampleDataIsExtractedWithoutOverwritingAProjectOfTheSameName)
 {
     writeZip(f.program + "/Resources/TWV Data.ZIP",
-             {{"Sample/Study.wpj", "from archive"}, {"Sample/Study.DBF", "table"}, {"Other.txt", "other"}});
+        { { "Sample/Study.wpj", "from archive" }, { "Sample/Study.DBF", "table" }, { "Other.txt", "other" } });
     // The user already has a project of the same name (a Windows copy in other letter case).
     twtest::writeFile(f.projects + "/Sample/study.WPJ", "mine");
     const SampleDataResult r = extractSampleData(f, true, true, QByteArray());
     EXPECT_TRUE(r.errors.isEmpty()) << r.errors.join("|").toStdString();
-    EXPECT_EQ(r.messages, QStringList{"Tallyweave data extracted"});
+    EXPECT_EQ(r.messages, QStringList { "Tallyweave data extracted" });
     EXPECT_EQ(read(f.projects + "/Sample/study.WPJ"), "mine");
     EXPECT_FALSE(QFileInfo::exists(f.projects + "/Sample/Study.wpj"));
     EXPECT_EQ(read(f.projects + "/Sample/Study.DBF"), "table");
     EXPECT_EQ(read(f.projects + "/Other.txt"), "other");
-    EXPECT_EQ(r.kept, QStringList{"Sample/Study.wpj"});
+    EXPECT_EQ(r.kept, QStringList { "Sample/Study.wpj" });
     // Nothing is left behind in the temporary folder.
     EXPECT_TRUE(QDir(f.temporary).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
 TEST_F(StartupTest, SampleDataWaitsForAMissingSettingsFileAndShowsMessagesOnlyWithTheSwitch)
 {
-    writeZip(f.program + "/Resources/TWV Data.ZIP", {{"A.txt", "a"}});
+    writeZip(f.program + "/Resources/TWV Data.ZIP", { { "A.txt", "a" } });
     twtest::writeFile(f.programSettingsFile(), "[OPTIONS]\r\n");
     SampleDataResult r = extractSampleData(f, false, true, QByteArray());
     EXPECT_TRUE(r.written.isEmpty());
@@ -115,19 +115,19 @@ TEST_F(StartupTest, SampleDataWaitsForAMissingSettingsFileAndShowsMessagesOnlyWi
 
     QFile::remove(f.programSettingsFile());
     r = extractSampleData(f, false, false, QByteArray());
-    EXPECT_EQ(r.written, QStringList{"A.txt"});
+    EXPECT_EQ(r.written, QStringList { "A.txt" });
     EXPECT_TRUE(r.messages.isEmpty());
 }
 
 TEST_F(StartupTest, LexitallySettingsAreCopiedAndItsDataExtracted)
 {
     twtest::writeFile(f.program + "/Lexitally.ini", "[L]\r\n");
-    writeZip(f.program + "/Resources/Lexitally Data.ZIP", {{"Lexi/L.txt", "l"}});
+    writeZip(f.program + "/Resources/Lexitally Data.ZIP", { { "Lexi/L.txt", "l" } });
     QDir().mkpath(f.user);
     const SampleDataResult r = extractSampleData(f, false, true, QByteArray());
     EXPECT_EQ(read(f.user + "/Lexitally.ini"), "[L]\r\n");
     EXPECT_EQ(read(f.projects + "/Lexi/L.txt"), "l");
-    EXPECT_EQ(r.messages, QStringList{"Lexitally data extracted"});
+    EXPECT_EQ(r.messages, QStringList { "Lexitally data extracted" });
 }
 
 TEST_F(StartupTest, DamagedOrHostileSampleArchiveChangesNothingAndNamesTheArchive)
@@ -139,9 +139,9 @@ TEST_F(StartupTest, DamagedOrHostileSampleArchiveChangesNothingAndNamesTheArchiv
     };
     QTemporaryDir scratch;
     const QString hostile = scratch.path() + "/h.zip";
-    ASSERT_TRUE(tw::zip::writeArchive(hostile, {{"../escape.txt", "x"}}, QByteArray()).ok);
-    const Case cases[] = {{"not a zip", QByteArray("this is not a zip archive")},
-                          {"path outside the target", twtest::readFile(hostile)}};
+    ASSERT_TRUE(tw::zip::writeArchive(hostile, { { "../escape.txt", "x" } }, QByteArray()).ok);
+    const Case cases[] = { { "not a zip", QByteArray("this is not a zip archive") },
+        { "path outside the target", twtest::readFile(hostile) } };
     for (const Case& c : cases) {
         twtest::writeFile(zip, c.bytes);
         const SampleDataResult r = extractSampleData(f, true, true, QByteArray());
@@ -160,9 +160,8 @@ TEST_F(StartupTest, LanguageFileInTheCommonFolderActsOnce)
         const char* file;
         int expected;
     };
-    const Case cases[] = {{9, nullptr, 9},        {12, nullptr, 12},      {3082, nullptr, 3082},
-                          {1031, nullptr, 9},     {9, "Language.es", 3082}, {3082, "Language.fr", 12},
-                          {9, "LANGUAGE.ES", 3082}};
+    const Case cases[] = { { 9, nullptr, 9 }, { 12, nullptr, 12 }, { 3082, nullptr, 3082 }, { 1031, nullptr, 9 },
+        { 9, "Language.es", 3082 }, { 3082, "Language.fr", 12 }, { 9, "LANGUAGE.ES", 3082 } };
     for (const Case& c : cases) {
         QDir().mkpath(f.common);
         if (c.file)
@@ -177,21 +176,21 @@ TEST_F(StartupTest, LanguageFileInTheCommonFolderActsOnce)
 
 TEST(StartupArguments, FirstArgumentNamesTheProjectOrTheDataSwitch)
 {
-    EXPECT_TRUE(isDataSwitch({"prog", "/D"}));
-    EXPECT_TRUE(isDataSwitch({"prog", "/d"}));
-    EXPECT_FALSE(isDataSwitch({"prog"}));
-    EXPECT_FALSE(isDataSwitch({"prog", "x", "/D"}));
-    EXPECT_EQ(commandLineProject({"prog"}), QString());
-    EXPECT_EQ(commandLineProject({"prog", "/D"}), QString());
-    EXPECT_EQ(commandLineProject({"prog", "/data/Study.wpj"}), "/data/Study.wpj");
-    EXPECT_EQ(commandLineProject({"prog", "Study.wpj"}), QDir::current().absoluteFilePath("Study.wpj"));
+    EXPECT_TRUE(isDataSwitch({ "prog", "/D" }));
+    EXPECT_TRUE(isDataSwitch({ "prog", "/d" }));
+    EXPECT_FALSE(isDataSwitch({ "prog" }));
+    EXPECT_FALSE(isDataSwitch({ "prog", "x", "/D" }));
+    EXPECT_EQ(commandLineProject({ "prog" }), QString());
+    EXPECT_EQ(commandLineProject({ "prog", "/D" }), QString());
+    EXPECT_EQ(commandLineProject({ "prog", "/data/Study.wpj" }), "/data/Study.wpj");
+    EXPECT_EQ(commandLineProject({ "prog", "Study.wpj" }), QDir::current().absoluteFilePath("Study.wpj"));
 }
 
 TEST(StartupVersion, VersionLabelDropsTheBuildNumberAndTrailingZeros)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"3.2.0.15", "Reader v3.2"}, {"3.2.1.15", "Reader v3.2.1"}, {"3.0.0.0", "Reader v3"},
-        {"3.2.0.5", "Reader v3.2"},  {"4.1.2.300", "Reader v4.1.20"}, {"3.2", "Reader v3.2"}};
+    const std::pair<const char*, const char*> cases[]
+        = { { "3.2.0.15", "Reader v3.2" }, { "3.2.1.15", "Reader v3.2.1" }, { "3.0.0.0", "Reader v3" },
+              { "3.2.0.5", "Reader v3.2" }, { "4.1.2.300", "Reader v4.1.20" }, { "3.2", "Reader v3.2" } };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(versionLabel(in), out) << in;
     EXPECT_EQ(fileVersion().count('.'), 3);

@@ -13,7 +13,7 @@ TEST(StartupWordIndex, ClearingRemovesIndexRecordsAndResetsTheEditCounter)
 {
     twtest::ProjectSpec spec;
     spec.fields = "NAME,C,10,0;";
-    spec.rows = {{"Ann"}};
+    spec.rows = { { "Ann" } };
     spec.wpj = "[OPTIONS]\r\nIndex update=17\r\n";
     auto fx = twtest::makeProject(spec);
     ASSERT_TRUE(fx);

@@ -20,12 +20,12 @@ namespace twtest {
 //   auto p = makeProject(spec);     // p->dbf, p->wpj; files "Study.*" in p->dir
 struct ProjectSpec {
     QString baseName = QStringLiteral("Study");
-    QString fields;                 // field-definition text
-    QList<QList<QVariant>> rows;    // values by field index
-    QList<int> deleted;             // record numbers to mark deleted
-    QByteArray str;                 // .STR content (empty = no file)
-    QByteArray vlb;                 // .VLB content (empty = no file)
-    QByteArray wpj;                 // .wpj content (empty = no file)
+    QString fields; // field-definition text
+    QList<QList<QVariant>> rows; // values by field index
+    QList<int> deleted; // record numbers to mark deleted
+    QByteArray str; // .STR content (empty = no file)
+    QByteArray vlb; // .VLB content (empty = no file)
+    QByteArray wpj; // .wpj content (empty = no file)
 };
 
 struct FixtureProject {

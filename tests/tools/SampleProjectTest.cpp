@@ -1,5 +1,6 @@
 #include "projectgen/ProjectGen.h"
 
+#include "TestSupport.h"
 #include "coding/Codebook.h"
 #include "coding/CodingEnumerator.h"
 #include "platform/dbf/DbfTable.h"
@@ -8,7 +9,6 @@
 #include "platform/supstore/SupStore.h"
 #include "platform/zip/ReaderArchive.h"
 #include "store/Project.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,10 +23,13 @@ using namespace tw::projectgen;
 namespace {
 
 const QString kAll = QStringLiteral("11111111111111111111");
-const char* const kSampleFiles[] = {"Sample.dbf", "Sample.FPT", "Sample.STR", "Sample.VLB",
-                                    "Sample.wpj", "Sample.SUP", "Sample.wpz"};
+const char* const kSampleFiles[]
+    = { "Sample.dbf", "Sample.FPT", "Sample.STR", "Sample.VLB", "Sample.wpj", "Sample.SUP", "Sample.wpz" };
 
-QString sampleFolder() { return QStringLiteral(TW_SOURCE_DIR "/resources/sample"); }
+QString sampleFolder()
+{
+    return QStringLiteral(TW_SOURCE_DIR "/resources/sample");
+}
 
 // A copy of the checked-in sample opened read-only, so the tests never touch the originals.
 class SampleProject : public ::testing::Test {
@@ -53,7 +56,8 @@ protected:
 
 bool contains(const tw::coding::Coding& outer, const tw::coding::Coding& inner)
 {
-    return outer.start <= inner.start && inner.end <= outer.end && (outer.end - outer.start) > (inner.end - inner.start);
+    return outer.start <= inner.start && inner.end <= outer.end
+        && (outer.end - outer.start) > (inner.end - inner.start);
 }
 
 bool crosses(const tw::coding::Coding& a, const tw::coding::Coding& b)
@@ -68,7 +72,7 @@ TEST(SampleFiles, CheckedInFilesAreWhatTheGeneratorWrites)
     QTemporaryDir dir;
     ASSERT_TRUE(writeProject(dir.path(), sampleProject()).ok);
     // The store and the archive carry creation times; the other files repeat byte for byte.
-    for (const char* name : {"Sample.dbf", "Sample.FPT", "Sample.STR", "Sample.VLB", "Sample.wpj"}) {
+    for (const char* name : { "Sample.dbf", "Sample.FPT", "Sample.STR", "Sample.VLB", "Sample.wpj" }) {
         const QByteArray fresh = twtest::readFile(dir.filePath(name));
         ASSERT_FALSE(fresh.isEmpty()) << name;
         EXPECT_EQ(twtest::readFile(QDir(sampleFolder()).filePath(name)), fresh)
@@ -80,20 +84,20 @@ TEST_F(SampleProject, HasADozenCasesWithEveryVariableKind)
 {
     const tw::dbf::DbfTable* t = m_project.table();
     EXPECT_EQ(t->recordCount(), 12);
-    const QList<std::pair<const char*, int>> kinds{
-        {"NAME", tw::dbf::kKindCharacter}, {"AGE", tw::dbf::kKindInteger},  {"GENDER", tw::dbf::kKindInteger},
-        {"SCORE", tw::dbf::kKindFloat},    {"INTDATE", tw::dbf::kKindDate}, {"CONSENT", tw::dbf::kKindLogical},
-        {"TEXT1", tw::dbf::kKindBinaryMemo}, {"PHOTO", tw::dbf::kKindBinaryMemo}};
+    const QList<std::pair<const char*, int>> kinds { { "NAME", tw::dbf::kKindCharacter },
+        { "AGE", tw::dbf::kKindInteger }, { "GENDER", tw::dbf::kKindInteger }, { "SCORE", tw::dbf::kKindFloat },
+        { "INTDATE", tw::dbf::kKindDate }, { "CONSENT", tw::dbf::kKindLogical }, { "TEXT1", tw::dbf::kKindBinaryMemo },
+        { "PHOTO", tw::dbf::kKindBinaryMemo } };
     for (const auto& [name, kind] : kinds) {
         ASSERT_GE(field(name), 0) << name;
         EXPECT_EQ(t->field(field(name)).kind, kind) << name;
     }
-    EXPECT_EQ(m_project.documentVariables(), (QStringList{QStringLiteral("TEXT1"), QStringLiteral("TEXT2")}));
-    EXPECT_EQ(m_project.imageVariables(), QStringList{QStringLiteral("PHOTO")});
+    EXPECT_EQ(m_project.documentVariables(), (QStringList { QStringLiteral("TEXT1"), QStringLiteral("TEXT2") }));
+    EXPECT_EQ(m_project.imageVariables(), QStringList { QStringLiteral("PHOTO") });
     EXPECT_EQ(m_project.dictionary().VariableDescription(QStringLiteral("TEXT1")), QStringLiteral("Interview"));
     EXPECT_EQ(m_project.dictionary().VariableDescription(QStringLiteral("TEXT2")), QStringLiteral("Notes"));
     EXPECT_EQ(m_project.ReadProjectSetting(QStringLiteral("OPTIONS"), QStringLiteral("Description")),
-              QStringLiteral("{NAME} ({AGE})"));
+        QStringLiteral("{NAME} ({AGE})"));
     EXPECT_EQ(m_project.cellText(1, field("TEXT1")), QStringLiteral("[DOCUMENT]"));
     EXPECT_EQ(m_project.cellText(1, field("PHOTO")), QStringLiteral("[IMAGE]"));
     EXPECT_EQ(m_project.cellText(2, field("PHOTO")), QStringLiteral("[image]"));
@@ -126,13 +130,13 @@ TEST_F(SampleProject, DocumentsHoldProseAndNestedOverlappingCodingsOfTwoCoders)
     book.LoadCode(m_dir.filePath("Sample.wpj"));
     QSet<QString> coders;
     int withComment = 0, multiLineComment = 0, nested = 0, crossing = 0, sameParagraph = 0;
-    for (const char* var : {"TEXT1", "TEXT2"}) {
+    for (const char* var : { "TEXT1", "TEXT2" }) {
         for (int rec = 1; rec <= 12; ++rec) {
             const QByteArray rtf = m_project.table()->memo(rec, field(var));
             const tw::rtf::ReadResult doc = tw::rtf::readRtf(rtf);
             ASSERT_TRUE(doc.ok());
             EXPECT_GE(doc.document.paragraphs.size(), QString::fromLatin1(var) == QLatin1String("TEXT1") ? 9 : 3);
-            const tw::coding::DocumentCodings d = tw::coding::enumerateTextCodings(rtf, {kAll, QString()});
+            const tw::coding::DocumentCodings d = tw::coding::enumerateTextCodings(rtf, { kAll, QString() });
             EXPECT_TRUE(d.error.isEmpty());
             EXPECT_FALSE(d.codings.isEmpty()) << var << " case " << rec;
             for (const tw::coding::Coding& c : d.codings) {
@@ -147,12 +151,12 @@ TEST_F(SampleProject, DocumentsHoldProseAndNestedOverlappingCodingsOfTwoCoders)
                     nested += contains(c, o);
                     crossing += crosses(c, o);
                     sameParagraph += &c != &o && !c.text.contains(QLatin1Char('\n')) && c.end <= o.start
-                                     && !doc.document.text.mid(c.start, o.end - c.start).contains(QLatin1Char('\n'));
+                        && !doc.document.text.mid(c.start, o.end - c.start).contains(QLatin1Char('\n'));
                 }
             }
         }
     }
-    EXPECT_EQ(coders, (QSet<QString>{QStringLiteral("Ann"), QStringLiteral("Ben")}));
+    EXPECT_EQ(coders, (QSet<QString> { QStringLiteral("Ann"), QStringLiteral("Ben") }));
     EXPECT_GE(withComment, 5);
     EXPECT_GE(multiLineComment, 1);
     EXPECT_GE(nested, 5);
@@ -200,7 +204,7 @@ TEST_F(SampleProject, PhotoIsAStoredPictureWithAreasCodedByBothCoders)
     const QImage picture = QImage::fromData(rec->MMContent, "BMP");
     EXPECT_EQ(picture.width(), parts.at(1).toInt());
     EXPECT_EQ(picture.height(), parts.at(2).toInt());
-    const tw::coding::DocumentCodings areas = tw::coding::enumerateImageCodings(rec->MMInfo, {kAll, QString()});
+    const tw::coding::DocumentCodings areas = tw::coding::enumerateImageCodings(rec->MMInfo, { kAll, QString() });
     EXPECT_EQ(areas.imageWidth, picture.width());
     ASSERT_EQ(areas.codings.size(), 3);
     QSet<QString> coders;

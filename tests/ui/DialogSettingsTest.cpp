@@ -1,5 +1,5 @@
+#include "widgets/DialogSettings.h"
 #include "platform/ini/IniFile.h"
-#include "ui/DialogSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,12 +24,12 @@ struct Form {
         dlg.setObjectName("SearchDlg");
         auto* l = new QVBoxLayout(&dlg);
         int i = 0;
-        for (QWidget* w : std::initializer_list<QWidget*>{check, combo, edit, num, untagged}) {
+        for (QWidget* w : std::initializer_list<QWidget*> { check, combo, edit, num, untagged }) {
             w->setObjectName(QStringLiteral("w%1").arg(i++));
             w->setProperty("tag", w == untagged ? 0 : 1);
             l->addWidget(w);
         }
-        combo->addItems({"a", "b", "c"});
+        combo->addItems({ "a", "b", "c" });
         num->setDecimals(2);
     }
 };
@@ -64,13 +64,16 @@ TEST(DialogSettings, TaggedControlsRoundTripAndOthersAreLeftAlone)
 
 TEST(DialogSettings, FormOnAMissingMonitorComesBackToTheWorkArea)
 {
-    const QList<QRect> primary{QRect(0, 0, 1280, 800)};
-    struct Case { QRect in; QRect out; };
+    const QList<QRect> primary { QRect(0, 0, 1280, 800) };
+    struct Case {
+        QRect in;
+        QRect out;
+    };
     const Case cases[] = {
-        {QRect(1500, 100, 400, 300), QRect(880, 100, 400, 300)},  // was on a second monitor
-        {QRect(1000, 600, 400, 300), QRect(880, 500, 400, 300)},  // hangs past the right and bottom
-        {QRect(100, -50, 400, 300), QRect(100, 0, 400, 300)},     // negative top
-        {QRect(100, 100, 400, 300), QRect(100, 100, 400, 300)},   // fully visible: unchanged
+        { QRect(1500, 100, 400, 300), QRect(880, 100, 400, 300) }, // was on a second monitor
+        { QRect(1000, 600, 400, 300), QRect(880, 500, 400, 300) }, // hangs past the right and bottom
+        { QRect(100, -50, 400, 300), QRect(100, 0, 400, 300) }, // negative top
+        { QRect(100, 100, 400, 300), QRect(100, 100, 400, 300) }, // fully visible: unchanged
     };
     for (const Case& c : cases)
         EXPECT_EQ(tw::ui::FitFormToMonitors(c.in, primary), c.out) << c.in.x() << "," << c.in.y();

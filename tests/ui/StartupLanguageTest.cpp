@@ -4,9 +4,9 @@
 #include "store/Startup.h"
 #include "store/windows/TIntroScreen.h"
 #include "store/windows/TSettingDlg.h"
-#include "ui/Language.h"
-#include "ui/MessageBox.h"
 #include "ui/TMain.h"
+#include "widgets/Language.h"
+#include "widgets/MessageBox.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -51,7 +51,7 @@ TEST_F(StartupLanguageTest, LanguageEsFileSwitchesTheInterfaceToSpanishOnce)
     {
         TMain w;
         w.setFolders(folders);
-        w.FormCreate({"prog"}, false);
+        w.FormCreate({ "prog" }, false);
         EXPECT_TRUE(tw::ui::MessageBox::shown().isEmpty()) << tw::ui::MessageBox::shown().join("|").toStdString();
         EXPECT_EQ(tw::ui::Language::instance()->current(), 3082);
         EXPECT_FALSE(QFileInfo::exists(folders.common + "/Language.es"));
@@ -62,7 +62,7 @@ TEST_F(StartupLanguageTest, LanguageEsFileSwitchesTheInterfaceToSpanishOnce)
         QStringList items;
         for (QAction* a : w.languageMenu()->actions())
             items << a->text() + (a->isChecked() ? "*" : "");
-        EXPECT_EQ(items, (QStringList{"English", "Français", "Español*"}));
+        EXPECT_EQ(items, (QStringList { "English", "Français", "Español*" }));
         w.close(); // writes the language to the program settings file
     }
     tw::ini::IniFile ini(folders.programSettingsFile());
@@ -72,7 +72,7 @@ TEST_F(StartupLanguageTest, LanguageEsFileSwitchesTheInterfaceToSpanishOnce)
     tw::ui::Language::instance()->switchTo(9);
     TMain w;
     w.setFolders(folders);
-    w.FormCreate({"prog"}, false);
+    w.FormCreate({ "prog" }, false);
     EXPECT_EQ(tw::ui::Language::instance()->current(), 3082);
     w.languageMenu()->actions().at(0)->trigger();
     EXPECT_EQ(tw::ui::Language::instance()->current(), 9);
@@ -84,7 +84,7 @@ TEST_F(StartupLanguageTest, EveryOpenWindowRetranslatesOnASwitch)
 {
     TMain w;
     w.setFolders(folders);
-    w.FormCreate({"prog"}, false);
+    w.FormCreate({ "prog" }, false);
     w.show();
     w.SettingDlg()->show();
     int signalled = 0;
@@ -94,9 +94,8 @@ TEST_F(StartupLanguageTest, EveryOpenWindowRetranslatesOnASwitch)
         const char* project;
         const char* settings;
     };
-    const Case cases[] = {{12, "&Projet", "Paramètres du programme"},
-                          {3082, "&Proyecto", "Configuración del programa"},
-                          {9, "&Project", "Program settings"}};
+    const Case cases[] = { { 12, "&Projet", "Paramètres du programme" },
+        { 3082, "&Proyecto", "Configuración del programa" }, { 9, "&Project", "Program settings" } };
     for (const Case& c : cases) {
         EXPECT_TRUE(tw::ui::Language::instance()->switchTo(c.language).isEmpty());
         EXPECT_EQ(menuTitles(w).value(0), QString::fromUtf8(c.project));
@@ -110,7 +109,7 @@ TEST_F(StartupLanguageTest, ATextChangedByTheProgramIsNotRetranslated)
 {
     TMain w;
     w.setFolders(folders);
-    w.FormCreate({"prog"}, false);
+    w.FormCreate({ "prog" }, false);
     QAction* about = w.aboutAction();
     about->setText("Custom caption");
     tw::ui::Language::instance()->switchTo(12);

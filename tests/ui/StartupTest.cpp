@@ -6,8 +6,8 @@
 #include "store/windows/TIntro.h"
 #include "store/windows/TIntroScreen.h"
 #include "store/windows/TSettingDlg.h"
-#include "ui/MessageBox.h"
 #include "ui/TMain.h"
+#include "widgets/MessageBox.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -59,15 +59,16 @@ TEST_F(StartupWindowTest, FirstRunWithoutSettingsFileShowsTheStartupDialog)
 {
     // The program folder holds the default settings file and the sample data.
     twtest::writeFile(folders.program + "/Tallyweave.ini", "[OPTIONS]\r\nPrecision=2\r\n");
-    ASSERT_TRUE(tw::zip::writeArchive(folders.program + "/Resources/TWV Data.ZIP",
-                                      {{"Sample/Sample.wpj", "[OPTIONS]\r\n"}}, QByteArray()).ok);
+    ASSERT_TRUE(tw::zip::writeArchive(
+        folders.program + "/Resources/TWV Data.ZIP", { { "Sample/Sample.wpj", "[OPTIONS]\r\n" } }, QByteArray())
+                    .ok);
     ASSERT_FALSE(QFileInfo::exists(folders.programSettingsFile()));
 
     const tw::store::FolderSetup setup = tw::store::prepareFolders(folders);
     ASSERT_TRUE(setup.firstRun);
     TMain w;
     w.setFolders(folders);
-    w.FormCreate({"tallyweave-reader"}, setup.firstRun);
+    w.FormCreate({ "tallyweave-reader" }, setup.firstRun);
     EXPECT_TRUE(tw::ui::MessageBox::shown().isEmpty()) << tw::ui::MessageBox::shown().join("|").toStdString();
     EXPECT_TRUE(QFileInfo::exists(folders.projects + "/Sample/Sample.wpj"));
     w.show();
@@ -81,7 +82,7 @@ TEST_F(StartupWindowTest, FirstRunWithoutSettingsFileShowsTheStartupDialog)
         seen.openTop = d->OpenBtn()->y();
         seen.reopenTop = d->ReopenBtn()->y();
         seen.dontShowChecked = d->Show()->isChecked();
-        seen.texts = {d->OpenBtn()->text(), d->ReopenBtn()->text(), d->Show()->text(), d->CloseBtn()->text()};
+        seen.texts = { d->OpenBtn()->text(), d->ReopenBtn()->text(), d->Show()->text(), d->CloseBtn()->text() };
         d->CloseBtn()->click();
     });
     EXPECT_TRUE(w.FormActivate());
@@ -92,8 +93,9 @@ TEST_F(StartupWindowTest, FirstRunWithoutSettingsFileShowsTheStartupDialog)
     EXPECT_LT(seen.openTop, seen.reopenTop);
     EXPECT_LT(seen.openTop, 48); // moved up into the hidden button's place
     EXPECT_FALSE(seen.dontShowChecked);
-    EXPECT_EQ(seen.texts, (QStringList{"Open an existing project", "Re-open a recently opened project",
-                                       "Don't show this dialog in the future", "Close"}));
+    EXPECT_EQ(seen.texts,
+        (QStringList { "Open an existing project", "Re-open a recently opened project",
+            "Don't show this dialog in the future", "Close" }));
     EXPECT_FALSE(w.project().isOpen());
     // The copied settings reach the settings dialog; the folders default to the projects folder.
     EXPECT_EQ(w.SettingDlg()->Precision()->value(), 2);
@@ -109,7 +111,7 @@ TEST_F(StartupWindowTest, DontShowAgainIsWrittenAtOnceAndSuppressesTheDialog)
     {
         TMain w;
         w.setFolders(folders);
-        w.FormCreate({"prog"}, false);
+        w.FormCreate({ "prog" }, false);
         w.show();
         QTimer::singleShot(0, &w, [&] {
             w.IntroScreen()->Show()->click();
@@ -122,7 +124,7 @@ TEST_F(StartupWindowTest, DontShowAgainIsWrittenAtOnceAndSuppressesTheDialog)
     }
     TMain w;
     w.setFolders(folders);
-    w.FormCreate({"prog"}, false);
+    w.FormCreate({ "prog" }, false);
     bool shown = false;
     QTimer::singleShot(0, &w, [&] {
         shown = w.IntroScreen()->isVisible();
@@ -137,7 +139,7 @@ TEST_F(StartupWindowTest, CommandLineProjectMissingShowsTheStartupDialogInsteadO
     tw::store::prepareFolders(folders);
     TMain w;
     w.setFolders(folders);
-    w.FormCreate({"prog", root.path() + "/missing.wpj"}, false);
+    w.FormCreate({ "prog", root.path() + "/missing.wpj" }, false);
     bool shown = false;
     QTimer::singleShot(0, &w, [&] {
         shown = w.IntroScreen()->isVisible();
@@ -165,12 +167,13 @@ TEST_F(StartupWindowTest, CancelledOpenLeavesTheStartupDialogOnScreen)
 
 TEST_F(StartupWindowTest, DataSwitchShowsTheExtractionMessage)
 {
-    ASSERT_TRUE(tw::zip::writeArchive(folders.program + "/Resources/TWV Data.ZIP", {{"A.txt", "a"}}, QByteArray()).ok);
+    ASSERT_TRUE(
+        tw::zip::writeArchive(folders.program + "/Resources/TWV Data.ZIP", { { "A.txt", "a" } }, QByteArray()).ok);
     tw::store::prepareFolders(folders);
     TMain w;
     w.setFolders(folders);
-    w.FormCreate({"prog", "/D"}, false);
-    EXPECT_EQ(tw::ui::MessageBox::shown(), QStringList{"Tallyweave data extracted"});
+    w.FormCreate({ "prog", "/D" }, false);
+    EXPECT_EQ(tw::ui::MessageBox::shown(), QStringList { "Tallyweave data extracted" });
 }
 
 TEST_F(StartupWindowTest, SettingsDialogCancelRestoresTheRememberedFive)

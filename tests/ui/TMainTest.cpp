@@ -2,8 +2,9 @@
 #include "TestSupport.h"
 
 #include "store/windows/CasePane.h"
-#include "ui/MessageBox.h"
 #include "ui/TMain.h"
+#include "widgets/JobRunner.h"
+#include "widgets/MessageBox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,8 +13,13 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -34,8 +40,8 @@ twtest::ProjectSpec spec()
 {
     twtest::ProjectSpec s;
     s.fields = "NAME,C,20,0;AGE,I,4,0;TEXT1,BINARY,4,0;NOTE,M,4,0;";
-    s.rows = {{"Ann", 34, QByteArray("{\\rtf1\\ansi Hello {\\b world}\\par Second}"), QString("plain memo")},
-              {"Bob", 51, QVariant(), QVariant()}};
+    s.rows = { { "Ann", 34, QByteArray("{\\rtf1\\ansi Hello {\\b world}\\par Second}"), QString("plain memo") },
+        { "Bob", 51, QVariant(), QVariant() } };
     s.str = "hdr\r\nAGE\t1\t0\t3\t0\t\t1\t\t1\t\t-1\t0\t\tAge in years\r\n";
     s.wpj = "[OPTIONS]\r\nDescription={NAME}\r\nLast doc=TEXT1\r\n";
     return s;
@@ -51,8 +57,8 @@ TEST_F(TMainTest, ShowsDesignCaptionAndTopLevelMenusInOrder)
     QStringList titles;
     for (QAction* a : w.menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, (QStringList{"&Project", "&Cases", "&Variables", "&Codes", "Image", "&Document",
-                                   "&Analyze", "&Help"}));
+    EXPECT_EQ(titles,
+        (QStringList { "&Project", "&Cases", "&Variables", "&Codes", "Image", "&Document", "&Analyze", "&Help" }));
     EXPECT_FALSE(w.LeftPanel()->isVisible());
 }
 
@@ -63,6 +69,7 @@ TEST_F(TMainTest, OpeningShowsTheFirstCaseItsVariablesAndDocument)
     TMain w;
     w.show();
     w.OpenTheFile(fx->wpj);
+    w.jobs().wait(); // the case list is built as a job
     ASSERT_TRUE(w.project().isOpen()) << tw::ui::MessageBox::shown().join("|").toStdString();
     EXPECT_TRUE(w.LeftPanel()->isVisible());
     EXPECT_TRUE(w.windowTitle().startsWith("Tallyweave Reader - "));
@@ -94,12 +101,14 @@ TEST_F(TMainTest, ASecondProgramIsToldTheProjectIsInUse)
     ASSERT_TRUE(fx);
     TMain first, second;
     first.OpenTheFile(fx->wpj);
+    first.jobs().wait(); // the case list is built as a job
     ASSERT_TRUE(first.project().isOpen());
     second.OpenTheFile(fx->wpj);
+    second.jobs().wait(); // the case list is built as a job
     EXPECT_FALSE(second.project().isOpen());
     ASSERT_FALSE(tw::ui::MessageBox::shown().isEmpty());
     EXPECT_EQ(tw::ui::MessageBox::shown().last(),
-              QStringLiteral("The project is currently being used by another user or application!"));
+        QStringLiteral("The project is currently being used by another user or application!"));
 }
 
 TEST_F(TMainTest, ClosingTheLastPanesReopensTheVariables)
@@ -110,6 +119,7 @@ TEST_F(TMainTest, ClosingTheLastPanesReopensTheVariables)
     w.resize(1000, 700);
     w.show();
     w.OpenTheFile(fx->wpj);
+    w.jobs().wait(); // the case list is built as a job
     w.VarImageClick();
     w.RecImageClick();
     EXPECT_FALSE(w.paneOpen(1));
@@ -132,6 +142,7 @@ TEST_F(TMainTest, PaneHeightsFollowTheOpenFlags)
     w.resize(1000, 700);
     w.show();
     w.OpenTheFile(fx->wpj);
+    w.jobs().wait(); // the case list is built as a job
     QSplitter* left = w.LeftPanel();
     const int total = left->height();
 
@@ -150,7 +161,7 @@ TEST_F(TMainTest, PaneHeightsFollowTheOpenFlags)
     EXPECT_TRUE(w.paneOpen(1));
 
     // Dragging a pane down to its caption clears its flag.
-    left->setSizes({s[0] + s[1] - 25, 25, s[2]});
+    left->setSizes({ s[0] + s[1] - 25, 25, s[2] });
     w.LeftPanelPaneResize();
     EXPECT_FALSE(w.paneOpen(2));
     EXPECT_TRUE(w.paneOpen(1) && w.paneOpen(3));
@@ -164,6 +175,7 @@ TEST_F(TMainTest, RightsPositionFourteenRemovesTheVariablesPane)
     w.resize(1000, 700);
     w.show();
     w.OpenTheFile(fx->wpj);
+    w.jobs().wait(); // the case list is built as a job
     QString rights = w.project().rights();
     rights[13] = '0';
     w.project().setRights(rights);

@@ -8,27 +8,25 @@ namespace tw::projectgen {
 
 namespace {
 
-const char* const kWords[] = {
-    "the", "work", "family", "health", "money", "time", "home", "people", "children", "doctor", "shift", "street",
-    "community", "bus", "school", "rent", "job", "week", "night", "morning", "neighbours", "help", "worry",
-    "hospital", "friends", "power", "conflict", "care", "library", "market", "river", "winter", "summer", "house",
-    "wages", "manager", "sister", "father", "mother", "garden", "church", "club", "food", "sleep", "stress",
-    "and", "but", "because", "when", "with", "about", "after", "before", "often", "never", "always", "really",
-    "we", "they", "she", "he", "I", "you", "said", "felt", "went", "came", "found", "lost", "kept", "asked",
-    "good", "hard", "long", "small", "quiet", "busy", "late", "early", "tired", "proud", "lonely", "safe"};
+const char* const kWords[] = { "the", "work", "family", "health", "money", "time", "home", "people", "children",
+    "doctor", "shift", "street", "community", "bus", "school", "rent", "job", "week", "night", "morning", "neighbours",
+    "help", "worry", "hospital", "friends", "power", "conflict", "care", "library", "market", "river", "winter",
+    "summer", "house", "wages", "manager", "sister", "father", "mother", "garden", "church", "club", "food", "sleep",
+    "stress", "and", "but", "because", "when", "with", "about", "after", "before", "often", "never", "always", "really",
+    "we", "they", "she", "he", "I", "you", "said", "felt", "went", "came", "found", "lost", "kept", "asked", "good",
+    "hard", "long", "small", "quiet", "busy", "late", "early", "tired", "proud", "lonely", "safe" };
 constexpr int kWordCount = int(sizeof(kWords) / sizeof(kWords[0]));
 
 struct CorpusCode {
     const char* name;
     int category;
 };
-const char* const kCategories[] = {"Work", "Family", "Health", "Community"};
-const CorpusCode kCodes[] = {
-    {"Job loss", 0},         {"Shift work", 0},        {"Job satisfaction", 0}, {"Money worries", 0},
-    {"Second job", 0},       {"Children", 1},          {"Caring for parents", 1}, {"Partner support", 1},
-    {"Siblings", 1},         {"Physical health", 2},   {"Mental health", 2},    {"Access to care", 2},
-    {"Medication", 2},       {"Neighbours", 3},        {"Local services", 3},   {"Volunteering", 3},
-    {"Transport", 3},        {"Safety", 3},            {"Housing", 3},          {"Interviewer note", 3}};
+const char* const kCategories[] = { "Work", "Family", "Health", "Community" };
+const CorpusCode kCodes[] = { { "Job loss", 0 }, { "Shift work", 0 }, { "Job satisfaction", 0 }, { "Money worries", 0 },
+    { "Second job", 0 }, { "Children", 1 }, { "Caring for parents", 1 }, { "Partner support", 1 }, { "Siblings", 1 },
+    { "Physical health", 2 }, { "Mental health", 2 }, { "Access to care", 2 }, { "Medication", 2 }, { "Neighbours", 3 },
+    { "Local services", 3 }, { "Volunteering", 3 }, { "Transport", 3 }, { "Safety", 3 }, { "Housing", 3 },
+    { "Interviewer note", 3 } };
 constexpr int kCodeCount = int(sizeof(kCodes) / sizeof(kCodes[0]));
 
 QString sentence(SeededRandom& rng)
@@ -94,14 +92,11 @@ ProjectSpec corpusProject(const CorpusOptions& options)
     };
     VariableSpec group = var("GROUPNO", "I", 4, 0, QStringLiteral("Group"));
     group.displayDecimals = 0;
-    group.labels = {QStringLiteral("1 = 'Alpha'"), QStringLiteral("2 = 'Beta'"), QStringLiteral("3 = 'Gamma'"),
-                    QStringLiteral("4 = 'Delta'")};
-    spec.variables = {var("NAME", "C", 30, 0, QStringLiteral("Name")),
-                      var("AGE", "I", 4, 0, QStringLiteral("Age")),
-                      group,
-                      var("SCORE", "B", 8, 2, QStringLiteral("Score")),
-                      var("INTDATE", "D", 10, 0, QStringLiteral("Date")),
-                      var("TEXT1", "T", 4, 0, QStringLiteral("Interview"))};
+    group.labels = { QStringLiteral("1 = 'Alpha'"), QStringLiteral("2 = 'Beta'"), QStringLiteral("3 = 'Gamma'"),
+        QStringLiteral("4 = 'Delta'") };
+    spec.variables = { var("NAME", "C", 30, 0, QStringLiteral("Name")), var("AGE", "I", 4, 0, QStringLiteral("Age")),
+        group, var("SCORE", "B", 8, 2, QStringLiteral("Score")), var("INTDATE", "D", 10, 0, QStringLiteral("Date")),
+        var("TEXT1", "T", 4, 0, QStringLiteral("Interview")) };
     const int firstImage = int(spec.variables.size());
     for (int i = 0; i < options.imageVariables; ++i) {
         const QByteArray name = "IMG" + QByteArray::number(i + 1);
@@ -109,7 +104,7 @@ ProjectSpec corpusProject(const CorpusOptions& options)
     }
 
     const QDate firstDay(2023, 1, 2);
-    const QString coders[2] = {QStringLiteral("Ann"), QStringLiteral("Ben")};
+    const QString coders[2] = { QStringLiteral("Ann"), QStringLiteral("Ben") };
     for (int c = 0; c < options.cases; ++c) {
         QStringList paragraphs;
         for (int p = 0; p < options.paragraphsPerDocument; ++p)
@@ -123,14 +118,11 @@ ProjectSpec corpusProject(const CorpusOptions& options)
             const QString code = QString::fromLatin1(kCodes[rng.below(kCodeCount)].name);
             const int day = int(tw::text::dayNumberFromDate(firstDay.addDays(rng.below(365))));
             const QString note = rng.below(5) == 0 ? comment(rng) : QString();
-            segments.append({start, end, markerName(code, day, coder, rng.segmentKey(), note)});
+            segments.append({ start, end, markerName(code, day, coder, rng.segmentKey(), note) });
         }
-        CaseValues values{QStringLiteral("Case %1").arg(c + 1),
-                          rng.below(20) == 0 ? -214748364 : rng.between(18, 90),
-                          rng.between(1, 4),
-                          rng.below(1000) / 100.0,
-                          firstDay.addDays(rng.below(365)),
-                          documentRtf(paragraphs, segments)};
+        CaseValues values { QStringLiteral("Case %1").arg(c + 1), rng.below(20) == 0 ? -214748364 : rng.between(18, 90),
+            rng.between(1, 4), rng.below(1000) / 100.0, firstDay.addDays(rng.below(365)),
+            documentRtf(paragraphs, segments) };
         spec.cases.append(values);
 
         for (int i = 0; i < options.imageVariables; ++i) {
@@ -145,10 +137,10 @@ ProjectSpec corpusProject(const CorpusOptions& options)
                 const QString& coder = coders[rng.below(2)];
                 const int day = int(tw::text::dayNumberFromDate(firstDay.addDays(rng.below(365))));
                 image.areaLines.append(QStringLiteral("[%1,%2,%3,%4] ").arg(l).arg(t).arg(r).arg(b)
-                                       + markerName(QString::fromLatin1(kCodes[rng.below(kCodeCount)].name), day,
-                                                    coder, rng.segmentKey()));
+                    + markerName(
+                        QString::fromLatin1(kCodes[rng.below(kCodeCount)].name), day, coder, rng.segmentKey()));
             }
-            spec.images.append({c, firstImage + i, image});
+            spec.images.append({ c, firstImage + i, image });
         }
     }
 
@@ -157,13 +149,15 @@ ProjectSpec corpusProject(const CorpusOptions& options)
         cb.addCategory(QString::fromLatin1(kCategories[cat]), 0, cat == 2 ? 6 : 0);
         for (const CorpusCode& code : kCodes)
             if (code.category == cat)
-                cb.addCode(QString::fromLatin1(code.name), 1, QString(), rgbColour(rng.below(256), rng.below(256), rng.below(256)),
-                           cat == 2 ? CodeState::Grouped : CodeState::Plain);
+                cb.addCode(QString::fromLatin1(code.name), 1, QString(),
+                    rgbColour(rng.below(256), rng.below(256), rng.below(256)),
+                    cat == 2 ? CodeState::Grouped : CodeState::Plain);
     }
     spec.codebook = cb.lines();
-    spec.coderColours = {{QStringLiteral("Ann"), rgbColour(0, 0, 255)}, {QStringLiteral("Ben"), rgbColour(255, 128, 0)}};
-    spec.options = {{QStringLiteral("Description"), QStringLiteral("{NAME} ({AGE})")},
-                    {QStringLiteral("Last doc"), QStringLiteral("TEXT1")}};
+    spec.coderColours
+        = { { QStringLiteral("Ann"), rgbColour(0, 0, 255) }, { QStringLiteral("Ben"), rgbColour(255, 128, 0) } };
+    spec.options = { { QStringLiteral("Description"), QStringLiteral("{NAME} ({AGE})") },
+        { QStringLiteral("Last doc"), QStringLiteral("TEXT1") } };
     return spec;
 }
 

@@ -4,9 +4,9 @@
 #include "projectgen/ProjectGen.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char** argv)
@@ -17,20 +17,26 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral("Writes a large project for benchmarks."));
     parser.addHelpOption();
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Output folder."), QStringLiteral("dir"));
-    const QCommandLineOption cases(QStringLiteral("cases"), QStringLiteral("Number of cases."), QStringLiteral("n"), QStringLiteral("1000"));
-    const QCommandLineOption paragraphs(QStringLiteral("paragraphs"), QStringLiteral("Paragraphs per document."), QStringLiteral("n"), QStringLiteral("20"));
-    const QCommandLineOption codings(QStringLiteral("codings"), QStringLiteral("Codings per document."), QStringLiteral("n"), QStringLiteral("10"));
-    const QCommandLineOption images(QStringLiteral("images"), QStringLiteral("Image variables."), QStringLiteral("n"), QStringLiteral("0"));
-    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Random seed."), QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption cases(
+        QStringLiteral("cases"), QStringLiteral("Number of cases."), QStringLiteral("n"), QStringLiteral("1000"));
+    const QCommandLineOption paragraphs(QStringLiteral("paragraphs"), QStringLiteral("Paragraphs per document."),
+        QStringLiteral("n"), QStringLiteral("20"));
+    const QCommandLineOption codings(
+        QStringLiteral("codings"), QStringLiteral("Codings per document."), QStringLiteral("n"), QStringLiteral("10"));
+    const QCommandLineOption images(
+        QStringLiteral("images"), QStringLiteral("Image variables."), QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption seed(
+        QStringLiteral("seed"), QStringLiteral("Random seed."), QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption archive(QStringLiteral("archive"), QStringLiteral("Also write Corpus.wpz."));
-    parser.addOptions({out, cases, paragraphs, codings, images, seed, archive});
+    parser.addOptions({ out, cases, paragraphs, codings, images, seed, archive });
     parser.process(app);
 
     auto number = [&](const QCommandLineOption& o, int low, int high, bool* ok) {
         bool good = false;
         const int v = parser.value(o).toInt(&good);
         if (!good || v < low || v > high) {
-            err << "make-corpus: --" << o.names().first() << " must be a whole number from " << low << " to " << high << "\n";
+            err << "make-corpus: --" << o.names().first() << " must be a whole number from " << low << " to " << high
+                << "\n";
             *ok = false;
         }
         return v;
@@ -60,7 +66,8 @@ int main(int argc, char** argv)
     const QString folder = parser.value(out);
     tw::projectgen::GenStatus st = tw::projectgen::writeProject(folder, spec);
     if (st && parser.isSet(archive))
-        st = tw::projectgen::writeReaderArchive(folder, spec.baseName, QDir(folder).filePath(spec.baseName + QStringLiteral(".wpz")));
+        st = tw::projectgen::writeReaderArchive(
+            folder, spec.baseName, QDir(folder).filePath(spec.baseName + QStringLiteral(".wpz")));
     if (!st) {
         err << "make-corpus: " << st.error << "\n";
         return 1;

@@ -4,14 +4,14 @@
 //   make-sample --data-zip ZIP FOLDER
 //                                   -> the sample-data archive extracted at first run: the
 //                                      project files of FOLDER under "Sample/" (no password)
-#include "projectgen/ProjectGen.h"
 #include "platform/zip/ReaderArchive.h"
+#include "projectgen/ProjectGen.h"
 
 #include <QFile>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char** argv)
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
                 err << "make-sample: cannot read " << f.fileName() << "\n";
                 return 1;
             }
-            entries.append({QStringLiteral("Sample/") + name, f.readAll(), 0});
+            entries.append({ QStringLiteral("Sample/") + name, f.readAll(), 0 });
         }
         QDir().mkpath(QFileInfo(args.at(2)).absolutePath());
         const tw::zip::WriteResult w = tw::zip::writeArchive(args.at(2), entries, QByteArray());
@@ -48,11 +48,13 @@ int main(int argc, char** argv)
     const tw::projectgen::ProjectSpec spec = tw::projectgen::sampleProject();
     tw::projectgen::GenStatus st = tw::projectgen::writeProject(folder, spec);
     if (st)
-        st = tw::projectgen::writeReaderArchive(folder, spec.baseName, QDir(folder).filePath(spec.baseName + QStringLiteral(".wpz")));
+        st = tw::projectgen::writeReaderArchive(
+            folder, spec.baseName, QDir(folder).filePath(spec.baseName + QStringLiteral(".wpz")));
     if (!st) {
         err << "make-sample: " << st.error << "\n";
         return 1;
     }
-    QTextStream(stdout) << "make-sample: wrote " << spec.cases.size() << " cases to " << QDir::toNativeSeparators(folder) << "\n";
+    QTextStream(stdout) << "make-sample: wrote " << spec.cases.size() << " cases to "
+                        << QDir::toNativeSeparators(folder) << "\n";
     return 0;
 }

@@ -42,14 +42,13 @@ QString SeededRandom::segmentKey()
 
 // --- Marker names and documents ------------------------------------------------------
 
-QString markerName(const QString& code, int dayNumber, const QString& coder, const QString& key,
-                   const QString& comment)
+QString markerName(const QString& code, int dayNumber, const QString& coder, const QString& key, const QString& comment)
 {
     QString c = comment;
     c.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     c.replace(QLatin1Char('\n'), QChar(u'\u2020'));
-    return code + QLatin1Char(':') + QString::number(dayNumber) + QLatin1Char('&') + coder
-        + QLatin1Char('%') + key + QChar(u'\u00A6') + c;
+    return code + QLatin1Char(':') + QString::number(dayNumber) + QLatin1Char('&') + coder + QLatin1Char('%') + key
+        + QChar(u'\u00A6') + c;
 }
 
 QString documentPlainText(const QStringList& paragraphs)
@@ -97,7 +96,7 @@ QByteArray documentRtf(const QStringList& paragraphs, const QList<Segment>& segm
         int pos;
         bool end;
         int length; // of its segment
-        int order;  // index of its segment
+        int order; // index of its segment
         QByteArray name;
     };
     std::vector<Tag> tags;
@@ -108,8 +107,8 @@ QByteArray documentRtf(const QStringList& paragraphs, const QList<Segment>& segm
         if (b <= a)
             continue;
         const QByteArray name = tw::text::encode(s.marker, 1252);
-        tags.push_back({a, false, b - a, i, name});
-        tags.push_back({b, true, b - a, i, name});
+        tags.push_back({ a, false, b - a, i, name });
+        tags.push_back({ b, true, b - a, i, name });
     }
     // At one position: ends before starts; inner ends first, outer starts first.
     std::stable_sort(tags.begin(), tags.end(), [](const Tag& x, const Tag& y) {
@@ -145,8 +144,8 @@ Segment segmentOver(const QString& text, const QString& phrase, const QString& m
 {
     const int at = int(text.indexOf(phrase, from));
     if (at < 0 || phrase.isEmpty())
-        return {0, -1, marker};
-    return {at, at + int(phrase.size()), marker};
+        return { 0, -1, marker };
+    return { at, at + int(phrase.size()), marker };
 }
 
 // --- Codebook ------------------------------------------------------------------------------
@@ -163,18 +162,18 @@ QString inlineBreaks(QString s)
 
 void CodebookLines::addCategory(const QString& name, int depth, int state)
 {
-    m_lines.append(QString(std::max(depth, 0), QLatin1Char('\t')) + inlineBreaks(name)
-                   + QLatin1Char('\t') + QString::number(state));
+    m_lines.append(QString(std::max(depth, 0), QLatin1Char('\t')) + inlineBreaks(name) + QLatin1Char('\t')
+        + QString::number(state));
 }
 
-void CodebookLines::addCode(const QString& name, int depth, const QString& description, int colour,
-                            CodeState state, const QString& shortcut)
+void CodebookLines::addCode(
+    const QString& name, int depth, const QString& description, int colour, CodeState state, const QString& shortcut)
 {
-    const QString stateText = state == CodeState::Hidden    ? QStringLiteral("T")
-                              : state == CodeState::Grouped ? QStringLiteral("3")
-                                                            : QStringLiteral("F");
-    QStringList fields{inlineBreaks(name), inlineBreaks(description), QString(), QString(),
-                       QString::number(colour), stateText, shortcut};
+    const QString stateText = state == CodeState::Hidden ? QStringLiteral("T")
+        : state == CodeState::Grouped                    ? QStringLiteral("3")
+                                                         : QStringLiteral("F");
+    QStringList fields { inlineBreaks(name), inlineBreaks(description), QString(), QString(), QString::number(colour),
+        stateText, shortcut };
     m_lines.append(QString(std::max(depth, 1), QLatin1Char('\\')) + fields.join(QLatin1Char('\t')));
 }
 

@@ -35,7 +35,7 @@ struct GenStatus {
     bool ok = true;
     QString error;
     static GenStatus success() { return {}; }
-    static GenStatus failure(const QString& message) { return {false, message}; }
+    static GenStatus failure(const QString& message) { return { false, message }; }
     explicit operator bool() const { return ok; }
 };
 
@@ -43,7 +43,9 @@ struct GenStatus {
 // every platform and library.
 class SeededRandom {
 public:
-    explicit SeededRandom(std::uint64_t seed) : m_state(seed) {}
+    explicit SeededRandom(std::uint64_t seed)
+        : m_state(seed)
+    { }
     std::uint64_t next();
     // Uniform in [0, bound); 0 when bound <= 0.
     int below(int bound);
@@ -60,8 +62,8 @@ private:
 
 // code ":" day "&" coder "%" key U+00A6 comment, a comment line break stored as U+2020
 // (bytes 0xA6 and 0x86 once written in cp1252).
-QString markerName(const QString& code, int dayNumber, const QString& coder, const QString& key,
-                   const QString& comment = QString());
+QString markerName(
+    const QString& code, int dayNumber, const QString& coder, const QString& key, const QString& comment = QString());
 
 // One coded segment of a document: characters [start, end) of the document's plain text,
 // where the paragraphs are joined with one "\n" after each paragraph.
@@ -94,7 +96,7 @@ public:
     void addCategory(const QString& name, int depth, int state = 0);
     // Codes are never at the root (depth >= 1). Line breaks in the description become U+2020.
     void addCode(const QString& name, int depth, const QString& description, int colour,
-                 CodeState state = CodeState::Plain, const QString& shortcut = QString());
+        CodeState state = CodeState::Plain, const QString& shortcut = QString());
     const QStringList& lines() const { return m_lines; }
 
 private:
@@ -102,7 +104,10 @@ private:
 };
 
 // Windows colour value 0x00BBGGRR.
-constexpr int rgbColour(int r, int g, int b) { return (b << 16) | (g << 8) | r; }
+constexpr int rgbColour(int r, int g, int b)
+{
+    return (b << 16) | (g << 8) | r;
+}
 
 struct CoderColourSpec {
     QString coder;
@@ -122,8 +127,8 @@ struct VariableSpec {
     QString description;
     int displayDecimals = 2; // dictionary column 5
     bool readOnly = false;
-    int labelSource = -1;    // index of the variable whose labels this one uses
-    QStringList labels;      // value label lines, "1 = 'Female'"
+    int labelSource = -1; // index of the variable whose labels this one uses
+    QStringList labels; // value label lines, "1 = 'Female'"
 };
 
 // name "," type "," length "," decimals ";" per variable, with G, B and T spelled IMAGE,
@@ -142,8 +147,8 @@ QByteArray valueLabelFileText(const QList<VariableSpec>& variables);
 // An image for an image variable of one case.
 struct ImageSpec {
     QImage picture;
-    qint32 key = 0;           // MMRandomKey
-    QStringList areaLines;    // "[l,t,r,b] marker" lines after the header line
+    qint32 key = 0; // MMRandomKey
+    QStringList areaLines; // "[l,t,r,b] marker" lines after the header line
 };
 
 // A field value for a case: QString / numbers / QDate / bool as DbfTable::appendRecord takes
@@ -161,10 +166,10 @@ struct ProjectSpec {
         ImageSpec image;
     };
     QList<CaseImage> images;
-    QStringList codebook;                       // CodebookLines::lines()
+    QStringList codebook; // CodebookLines::lines()
     QList<CoderColourSpec> coderColours;
-    QList<QPair<QString, QString>> options;     // OPTIONS keys, in order
-    QString coderName;                          // titles the new supplementary store
+    QList<QPair<QString, QString>> options; // OPTIONS keys, in order
+    QString coderName; // titles the new supplementary store
     // Day written into the table header (the header's last-update date), for repeatable files.
     QDate tableDate = QDate(2024, 3, 15);
 };
@@ -174,8 +179,7 @@ GenStatus writeProject(const QString& folder, const ProjectSpec& spec);
 
 // Packs the project files of <folder>/<base> into a reader archive under the fixed member
 // names, encrypted with the default archive password.
-GenStatus writeReaderArchive(const QString& folder, const QString& baseName,
-                             const QString& archivePath);
+GenStatus writeReaderArchive(const QString& folder, const QString& baseName, const QString& archivePath);
 
 // --- Generators ---------------------------------------------------------------------------
 
@@ -184,7 +188,7 @@ ProjectSpec sampleProject();
 
 struct CorpusOptions {
     int cases = 1000;
-    int paragraphsPerDocument = 20;    // document size
+    int paragraphsPerDocument = 20; // document size
     int codingsPerDocument = 10;
     int imageVariables = 0;
     std::uint64_t seed = 1;

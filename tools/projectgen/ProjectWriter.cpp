@@ -65,7 +65,7 @@ GenStatus stampTableDate(const QString& path, QDate date)
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite) || f.size() < 4)
         return GenStatus::failure(QStringLiteral("%1: cannot update the table header").arg(path));
-    const char stamp[3] = {char(date.year() % 100), char(date.month()), char(date.day())};
+    const char stamp[3] = { char(date.year() % 100), char(date.month()), char(date.day()) };
     if (!f.seek(1) || f.write(stamp, 3) != 3)
         return GenStatus::failure(QStringLiteral("%1: cannot update the table header").arg(path));
     return GenStatus::success();
@@ -79,7 +79,7 @@ GenStatus writeProject(const QString& folder, const ProjectSpec& spec)
     if (!dir.mkpath(QStringLiteral(".")))
         return GenStatus::failure(QStringLiteral("%1: cannot create the folder").arg(folder));
     const QString base = spec.baseName;
-    for (const char* ext : {"dbf", "fpt", "str", "vlb", "wpj", "sup", "idx"}) {
+    for (const char* ext : { "dbf", "fpt", "str", "vlb", "wpj", "sup", "idx" }) {
         const QString existing = findCaseBlind(dir, base + QLatin1Char('.') + QLatin1String(ext));
         if (!existing.isEmpty() && !QFile::remove(existing))
             return GenStatus::failure(QStringLiteral("%1: cannot replace the file").arg(existing));
@@ -145,11 +145,11 @@ GenStatus writeProject(const QString& folder, const ProjectSpec& spec)
     if (!st)
         return GenStatus::failure(st.error);
     // All images in one transaction: one sync for the lot instead of one per image.
-    const bool batch = !spec.images.isEmpty()
-                       && sqlite3_exec(store.handle(), "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool batch
+        = !spec.images.isEmpty() && sqlite3_exec(store.handle(), "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     for (const ProjectSpec::CaseImage& ci : spec.images) {
         tw::supstore::MMRecord rec;
-        QStringList info{imageValue(ci.image)};
+        QStringList info { imageValue(ci.image) };
         info += ci.image.areaLines;
         rec.MMInfo = info.join(QStringLiteral("\r\n"));
         rec.MMType = 3;
@@ -179,12 +179,12 @@ GenStatus writeReaderArchive(const QString& folder, const QString& baseName, con
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             return GenStatus::failure(QStringLiteral("%1: cannot read the file").arg(path));
-        entries.append({QString::fromLatin1(member), f.readAll(), 0});
+        entries.append({ QString::fromLatin1(member), f.readAll(), 0 });
     }
     if (entries.isEmpty())
         return GenStatus::failure(QStringLiteral("%1: no project files named %2").arg(folder, baseName));
-    const tw::zip::WriteResult r =
-        tw::zip::writeArchive(archivePath, entries, QByteArray(tw::zip::kDefaultArchivePassword));
+    const tw::zip::WriteResult r
+        = tw::zip::writeArchive(archivePath, entries, QByteArray(tw::zip::kDefaultArchivePassword));
     if (!r)
         return GenStatus::failure(r.error);
     return GenStatus::success();

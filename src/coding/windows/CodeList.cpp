@@ -20,18 +20,17 @@ using tw::coding::Codebook;
 using tw::coding::CodebookItem;
 using tw::coding::ColourMode;
 
-std::function<void(QWidget*, const QString&)> CodeList::messageHook = [](QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, QString(), text);
-};
+std::function<void(QWidget*, const QString&)> CodeList::messageHook
+    = [](QWidget* parent, const QString& text) { QMessageBox::information(parent, QString(), text); };
 
-std::function<bool(QWidget*, const QString&, const QString&, QString&)> CodeList::inputHook =
-    [](QWidget* parent, const QString& title, const QString& prompt, QString& value) {
-        bool ok = false;
-        const QString typed = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, value, &ok);
-        if (ok)
-            value = typed;
-        return ok;
-    };
+std::function<bool(QWidget*, const QString&, const QString&, QString&)> CodeList::inputHook
+    = [](QWidget* parent, const QString& title, const QString& prompt, QString& value) {
+          bool ok = false;
+          const QString typed = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, value, &ok);
+          if (ok)
+              value = typed;
+          return ok;
+      };
 
 namespace {
 
@@ -163,7 +162,7 @@ void CodeList::buildMenu()
     auto* group = new QActionGroup(this);
     m_byCode = colours->addAction(tr("By code"));
     m_byCoder = colours->addAction(tr("By coder"));
-    for (QAction* a : {m_byCode, m_byCoder}) {
+    for (QAction* a : { m_byCode, m_byCoder }) {
         a->setCheckable(true);
         group->addAction(a);
     }
@@ -188,9 +187,8 @@ void CodeList::reload()
         return;
     for (int i = 0; i < m_codebook->count(); ++i) {
         const CodebookItem& it = m_codebook->item(i);
-        QTreeWidgetItem* node = it.parent >= 0 && it.parent < m_nodes.size()
-                                    ? new QTreeWidgetItem(m_nodes[it.parent])
-                                    : new QTreeWidgetItem(m_tree);
+        QTreeWidgetItem* node = it.parent >= 0 && it.parent < m_nodes.size() ? new QTreeWidgetItem(m_nodes[it.parent])
+                                                                             : new QTreeWidgetItem(m_tree);
         node->setText(0, it.name);
         node->setData(0, Qt::UserRole, i);
         if (!it.description.isEmpty())

@@ -17,14 +17,14 @@ class QTreeWidgetItem;
 // Enabled and checked states of the codebook commands for the current selection,
 // shared by the pane's pop-up and the main window's "Codes" menu.
 struct CodeMenuStates {
-    bool editEnabled = false;      // "Edit...", "Delete...": an item is selected
-    bool mergeEnabled = false;     // "Merge into...": the selection is not at the root
-    bool splitEnabled = false;     // "Split Code...": the selection is a code
-    bool groupEnabled = false;     // "Virtual Grouping": a category with no group above it
-    bool groupChecked = false;     // the selection is a virtual group
-    bool hideEnabled = false;      // "Hide Code Marks": selection neither grouped code nor group
-    bool hideChecked = false;      // the selection's check flag (recomputed for categories)
-    bool retrieveEnabled = false;  // "Retrieve segments...", "Print codebook...": more than one item
+    bool editEnabled = false; // "Edit...", "Delete...": an item is selected
+    bool mergeEnabled = false; // "Merge into...": the selection is not at the root
+    bool splitEnabled = false; // "Split Code...": the selection is a code
+    bool groupEnabled = false; // "Virtual Grouping": a category with no group above it
+    bool groupChecked = false; // the selection is a virtual group
+    bool hideEnabled = false; // "Hide Code Marks": selection neither grouped code nor group
+    bool hideChecked = false; // the selection's check flag (recomputed for categories)
+    bool retrieveEnabled = false; // "Retrieve segments...", "Print codebook...": more than one item
     bool consolidateEnabled = false; // "Consolidate" > "Manual...": rights position 7
 };
 

@@ -10,7 +10,8 @@
 
 namespace tw::coding {
 
-CodingMargin::CodingMargin(QWidget* parent) : QWidget(parent)
+CodingMargin::CodingMargin(QWidget* parent)
+    : QWidget(parent)
 {
     setMouseTracking(true);
     setAutoFillBackground(false);
@@ -126,7 +127,8 @@ bool CodingMargin::event(QEvent* event)
         if (hint.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), QString(hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
+            QToolTip::showText(
+                help->globalPos(), QString(hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
         return true;
     }
     return QWidget::event(event);

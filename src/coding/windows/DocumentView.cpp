@@ -31,7 +31,8 @@ bool rightAt(const QString& rights, int position)
 }
 } // namespace
 
-DocumentView::DocumentView(QWidget* parent) : QWidget(parent)
+DocumentView::DocumentView(QWidget* parent)
+    : QWidget(parent)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -49,7 +50,7 @@ DocumentView::DocumentView(QWidget* parent) : QWidget(parent)
     m_splitter->addWidget(m_margin);
     m_splitter->setStretchFactor(0, 1);
     m_splitter->setStretchFactor(1, 0);
-    m_splitter->setSizes({400, 120});
+    m_splitter->setSizes({ 400, 120 });
     layout->addWidget(m_splitter);
 
     connect(m_editor->verticalScrollBar(), &QScrollBar::valueChanged, this, &DocumentView::onScrolled);

@@ -20,9 +20,9 @@ class CodingMargin;
 
 // States of the coding bar's buttons for a selection and a drop-down text.
 struct CodingBarStates {
-    bool applyEnabled = false;  // "Apply code": trimmed selection and drop-down text not empty
-    bool quoteEnabled = false;  // quote button: trimmed selection not empty
-    bool plusEnabled = false;   // plus button: same
+    bool applyEnabled = false; // "Apply code": trimmed selection and drop-down text not empty
+    bool quoteEnabled = false; // quote button: trimmed selection not empty
+    bool plusEnabled = false; // plus button: same
 };
 CodingBarStates codingBarStates(const QString& selectedText, const QString& dropDownText);
 

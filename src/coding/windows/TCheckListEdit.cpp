@@ -39,7 +39,7 @@ TCheckListEdit::TCheckListEdit(QWidget* parent)
     connect(none, &QAction::triggered, this, &TCheckListEdit::clearAll);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QListWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { m_menu->popup(m_list->viewport()->mapToGlobal(pos)); });
+        [this](const QPoint& pos) { m_menu->popup(m_list->viewport()->mapToGlobal(pos)); });
     connect(m_list, &QListWidget::itemChanged, this, [this](QListWidgetItem*) {
         if (m_updating)
             return;

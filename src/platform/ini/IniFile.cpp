@@ -14,9 +14,15 @@ namespace tw::ini {
 
 namespace {
 
-QString fold(QStringView name) { return name.trimmed().toString().toCaseFolded(); }
+QString fold(QStringView name)
+{
+    return name.trimmed().toString().toCaseFolded();
+}
 
-bool isHeader(QStringView line) { return line.startsWith(QLatin1Char('[')); }
+bool isHeader(QStringView line)
+{
+    return line.startsWith(QLatin1Char('['));
+}
 
 QString headerName(QStringView line)
 {
@@ -82,8 +88,9 @@ std::optional<qint64> parseInteger(QStringView text)
     quint64 value = 0;
     for (QChar c : s) {
         const int digit = c.isDigit() && c.unicode() < 0x80 ? c.unicode() - '0'
-            : base == 16 && c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f') ? c.toLower().unicode() - 'a' + 10
-                                                                                             : -1;
+            : base == 16 && c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')
+            ? c.toLower().unicode() - 'a' + 10
+            : -1;
         if (digit < 0)
             return std::nullopt;
         value = value * quint64(base) + quint64(digit);
@@ -130,7 +137,10 @@ void IniFile::Section::reindex()
     }
 }
 
-IniFile::IniFile(const QString& path) { load(path); }
+IniFile::IniFile(const QString& path)
+{
+    load(path);
+}
 
 bool IniFile::load(const QString& path, QString* error)
 {
@@ -182,7 +192,7 @@ void IniFile::loadFromBytes(QByteArrayView bytes)
     if (!text.isEmpty())
         m_crlf = text.contains(QLatin1String("\r\n")) || !text.contains(QLatin1Char('\n'));
 
-    m_sections.push_back(Section{});
+    m_sections.push_back(Section {});
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = text.indexOf(QLatin1Char('\n'), start);
@@ -237,7 +247,7 @@ IniFile::Section& IniFile::sectionForWrite(QStringView section)
     if (Section* s = findSection(section))
         return *s;
     if (m_sections.empty())
-        m_sections.push_back(Section{});
+        m_sections.push_back(Section {});
     // Keep one blank line between the previous section and the new one.
     Section& previous = m_sections.back();
     const bool fileEmpty = m_sections.size() == 1 && previous.lines.isEmpty();
@@ -261,7 +271,10 @@ QStringList IniFile::sections() const
     return out;
 }
 
-bool IniFile::hasSection(QStringView section) const { return findSection(section) != nullptr; }
+bool IniFile::hasSection(QStringView section) const
+{
+    return findSection(section) != nullptr;
+}
 
 bool IniFile::hasKey(QStringView section, QStringView key) const
 {

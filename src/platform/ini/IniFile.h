@@ -106,10 +106,10 @@ public:
 
 private:
     struct Section {
-        QString name;              // empty for the lines before the first header
+        QString name; // empty for the lines before the first header
         bool hasHeader = false;
-        QString header;            // header line as read
-        QStringList lines;         // lines after the header
+        QString header; // header line as read
+        QStringList lines; // lines after the header
         QHash<QString, int> keyIndex; // folded key -> first line index
         void reindex();
     };

@@ -6,7 +6,7 @@ namespace tw::ini {
 
 namespace {
 
-constexpr int kSpan = 224;  // codes 31..254
+constexpr int kSpan = 224; // codes 31..254
 constexpr int kFirst = 31;
 constexpr int kTabCode = 254;
 

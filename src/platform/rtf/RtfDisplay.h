@@ -17,24 +17,24 @@ namespace tw::rtf {
 
 class PositionMap {
 public:
-  // Model position -> QTextDocument position (clamped to the text).
-  int toDocument(qsizetype modelPos) const;
-  // QTextDocument position -> model position (positions without a model character map to the
-  // next model character).
-  qsizetype toModel(int docPos) const;
+    // Model position -> QTextDocument position (clamped to the text).
+    int toDocument(qsizetype modelPos) const;
+    // QTextDocument position -> model position (positions without a model character map to the
+    // next model character).
+    qsizetype toModel(int docPos) const;
 
-  // Built by buildTextDocument: one entry per paragraph, in model order.
-  struct Span {
-    qsizetype modelStart = 0;
-    int docStart = 0;
-    qsizetype length = 0;  // characters, paragraph end included
-  };
-  QList<Span> spans;
+    // Built by buildTextDocument: one entry per paragraph, in model order.
+    struct Span {
+        qsizetype modelStart = 0;
+        int docStart = 0;
+        qsizetype length = 0; // characters, paragraph end included
+    };
+    QList<Span> spans;
 };
 
 struct DisplayDocument {
-  std::unique_ptr<QTextDocument> document;
-  PositionMap map;
+    std::unique_ptr<QTextDocument> document;
+    PositionMap map;
 };
 
 DisplayDocument buildTextDocument(const Document& model);

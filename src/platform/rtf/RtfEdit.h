@@ -20,15 +20,15 @@
 namespace tw::rtf {
 
 struct EditResult {
-  QByteArray rtf;  // the edited source (empty on error)
-  int changes = 0; // tags or pictures removed / inserted
-  QString error;   // empty on success
-  bool ok() const { return error.isEmpty(); }
+    QByteArray rtf; // the edited source (empty on error)
+    int changes = 0; // tags or pictures removed / inserted
+    QString error; // empty on success
+    bool ok() const { return error.isEmpty(); }
 };
 
 QByteArray encodeBookmarkName(QStringView name, int codePage = 1252);
-QByteArray bookmarkStartTag(QStringView name, int codePage = 1252);  // "{\*\bkmkstart " name "}"
-QByteArray bookmarkEndTag(QStringView name, int codePage = 1252);    // "{\*\bkmkend " name "}"
+QByteArray bookmarkStartTag(QStringView name, int codePage = 1252); // "{\*\bkmkstart " name "}"
+QByteArray bookmarkEndTag(QStringView name, int codePage = 1252); // "{\*\bkmkend " name "}"
 
 // Deletes every start and end tag of the bookmark with that name, keeping its text.
 // A name that is not present is an error ("bookmark not found: ...").

@@ -19,19 +19,19 @@ namespace tw::rtf {
 inline constexpr int kMaxGroupDepth = 512;
 
 enum class ReadMode {
-  Full,      // everything in Document
-  TextOnly,  // text, paragraphs (start/length only) and bookmarks: the fast path for retrieval
+    Full, // everything in Document
+    TextOnly, // text, paragraphs (start/length only) and bookmarks: the fast path for retrieval
 };
 
 struct ReadOptions {
-  ReadMode mode = ReadMode::Full;
-  QString sourceName;  // put in front of error messages ("case 12, Interview: ...")
+    ReadMode mode = ReadMode::Full;
+    QString sourceName; // put in front of error messages ("case 12, Interview: ...")
 };
 
 struct ReadResult {
-  Document document;
-  QString error;  // empty on success
-  bool ok() const { return error.isEmpty(); }
+    Document document;
+    QString error; // empty on success
+    bool ok() const { return error.isEmpty(); }
 };
 
 ReadResult readRtf(QByteArrayView rtf, const ReadOptions& options = {});

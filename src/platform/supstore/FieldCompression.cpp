@@ -44,8 +44,8 @@ QByteArray compressField(QByteArrayView raw, int level)
     if (level > 0 && raw.size() <= kMaxFieldBytes) {
         uLongf bound = compressBound(uLong(raw.size()));
         QByteArray packed(qsizetype(bound), Qt::Uninitialized);
-        if (compress2(reinterpret_cast<Bytef*>(packed.data()), &bound,
-                      reinterpret_cast<const Bytef*>(raw.data()), uLong(raw.size()), level)
+        if (compress2(reinterpret_cast<Bytef*>(packed.data()), &bound, reinterpret_cast<const Bytef*>(raw.data()),
+                uLong(raw.size()), level)
                 == Z_OK
             && qint64(bound) < raw.size()) {
             packed.resize(qsizetype(bound));
@@ -84,8 +84,8 @@ ExpandResult expandField(QByteArrayView stored)
     QByteArray out(qsizetype(length), Qt::Uninitialized);
     uLongf outLen = uLongf(length);
     uLong inLen = uLong(payload.size());
-    const int rc = uncompress2(reinterpret_cast<Bytef*>(out.data()), &outLen,
-                               reinterpret_cast<const Bytef*>(payload.data()), &inLen);
+    const int rc = uncompress2(
+        reinterpret_cast<Bytef*>(out.data()), &outLen, reinterpret_cast<const Bytef*>(payload.data()), &inLen);
     if (rc != Z_OK || qint64(outLen) != length) {
         r.error = QStringLiteral("A stored value is damaged: its compressed data cannot be read.");
         return r;

@@ -101,17 +101,17 @@ struct TableDef {
 
 // Field order follows the tables as the program has always created them.
 constexpr TableDef kTables[] = {
-    {"OUTPUT",
-     "CREATE TABLE \"OUTPUT\" (\"PageId\" INTEGER PRIMARY KEY AUTOINCREMENT, \"PageDate\" TEXT, "
-     "\"PageInfo\" TEXT, \"PageType\" INTEGER, \"PageContent\" BLOB, \"PageComment\" BLOB, "
-     "\"PageRandomKey\" INTEGER)"},
-    {"MM",
-     "CREATE TABLE \"MM\" (\"MMId\" INTEGER PRIMARY KEY AUTOINCREMENT, \"MMInfo\" TEXT, "
-     "\"MMType\" INTEGER, \"MMContent\" BLOB, \"MMRandomKey\" INTEGER)"},
-    {"LogT",
-     "CREATE TABLE \"LogT\" (\"SessionNo\" INTEGER, \"LogDate\" TEXT, \"Command\" TEXT, "
-     "\"Options\" TEXT, \"Comment\" TEXT)"},
-    {"Miscdata", "CREATE TABLE \"Miscdata\" (\"Type\" INTEGER, \"Info\" TEXT, \"Content\" TEXT)"},
+    { "OUTPUT",
+        "CREATE TABLE \"OUTPUT\" (\"PageId\" INTEGER PRIMARY KEY AUTOINCREMENT, \"PageDate\" TEXT, "
+        "\"PageInfo\" TEXT, \"PageType\" INTEGER, \"PageContent\" BLOB, \"PageComment\" BLOB, "
+        "\"PageRandomKey\" INTEGER)" },
+    { "MM",
+        "CREATE TABLE \"MM\" (\"MMId\" INTEGER PRIMARY KEY AUTOINCREMENT, \"MMInfo\" TEXT, "
+        "\"MMType\" INTEGER, \"MMContent\" BLOB, \"MMRandomKey\" INTEGER)" },
+    { "LogT",
+        "CREATE TABLE \"LogT\" (\"SessionNo\" INTEGER, \"LogDate\" TEXT, \"Command\" TEXT, "
+        "\"Options\" TEXT, \"Comment\" TEXT)" },
+    { "Miscdata", "CREATE TABLE \"Miscdata\" (\"Type\" INTEGER, \"Info\" TEXT, \"Content\" TEXT)" },
 };
 
 const char* createSqlFor(const char* name)
@@ -261,8 +261,7 @@ Status SupStore::OpenSupDB(const QString& dataFilePath, const QString& coderName
     return Status::success();
 }
 
-Status SupStore::CreateStore(const QString& supPath, const QString& projectBaseName,
-                             const QString& coderName)
+Status SupStore::CreateStore(const QString& supPath, const QString& projectBaseName, const QString& coderName)
 {
     if (QFileInfo::exists(supPath))
         return openFile(supPath, false);
@@ -275,7 +274,7 @@ Status SupStore::CreateStore(const QString& supPath, const QString& projectBaseN
         s = createOutTable(projectBaseName, coderName);
         ok = s.ok;
     }
-    for (const char* name : {"MM", "LogT", "Miscdata"}) {
+    for (const char* name : { "MM", "LogT", "Miscdata" }) {
         if (ok) {
             s = createTable(name);
             ok = s.ok;
@@ -298,27 +297,29 @@ Status SupStore::createTable(const char* name)
 {
     const char* sql = createSqlFor(name);
     if (!sql || !exec(m_db, sql))
-        return Status::failure(where() + QStringLiteral(": the table %1 cannot be created: %2.")
-                                             .arg(QLatin1String(name), QString::fromUtf8(sqlite3_errmsg(m_db))));
+        return Status::failure(where()
+            + QStringLiteral(": the table %1 cannot be created: %2.")
+                  .arg(QLatin1String(name), QString::fromUtf8(sqlite3_errmsg(m_db))));
     return Status::success();
 }
 
 Status SupStore::createOutTable(const QString& projectBaseName, const QString& coderName)
 {
     const auto failed = [this](const char* what) {
-        return Status::failure(where() + QStringLiteral(": %1: %2.")
-                                             .arg(QLatin1String(what), QString::fromUtf8(sqlite3_errmsg(m_db))));
+        return Status::failure(
+            where() + QStringLiteral(": %1: %2.").arg(QLatin1String(what), QString::fromUtf8(sqlite3_errmsg(m_db))));
     };
     if (!exec(m_db, "DROP TABLE IF EXISTS \"OUTPUT\""))
         return failed("the old report pages cannot be removed");
     if (Status s = createTable("OUTPUT"); !s)
         return s;
 
-    qint64 ids[2] = {0, 0};
-    const QString titles[2] = {projectBaseName, QStringLiteral("Sample note")};
+    qint64 ids[2] = { 0, 0 };
+    const QString titles[2] = { projectBaseName, QStringLiteral("Sample note") };
     for (int i = 0; i < 2; ++i) {
-        Stmt insert(m_db, "INSERT INTO \"OUTPUT\" (\"PageDate\", \"PageInfo\", \"PageType\", \"PageContent\", "
-                          "\"PageComment\") VALUES (?, ?, 10, ?, ?)");
+        Stmt insert(m_db,
+            "INSERT INTO \"OUTPUT\" (\"PageDate\", \"PageInfo\", \"PageType\", \"PageContent\", "
+            "\"PageComment\") VALUES (?, ?, 10, ?, ?)");
         insert.bind(1, nowText())
             .bind(2, QStringLiteral("Q\t%1\t%2").arg(coderName, titles[i]))
             .bindBlob(3, QByteArray())
@@ -328,8 +329,8 @@ Status SupStore::createOutTable(const QString& projectBaseName, const QString& c
         ids[i] = sqlite3_last_insert_rowid(m_db);
     }
 
-    PageTreeNode notes{QStringLiteral("Notes"), 0, ids[1], {}};
-    PageTreeNode root{QStringLiteral("Project ") + projectBaseName, 10, ids[0], {notes}};
+    PageTreeNode notes { QStringLiteral("Notes"), 0, ids[1], {} };
+    PageTreeNode root { QStringLiteral("Project ") + projectBaseName, 10, ids[0], { notes } };
     Stmt update(m_db, "UPDATE \"OUTPUT\" SET \"PageContent\" = ? WHERE \"PageId\" = ?");
     update.bindBlob(1, compressField(pageTreeToJson(root), kOutputLevel)).bind(2, ids[0]);
     if (!update.run())
@@ -367,10 +368,10 @@ void SupStore::KeepLog(const QString&, const QString&, const QString&, int)
     // The command log records nothing in this edition.
 }
 
-void SupStore::AppendChart(const QImage&, const QString&) {}
-void SupStore::AppendBitmap(const QImage&, const QString&) {}
-void SupStore::AppendGrid(const QList<QStringList>&, const QString&) {}
-void SupStore::AppendRTF(const QByteArray&, const QString&) {}
+void SupStore::AppendChart(const QImage&, const QString&) { }
+void SupStore::AppendBitmap(const QImage&, const QString&) { }
+void SupStore::AppendGrid(const QList<QStringList>&, const QString&) { }
+void SupStore::AppendRTF(const QByteArray&, const QString&) { }
 
 namespace {
 
@@ -387,8 +388,7 @@ MMRecord readImage(const Stmt& q)
     return r;
 }
 
-constexpr char kSelectImages[] =
-    "SELECT \"MMId\", \"MMInfo\", \"MMType\", \"MMContent\", \"MMRandomKey\" FROM \"MM\"";
+constexpr char kSelectImages[] = "SELECT \"MMId\", \"MMInfo\", \"MMType\", \"MMContent\", \"MMRandomKey\" FROM \"MM\"";
 
 } // namespace
 
@@ -419,8 +419,9 @@ std::optional<qint64> SupStore::appendImage(const MMRecord& record, Status* stat
         .bind(4, record.MMRandomKey);
     if (!q.run()) {
         if (status)
-            *status = Status::failure(where() + QStringLiteral(": the image cannot be stored: %1.")
-                                                    .arg(QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "not open")));
+            *status = Status::failure(where()
+                + QStringLiteral(": the image cannot be stored: %1.")
+                      .arg(QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "not open")));
         return std::nullopt;
     }
     if (status)
@@ -483,8 +484,9 @@ std::optional<QString> SupStore::miscContent(int type) const
 
 Status SupStore::setMiscContent(int type, const QString& content)
 {
-    Stmt update(m_db, "UPDATE \"Miscdata\" SET \"Content\" = ? WHERE rowid = "
-                      "(SELECT rowid FROM \"Miscdata\" WHERE \"Type\" = ? ORDER BY rowid LIMIT 1)");
+    Stmt update(m_db,
+        "UPDATE \"Miscdata\" SET \"Content\" = ? WHERE rowid = "
+        "(SELECT rowid FROM \"Miscdata\" WHERE \"Type\" = ? ORDER BY rowid LIMIT 1)");
     update.bind(1, content).bind(2, type);
     bool ok = update.run();
     if (ok && sqlite3_changes(m_db) == 0) {
@@ -493,15 +495,17 @@ Status SupStore::setMiscContent(int type, const QString& content)
         ok = insert.run();
     }
     if (!ok)
-        return Status::failure(where() + QStringLiteral(": the data cannot be stored: %1.")
-                                             .arg(QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "not open")));
+        return Status::failure(where()
+            + QStringLiteral(": the data cannot be stored: %1.")
+                  .arg(QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "not open")));
     return Status::success();
 }
 
 Status SupStore::deleteMisc(int type)
 {
-    Stmt q(m_db, "DELETE FROM \"Miscdata\" WHERE rowid = "
-                 "(SELECT rowid FROM \"Miscdata\" WHERE \"Type\" = ? ORDER BY rowid LIMIT 1)");
+    Stmt q(m_db,
+        "DELETE FROM \"Miscdata\" WHERE rowid = "
+        "(SELECT rowid FROM \"Miscdata\" WHERE \"Type\" = ? ORDER BY rowid LIMIT 1)");
     q.bind(1, type);
     if (!q.run())
         return Status::failure(where() + QStringLiteral(": the data cannot be removed."));
@@ -518,8 +522,9 @@ Status SupStore::ClearWordIndex()
 QList<OutputPage> SupStore::pages() const
 {
     QList<OutputPage> out;
-    Stmt q(m_db, "SELECT \"PageId\", \"PageDate\", \"PageInfo\", \"PageType\", \"PageContent\", "
-                 "\"PageComment\", \"PageRandomKey\" FROM \"OUTPUT\" ORDER BY \"PageId\"");
+    Stmt q(m_db,
+        "SELECT \"PageId\", \"PageDate\", \"PageInfo\", \"PageType\", \"PageContent\", "
+        "\"PageComment\", \"PageRandomKey\" FROM \"OUTPUT\" ORDER BY \"PageId\"");
     while (q.step() == SQLITE_ROW) {
         OutputPage p;
         p.PageId = q.integer(0);

@@ -37,7 +37,7 @@ struct Status {
     QString error;
 
     static Status success() { return {}; }
-    static Status failure(const QString& message) { return {false, message}; }
+    static Status failure(const QString& message) { return { false, message }; }
     explicit operator bool() const { return ok; }
 };
 
@@ -98,8 +98,7 @@ public:
 
     // Creates the store file with OUTPUT (two pages and the page tree), MM, LogT and Miscdata;
     // when the file exists it is only opened. projectBaseName titles page 1 and the tree root.
-    Status CreateStore(const QString& supPath, const QString& projectBaseName,
-                       const QString& coderName);
+    Status CreateStore(const QString& supPath, const QString& projectBaseName, const QString& coderName);
 
     void CloseSUP();
 
@@ -108,8 +107,7 @@ public:
     bool hasTable(const QString& name) const;
 
     // Command log and report appends: no effect in this edition.
-    void KeepLog(const QString& command, const QString& options, const QString& comment,
-                 int category);
+    void KeepLog(const QString& command, const QString& options, const QString& comment, int category);
     void AppendChart(const QImage& chart, const QString& title);
     void AppendBitmap(const QImage& picture, const QString& title);
     void AppendGrid(const QList<QStringList>& rows, const QString& title);

@@ -14,23 +14,40 @@ namespace {
 const char* icuName(int codePage)
 {
     switch (codePage) {
-    case 437: return "IBM437";
-    case 850: return "IBM850";
-    case 852: return "IBM852";
-    case 866: return "IBM866";
-    case 874: return "windows-874";
-    case 1250: return "windows-1250";
-    case 1251: return "windows-1251";
-    case 1252: return "windows-1252";
-    case 1253: return "windows-1253";
-    case 1254: return "windows-1254";
-    case 1255: return "windows-1255";
-    case 1256: return "windows-1256";
-    case 1257: return "windows-1257";
-    case 1258: return "windows-1258";
-    case 10000: return "macintosh";
-    case 28591: return "ISO-8859-1";
-    default: return nullptr;
+    case 437:
+        return "IBM437";
+    case 850:
+        return "IBM850";
+    case 852:
+        return "IBM852";
+    case 866:
+        return "IBM866";
+    case 874:
+        return "windows-874";
+    case 1250:
+        return "windows-1250";
+    case 1251:
+        return "windows-1251";
+    case 1252:
+        return "windows-1252";
+    case 1253:
+        return "windows-1253";
+    case 1254:
+        return "windows-1254";
+    case 1255:
+        return "windows-1255";
+    case 1256:
+        return "windows-1256";
+    case 1257:
+        return "windows-1257";
+    case 1258:
+        return "windows-1258";
+    case 10000:
+        return "macintosh";
+    case 28591:
+        return "ISO-8859-1";
+    default:
+        return nullptr;
     }
 }
 
@@ -51,7 +68,7 @@ std::unique_ptr<std::array<char16_t, 256>> buildTable(int codePage)
     }
     // cp1252 leaves five bytes undefined; keep them as the C1 controls so bytes round-trip.
     if (codePage == 1252) {
-        for (int b : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        for (int b : { 0x81, 0x8D, 0x8F, 0x90, 0x9D })
             (*table)[b] = char16_t(b);
     }
     return table;
@@ -83,7 +100,10 @@ const std::array<char16_t, 256>* singleByteTable(int codePage)
     return table.get();
 }
 
-bool isKnownCodePage(int codePage) { return singleByteTable(codePage) != nullptr; }
+bool isKnownCodePage(int codePage)
+{
+    return singleByteTable(codePage) != nullptr;
+}
 
 QString decode(QByteArrayView bytes, int codePage)
 {
@@ -141,41 +161,70 @@ QByteArray encode(QStringView text, int codePage, bool* lossless)
 int codePageFromDbfByte(quint8 mark)
 {
     switch (mark) {
-    case 0x01: return 437;
-    case 0x02: return 850;
-    case 0x03: return 1252;
-    case 0x04: return 10000;
-    case 0x64: return 852;
-    case 0x65: return 866;
-    case 0x7C: return 874;
-    case 0x7D: return 1255;
-    case 0x7E: return 1256;
-    case 0xC8: return 1250;
-    case 0xC9: return 1251;
-    case 0xCA: return 1254;
-    case 0xCB: return 1253;
-    case 0xCC: return 1257;
-    default: return kDefaultCodePage;
+    case 0x01:
+        return 437;
+    case 0x02:
+        return 850;
+    case 0x03:
+        return 1252;
+    case 0x04:
+        return 10000;
+    case 0x64:
+        return 852;
+    case 0x65:
+        return 866;
+    case 0x7C:
+        return 874;
+    case 0x7D:
+        return 1255;
+    case 0x7E:
+        return 1256;
+    case 0xC8:
+        return 1250;
+    case 0xC9:
+        return 1251;
+    case 0xCA:
+        return 1254;
+    case 0xCB:
+        return 1253;
+    case 0xCC:
+        return 1257;
+    default:
+        return kDefaultCodePage;
     }
 }
 
 quint8 dbfByteFromCodePage(int codePage)
 {
     switch (codePage) {
-    case 437: return 0x01;
-    case 850: return 0x02;
-    case 10000: return 0x04;
-    case 852: return 0x64;
-    case 866: return 0x65;
-    case 874: return 0x7C;
-    case 1255: return 0x7D;
-    case 1256: return 0x7E;
-    case 1250: return 0xC8;
-    case 1251: return 0xC9;
-    case 1254: return 0xCA;
-    case 1253: return 0xCB;
-    case 1257: return 0xCC;
-    default: return 0x03;
+    case 437:
+        return 0x01;
+    case 850:
+        return 0x02;
+    case 10000:
+        return 0x04;
+    case 852:
+        return 0x64;
+    case 866:
+        return 0x65;
+    case 874:
+        return 0x7C;
+    case 1255:
+        return 0x7D;
+    case 1256:
+        return 0x7E;
+    case 1250:
+        return 0xC8;
+    case 1251:
+        return 0xC9;
+    case 1254:
+        return 0xCA;
+    case 1253:
+        return 0xCB;
+    case 1257:
+        return 0xCC;
+    default:
+        return 0x03;
     }
 }
 

@@ -2,9 +2,15 @@
 
 namespace tw::text {
 
-QDate dateFromDayNumber(qint64 dayNumber) { return dayNumberEpoch().addDays(dayNumber); }
+QDate dateFromDayNumber(qint64 dayNumber)
+{
+    return dayNumberEpoch().addDays(dayNumber);
+}
 
-qint64 dayNumberFromDate(QDate date) { return dayNumberEpoch().daysTo(date); }
+qint64 dayNumberFromDate(QDate date)
+{
+    return dayNumberEpoch().daysTo(date);
+}
 
 QString widenShortYear(const QString& format)
 {
@@ -17,7 +23,10 @@ QString widenShortYear(const QString& format)
     return out;
 }
 
-QString shortDateFormat(const QLocale& locale) { return widenShortYear(locale.dateFormat(QLocale::ShortFormat)); }
+QString shortDateFormat(const QLocale& locale)
+{
+    return widenShortYear(locale.dateFormat(QLocale::ShortFormat));
+}
 
 QString formatShortDate(QDate date, const QString& shortFormat)
 {
@@ -45,7 +54,10 @@ QString EngineDateFormat::toText(QDate date) const
     return date.isValid() ? QLocale::c().toString(date, qtFormat()) : QString();
 }
 
-QDate EngineDateFormat::fromText(const QString& text) const { return QDate::fromString(text.trimmed(), qtFormat()); }
+QDate EngineDateFormat::fromText(const QString& text) const
+{
+    return QDate::fromString(text.trimmed(), qtFormat());
+}
 
 EngineDateFormat engineDateFormat(const QString& shortFormat, QChar systemSeparator)
 {
@@ -77,9 +89,15 @@ EngineDateFormat engineDateFormat(const QString& shortFormat, QChar systemSepara
     out.separator = sep;
     const QString s(sep);
     switch (out.order) {
-    case DateOrder::MonthDayYear: out.format = QLatin1String("MM") + s + QLatin1String("DD") + s + QLatin1String("YYYY"); break;
-    case DateOrder::YearMonthDay: out.format = QLatin1String("YYYY") + s + QLatin1String("MM") + s + QLatin1String("DD"); break;
-    case DateOrder::DayMonthYear: out.format = QLatin1String("DD") + s + QLatin1String("MM") + s + QLatin1String("YYYY"); break;
+    case DateOrder::MonthDayYear:
+        out.format = QLatin1String("MM") + s + QLatin1String("DD") + s + QLatin1String("YYYY");
+        break;
+    case DateOrder::YearMonthDay:
+        out.format = QLatin1String("YYYY") + s + QLatin1String("MM") + s + QLatin1String("DD");
+        break;
+    case DateOrder::DayMonthYear:
+        out.format = QLatin1String("DD") + s + QLatin1String("MM") + s + QLatin1String("YYYY");
+        break;
     }
     return out;
 }

@@ -22,7 +22,10 @@
 //   engineDateFormat("yyyy-MM-dd", '-')   -> {YearMonthDay, '-', "YYYY-MM-DD"}
 namespace tw::text {
 
-inline QDate dayNumberEpoch() { return QDate(1899, 12, 30); }
+inline QDate dayNumberEpoch()
+{
+    return QDate(1899, 12, 30);
+}
 
 // The date of a day number; an invalid QDate when it lies outside QDate's range.
 QDate dateFromDayNumber(qint64 dayNumber);

@@ -27,9 +27,9 @@ public:
 // Reports nothing and never stops the walk.
 class NullProgress final : public Progress {
 public:
-    void start(const QString&, qint64) override {}
+    void start(const QString&, qint64) override { }
     bool update(qint64) override { return true; }
-    void end() override {}
+    void end() override { }
 };
 
 // Stops the walk once cancel() was called, from any thread.
@@ -45,7 +45,7 @@ public:
         position_.store(position, std::memory_order_relaxed);
         return !cancelled_.load(std::memory_order_relaxed);
     }
-    void end() override {}
+    void end() override { }
     void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
     bool cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
     qint64 position() const { return position_.load(std::memory_order_relaxed); }
@@ -55,8 +55,8 @@ public:
 private:
     QString message_;
     qint64 total_ = 0;
-    std::atomic<qint64> position_{0};
-    std::atomic<bool> cancelled_{false};
+    std::atomic<qint64> position_ { 0 };
+    std::atomic<bool> cancelled_ { false };
 };
 
 } // namespace tw

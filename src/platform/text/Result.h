@@ -31,11 +31,14 @@ private:
     QString message_;
 };
 
-template <typename T>
-class [[nodiscard]] Result {
+template <typename T> class [[nodiscard]] Result {
 public:
-    Result(T value) : value_(std::move(value)) {}
-    Result(Status failure) : message_(failure.message()) {}
+    Result(T value)
+        : value_(std::move(value))
+    { }
+    Result(Status failure)
+        : message_(failure.message())
+    { }
     static Result error(QString message) { return Result(Status::error(std::move(message))); }
     explicit operator bool() const { return value_.has_value(); }
     bool isOk() const { return value_.has_value(); }

@@ -392,7 +392,8 @@ private:
             if (right < 0)
                 return -1;
             if (typeOf(left) != ValueType::Logical || typeOf(right) != ValueType::Logical)
-                return mismatch(QStringLiteral("%1 needs logical operands, not").arg(QLatin1String(word)), left, right, pos);
+                return mismatch(
+                    QStringLiteral("%1 needs logical operands, not").arg(QLatin1String(word)), left, right, pos);
             left = make(op, ValueType::Logical, pos, { left, right });
         }
         return left;

@@ -141,7 +141,7 @@ bool makeFoldersInside(const QString& root, const QStringList& parts, QString* b
 }
 
 ExtractResult extractFrom(zip_t* za, const QString& archiveName, const QString& targetFolder,
-                          const QByteArray& password, const ExtractLimits& limits)
+    const QByteArray& password, const ExtractLimits& limits)
 {
     ExtractResult result;
     auto fail = [&](const QString& message) {
@@ -158,9 +158,8 @@ ExtractResult extractFrom(zip_t* za, const QString& archiveName, const QString& 
     if (count < 0)
         return fail(prefix + QStringLiteral("the archive is damaged."));
     if (count > limits.maxEntries)
-        return fail(prefix + QStringLiteral("it holds %1 entries, more than the %2 allowed.")
-                                 .arg(count)
-                                 .arg(limits.maxEntries));
+        return fail(prefix
+            + QStringLiteral("it holds %1 entries, more than the %2 allowed.").arg(count).arg(limits.maxEntries));
 
     // Check every entry before anything is written.
     QList<PlannedEntry> plan;
@@ -204,14 +203,15 @@ ExtractResult extractFrom(zip_t* za, const QString& archiveName, const QString& 
                 return fail(prefix + entryText + QStringLiteral("has no size."));
             if (st.size > zip_uint64_t(limits.maxEntryBytes))
                 return fail(prefix + entryText
-                            + QStringLiteral("declares %1 bytes, more than the %2 allowed for one file.")
-                                  .arg(st.size)
-                                  .arg(limits.maxEntryBytes));
+                    + QStringLiteral("declares %1 bytes, more than the %2 allowed for one file.")
+                          .arg(st.size)
+                          .arg(limits.maxEntryBytes));
             entry.declaredSize = qint64(st.size);
             declaredTotal += entry.declaredSize;
             if (declaredTotal > limits.maxTotalBytes)
-                return fail(prefix + QStringLiteral("its files declare more than the %1 bytes allowed in all.")
-                                         .arg(limits.maxTotalBytes));
+                return fail(prefix
+                    + QStringLiteral("its files declare more than the %1 bytes allowed in all.")
+                          .arg(limits.maxTotalBytes));
             // Checked here rather than left to zip_fopen_index: the message is clearer and
             // libzip 1.7 leaks on that failure path.
             if (entry.encrypted && !zip_encryption_method_supported(st.encryption_method, 0))
@@ -262,8 +262,8 @@ ExtractResult extractFrom(zip_t* za, const QString& archiveName, const QString& 
             if (n < 0) {
                 const int code = zip_error_code_zip(zip_file_get_error(in.get()));
                 if (entry.encrypted && (code == ZIP_ER_CRC || code == ZIP_ER_ZLIB || code == ZIP_ER_WRONGPASSWD))
-                    return fail(prefix + QStringLiteral("wrong password or damaged data in the entry \"%1\".")
-                                             .arg(entry.relative));
+                    return fail(prefix
+                        + QStringLiteral("wrong password or damaged data in the entry \"%1\".").arg(entry.relative));
                 return fail(prefix + entryText + QStringLiteral("is damaged (%1).").arg(libzipErrorText(code)));
             }
             if (n == 0)
@@ -273,8 +273,9 @@ ExtractResult extractFrom(zip_t* za, const QString& archiveName, const QString& 
             if (written > entry.declaredSize)
                 return fail(prefix + entryText + QStringLiteral("holds more data than it declares."));
             if (total > limits.maxTotalBytes)
-                return fail(prefix + QStringLiteral("its files hold more than the %1 bytes allowed in all.")
-                                         .arg(limits.maxTotalBytes));
+                return fail(prefix
+                    + QStringLiteral("its files hold more than the %1 bytes allowed in all.")
+                          .arg(limits.maxTotalBytes));
             if (out.write(buffer.constData(), n) != n)
                 return fail(prefix + entryText + QStringLiteral("cannot be written: %1.").arg(out.errorString()));
         }
@@ -303,11 +304,10 @@ ExtractResult extractFrom(zip_t* za, const QString& archiveName, const QString& 
             return fail(prefix + QStringLiteral("a folder \"%1\" is in the way of a file.").arg(finalPath));
         std::error_code ec;
         std::filesystem::rename(QFile::encodeName(staging.path() + QLatin1Char('/') + entry.relative).toStdString(),
-                                QFile::encodeName(finalPath).toStdString(), ec);
+            QFile::encodeName(finalPath).toStdString(), ec);
         if (ec) {
             removeInTheWay(finalPath);
-            std::filesystem::rename(
-                QFile::encodeName(staging.path() + QLatin1Char('/') + entry.relative).toStdString(),
+            std::filesystem::rename(QFile::encodeName(staging.path() + QLatin1Char('/') + entry.relative).toStdString(),
                 QFile::encodeName(finalPath).toStdString(), ec);
             if (ec)
                 return fail(prefix + QStringLiteral("\"%1\" cannot be replaced.").arg(finalPath));
@@ -320,8 +320,8 @@ ExtractResult extractFrom(zip_t* za, const QString& archiveName, const QString& 
 
 } // namespace
 
-ExtractResult extractArchive(const QString& archivePath, const QString& targetFolder,
-                             const QByteArray& password, const ExtractLimits& limits)
+ExtractResult extractArchive(
+    const QString& archivePath, const QString& targetFolder, const QByteArray& password, const ExtractLimits& limits)
 {
     const QString name = shownName(archivePath);
     if (!QFileInfo(archivePath).isFile()) {
@@ -339,9 +339,8 @@ ExtractResult extractArchive(const QString& archivePath, const QString& targetFo
     return extractFrom(za.get(), name, targetFolder, password, limits);
 }
 
-ExtractResult extractArchiveData(QByteArrayView archiveBytes, const QString& displayName,
-                                 const QString& targetFolder, const QByteArray& password,
-                                 const ExtractLimits& limits)
+ExtractResult extractArchiveData(QByteArrayView archiveBytes, const QString& displayName, const QString& targetFolder,
+    const QByteArray& password, const ExtractLimits& limits)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -368,8 +367,7 @@ ExtractResult extractArchiveData(QByteArrayView archiveBytes, const QString& dis
 void removeArchiveMembers(const QString& folder)
 {
     const QDir dir(folder);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& fi : entries) {
         for (const char* member : kArchiveMemberNames) {
             if (fi.fileName().compare(QLatin1String(member), Qt::CaseInsensitive) == 0) {
@@ -380,8 +378,7 @@ void removeArchiveMembers(const QString& folder)
     }
 }
 
-WriteResult writeArchive(const QString& archivePath, const QList<ArchiveEntry>& entries,
-                         const QByteArray& password)
+WriteResult writeArchive(const QString& archivePath, const QList<ArchiveEntry>& entries, const QByteArray& password)
 {
     WriteResult r;
     const QString prefix = QStringLiteral("Cannot write the archive \"%1\": ").arg(shownName(archivePath));
@@ -397,7 +394,8 @@ WriteResult writeArchive(const QString& archivePath, const QList<ArchiveEntry>& 
         if (name.endsWith('/')) {
             index = zip_dir_add(za.get(), name.constData(), ZIP_FL_ENC_UTF_8);
         } else {
-            zip_source_t* source = zip_source_buffer(za.get(), entry.data.constData(), zip_uint64_t(entry.data.size()), 0);
+            zip_source_t* source
+                = zip_source_buffer(za.get(), entry.data.constData(), zip_uint64_t(entry.data.size()), 0);
             if (source) {
                 index = zip_file_add(za.get(), name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
                 if (index < 0)
@@ -406,22 +404,21 @@ WriteResult writeArchive(const QString& archivePath, const QList<ArchiveEntry>& 
             if (index >= 0) {
                 zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 9);
                 if (!password.isEmpty()
-                    && zip_file_set_encryption(za.get(), zip_uint64_t(index), ZIP_EM_TRAD_PKWARE,
-                                               password.constData())
-                           != 0) {
+                    && zip_file_set_encryption(za.get(), zip_uint64_t(index), ZIP_EM_TRAD_PKWARE, password.constData())
+                        != 0) {
                     r.error = prefix + QString::fromUtf8(zip_strerror(za.get())) + QLatin1Char('.');
                     return r;
                 }
             }
         }
         if (index < 0) {
-            r.error = prefix + QStringLiteral("the entry \"%1\": %2.")
-                                   .arg(entry.name, QString::fromUtf8(zip_strerror(za.get())));
+            r.error = prefix
+                + QStringLiteral("the entry \"%1\": %2.").arg(entry.name, QString::fromUtf8(zip_strerror(za.get())));
             return r;
         }
         if (entry.unixMode != 0)
-            zip_file_set_external_attributes(za.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
-                                             zip_uint32_t(entry.unixMode) << 16);
+            zip_file_set_external_attributes(
+                za.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, zip_uint32_t(entry.unixMode) << 16);
     }
     if (zip_close(za.get()) != 0) {
         r.error = prefix + QString::fromUtf8(zip_strerror(za.get())) + QLatin1Char('.');

@@ -28,9 +28,8 @@ namespace tw::zip {
 inline constexpr char kDefaultArchivePassword[] = "kEmRoT";
 
 // The member names a reader archive holds.
-inline constexpr std::array<const char*, 9> kArchiveMemberNames = {
-    "TWVReader.DBF", "TWVReader.STR", "TWVReader.SET", "TWVReader.VLB", "TWVReader.OPT",
-    "TWVReader.WPJ", "TWVReader.QRY", "TWVReader.SUP", "TWVReader.FPT"};
+inline constexpr std::array<const char*, 9> kArchiveMemberNames = { "TWVReader.DBF", "TWVReader.STR", "TWVReader.SET",
+    "TWVReader.VLB", "TWVReader.OPT", "TWVReader.WPJ", "TWVReader.QRY", "TWVReader.SUP", "TWVReader.FPT" };
 
 // The settings file an extracted archive is opened from.
 inline constexpr char kExtractedSettingsName[] = "TWVReader.wpj";
@@ -43,7 +42,7 @@ struct ExtractLimits {
 
 struct ExtractResult {
     bool ok = false;
-    QString error;     // user-facing message when !ok
+    QString error; // user-facing message when !ok
     QStringList files; // relative paths written (with '/' separators), in archive order
 
     explicit operator bool() const { return ok; }
@@ -52,13 +51,12 @@ struct ExtractResult {
 // Extracts the whole archive into targetFolder (created when missing), recreating stored
 // folders and replacing existing files, including read-only ones and links in the way.
 // The password is used for encrypted entries; plain entries are read as they are.
-ExtractResult extractArchive(const QString& archivePath, const QString& targetFolder,
-                             const QByteArray& password, const ExtractLimits& limits = {});
+ExtractResult extractArchive(const QString& archivePath, const QString& targetFolder, const QByteArray& password,
+    const ExtractLimits& limits = {});
 
 // The same from bytes in memory; displayName names the archive in messages.
-ExtractResult extractArchiveData(QByteArrayView archiveBytes, const QString& displayName,
-                                 const QString& targetFolder, const QByteArray& password,
-                                 const ExtractLimits& limits = {});
+ExtractResult extractArchiveData(QByteArrayView archiveBytes, const QString& displayName, const QString& targetFolder,
+    const QByteArray& password, const ExtractLimits& limits = {});
 
 // Deletes the reader-archive member files (kArchiveMemberNames, any letter case) from folder,
 // clearing a read-only attribute when a plain delete fails. Missing files are fine.
@@ -81,7 +79,6 @@ struct WriteResult {
 
 // Writes a zip with every entry deflated and, when password is not empty, encrypted with the
 // traditional PKWARE scheme. Names are stored exactly as given. Replaces archivePath.
-WriteResult writeArchive(const QString& archivePath, const QList<ArchiveEntry>& entries,
-                         const QByteArray& password);
+WriteResult writeArchive(const QString& archivePath, const QList<ArchiveEntry>& entries, const QByteArray& password);
 
 } // namespace tw::zip

@@ -2,16 +2,15 @@
 
 #include "platform/dbf/DbfTable.h"
 #include "store/Project.h"
+#include "widgets/JobRunner.h"
 
 #include <QAbstractTableModel>
-#include <QApplication>
 #include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QProgressBar>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTreeWidget>
@@ -25,36 +24,6 @@ constexpr int kCaseRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
 
 const QColor kFilteredBackground(223, 247, 255);
-
-// Shows the build's progress in the status-bar progress bar and keeps the window alive.
-class BarProgress : public BuildProgress {
-public:
-    explicit BarProgress(QProgressBar* bar) : m_bar(bar) {}
-    void start(int maximum) override
-    {
-        if (m_bar) {
-            m_bar->setRange(0, std::max(maximum, 1));
-            m_bar->setValue(0);
-            m_bar->show();
-        }
-        QCoreApplication::processEvents();
-    }
-    bool update(int position) override
-    {
-        if (m_bar)
-            m_bar->setValue(std::min(position, m_bar->maximum()));
-        QCoreApplication::processEvents();
-        return true;
-    }
-    void end() override
-    {
-        if (m_bar)
-            m_bar->hide();
-    }
-
-private:
-    QProgressBar* m_bar;
-};
 
 } // namespace
 
@@ -89,7 +58,9 @@ private:
     std::vector<CaseRow> m_rows;
 };
 
-CasePane::CasePane(CaseList& list, QWidget* parent) : QWidget(parent), m_list(list)
+CasePane::CasePane(CaseList& list, QWidget* parent)
+    : QWidget(parent)
+    , m_list(list)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -148,13 +119,13 @@ CasePane::CasePane(CaseList& list, QWidget* parent) : QWidget(parent), m_list(li
     connect(m_grid, &QWidget::customContextMenuRequested, this, popup);
 
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item, QTreeWidgetItem*) { RecordListItemFocused(item); });
+        [this](QTreeWidgetItem* item, QTreeWidgetItem*) { RecordListItemFocused(item); });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& index, const QModelIndex&) {
-                if (m_filling || m_list.building() || m_movesSuppressed || !index.isValid())
-                    return;
-                goToCase(index.data(kCaseRole).toInt());
-            });
+        [this](const QModelIndex& index, const QModelIndex&) {
+            if (m_filling || m_list.building() || m_movesSuppressed || !index.isValid())
+                return;
+            goToCase(index.data(kCaseRole).toInt());
+        });
 }
 
 CasePane::~CasePane() = default;
@@ -198,7 +169,7 @@ void CasePane::fillTree(const CaseListResult& r)
     };
     for (size_t i = 0; i < r.rows.size(); ++i) {
         const CaseRow& row = r.rows[i];
-        auto* item = new QTreeWidgetItem(QStringList{row.text});
+        auto* item = new QTreeWidgetItem(QStringList { row.text });
         item->setData(0, kImageRole, int(row.kind));
         item->setData(0, kCaseRole, row.caseNumber);
         m_items[i] = item;
@@ -220,16 +191,38 @@ void CasePane::fillTree(const CaseListResult& r)
 
 CaseListResult CasePane::LoadRecordList(int preferredCase)
 {
-    const bool tree = m_list.project().options().caseTree;
+    tw::NullProgress progress;
+    const CaseListResult r = m_list.BuildRecordList(preferredCase, progress);
+    showBuild(r);
+    return r;
+}
+
+bool CasePane::startBuild(int preferredCase, tw::ui::JobRunner* runner, std::function<void(const CaseListResult&)> then)
+{
+    if (!runner) {
+        const CaseListResult r = LoadRecordList(preferredCase);
+        if (then)
+            then(r);
+        return true;
+    }
+    const CaseList* list = &m_list;
+    return runner->run(
+        this, tr("Building the case list"),
+        [list, preferredCase](tw::Progress& progress) { return list->BuildRecordList(preferredCase, progress); },
+        [this, then = std::move(then)](CaseListResult r) {
+            showBuild(r);
+            if (then)
+                then(r);
+        });
+}
+
+void CasePane::showBuild(const CaseListResult& r)
+{
+    m_list.acceptBuild(r);
+    const bool tree = r.tree;
     m_grid->setColumnWidth(0, std::max(m_caption->width() - 20, 20));
     m_stack->setCurrentWidget(tree ? static_cast<QWidget*>(m_tree) : m_grid);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     m_filling = true;
-    CaseListResult r;
-    {
-        BarProgress progress(m_progressBar);
-        r = m_list.LoadRecordList(preferredCase, &progress);
-    }
     m_rows = r.rows;
     if (tree) {
         fillTree(r);
@@ -240,7 +233,6 @@ CaseListResult CasePane::LoadRecordList(int preferredCase)
         m_model->setRows(m_rows);
     }
     m_filling = false;
-    QApplication::restoreOverrideCursor();
 
     m_caption->setText(r.caption);
     QPalette pal;
@@ -249,10 +241,12 @@ CaseListResult CasePane::LoadRecordList(int preferredCase)
     m_tree->setPalette(pal);
     m_grid->setPalette(pal);
 
+    // The current record moves here, on the window's thread, never in the walk.
     m_current = 0;
+    if (dbf::DbfTable* t = m_list.project().table(); t && t->isValidRecord(r.currentCase))
+        t->goTo(r.currentCase);
     if (r.currentCase > 0)
         MoveToRecord(r.currentCase);
-    return r;
 }
 
 int CasePane::selectedRow() const

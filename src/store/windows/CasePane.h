@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,11 +12,14 @@ class QAction;
 class QKeyEvent;
 class QLabel;
 class QMenu;
-class QProgressBar;
 class QStackedWidget;
 class QTableView;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace tw::ui {
+class JobRunner;
+}
 
 namespace tw::store {
 
@@ -27,7 +31,8 @@ class CaseGridModel;
 //
 //   auto* pane = new CasePane(caseList, parent);
 //   connect(pane, &CasePane::caseChosen, main, &TMain::showCase);
-//   pane->LoadRecordList(0);          // after an open
+//   pane->startBuild(0, &jobs, [](const CaseListResult& r) { ... });   // after an open
+//   pane->LoadRecordList(0);          // the same, at once on this thread (small lists, tests)
 class CasePane : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +44,12 @@ public:
     // Rebuilds the list (the project's "Case tree" chooses tree or list). Returns the result;
     // its message (and the index message) are for the caller to show.
     CaseListResult LoadRecordList(int preferredCase);
+    // Rebuilds the list as a job of the runner (on a worker thread, with progress and Cancel);
+    // the pane is filled when the walk returns, then `then` is called with the result.
+    // Without a runner the build runs at once. False when the runner is busy.
+    bool startBuild(int preferredCase, tw::ui::JobRunner* runner, std::function<void(const CaseListResult&)> then = {});
+    // Fills the pane with a build's result (taken over by the case list first).
+    void showBuild(const CaseListResult& result);
     // Makes case n current (selects its tree item in the tree display).
     void MoveToRecord(int caseNumber);
     // The current case (0 when none).
@@ -46,8 +57,6 @@ public:
     // Clears the pane (project closed).
     void clear();
 
-    // The status-bar progress bar to show during a build (optional; not owned).
-    void setProgressBar(QProgressBar* bar) { m_progressBar = bar; }
     // Suppresses case moves / view refreshing (retrieval walks, opening).
     void setMovesSuppressed(bool on) { m_movesSuppressed = on; }
     void setRefreshSuppressed(bool on) { m_refreshSuppressed = on; }
@@ -113,7 +122,6 @@ private:
     QAction* m_addCase = nullptr;
     QAction* m_appendCase = nullptr;
     QAction* m_deleteCase = nullptr;
-    QProgressBar* m_progressBar = nullptr;
     std::vector<CaseRow> m_rows;
     std::vector<QTreeWidgetItem*> m_items; // by row
     QPoint m_captionDownPos;

@@ -30,7 +30,9 @@ void selectOrNone(QComboBox* box, const QString& text)
 } // namespace
 
 TCaseDescForm::TCaseDescForm(CaseList& list, CasePane* pane, QWidget* parent)
-    : QDialog(parent), m_caseList(list), m_pane(pane)
+    : QDialog(parent)
+    , m_caseList(list)
+    , m_pane(pane)
 {
     setObjectName(QStringLiteral("CaseDescForm"));
     setWindowTitle(tr("Case description"));

@@ -1,7 +1,7 @@
 #include "store/windows/TIntro.h"
 
 #include "store/Startup.h"
-#include "ui/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -61,8 +61,8 @@ TIntro::TIntro(const tw::store::AppFolders& folders, QWidget* parent)
     m_commonPath = m_popup->addAction(QString(), this, &TIntro::CommonApplicationFolder1Click);
     m_userPath = m_popup->addAction(QString(), this, &TIntro::Configurationpath1Click);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { m_popup->popup(mapToGlobal(p)); });
+    connect(
+        this, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { m_popup->popup(mapToGlobal(p)); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_title, 0, Qt::AlignHCenter);
@@ -76,7 +76,10 @@ TIntro::TIntro(const tw::store::AppFolders& folders, QWidget* parent)
     retranslateUi();
 }
 
-QString TIntro::webAddress() { return QStringLiteral("https://www.northfoldlabs.com/tallyweave/"); }
+QString TIntro::webAddress()
+{
+    return QStringLiteral("https://www.northfoldlabs.com/tallyweave/");
+}
 
 void TIntro::retranslateUi()
 {
@@ -116,7 +119,10 @@ void TIntro::FormActivate()
     m_translator->hide();
 }
 
-void TIntro::OkBtnClick() { accept(); }
+void TIntro::OkBtnClick()
+{
+    accept();
+}
 
 void TIntro::Show3seconds()
 {
@@ -138,9 +144,18 @@ void TIntro::openFolder(const QString& folder)
         openUrl(QUrl::fromLocalFile(folder));
 }
 
-void TIntro::Programpath1Click() { openFolder(m_folders.program); }
-void TIntro::CommonApplicationFolder1Click() { openFolder(m_folders.common); }
-void TIntro::Configurationpath1Click() { openFolder(m_folders.user); }
+void TIntro::Programpath1Click()
+{
+    openFolder(m_folders.program);
+}
+void TIntro::CommonApplicationFolder1Click()
+{
+    openFolder(m_folders.common);
+}
+void TIntro::Configurationpath1Click()
+{
+    openFolder(m_folders.user);
+}
 
 void TIntro::Label3DblClick()
 {

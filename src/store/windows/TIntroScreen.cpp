@@ -29,7 +29,7 @@ TIntroScreen::TIntroScreen(QWidget* parent)
     m_closeBtn->setObjectName(QStringLiteral("CloseBtn"));
     m_show = new QCheckBox(this);
     m_show->setObjectName(QStringLiteral("Show"));
-    for (QPushButton* b : {m_openBtn, m_createBtn, m_reopenBtn}) {
+    for (QPushButton* b : { m_openBtn, m_createBtn, m_reopenBtn }) {
         b->setFixedSize(300, 40);
         b->setAutoDefault(false);
     }
@@ -84,7 +84,10 @@ void TIntroScreen::setRecentProjects(const QStringList& paths)
     }
 }
 
-void TIntroScreen::setDisplayStartup(bool on) { m_show->setChecked(!on); }
+void TIntroScreen::setDisplayStartup(bool on)
+{
+    m_show->setChecked(!on);
+}
 
 void TIntroScreen::showEvent(QShowEvent* event)
 {
@@ -133,7 +136,10 @@ void TIntroScreen::RecentClick(const QString& path)
     done(QDialog::Accepted);
 }
 
-void TIntroScreen::CloseBtnClick() { done(QDialog::Rejected); }
+void TIntroScreen::CloseBtnClick()
+{
+    done(QDialog::Rejected);
+}
 
 void TIntroScreen::ShowClick()
 {

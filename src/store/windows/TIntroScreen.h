@@ -17,12 +17,12 @@ public:
     explicit TIntroScreen(QWidget* parent = nullptr);
 
     // Hooks to the main window.
-    std::function<void()> openProject;                   // runs "&Open..."
-    std::function<void()> newProject;                    // runs "&New..." (no effect in this edition)
+    std::function<void()> openProject; // runs "&Open..."
+    std::function<void()> newProject; // runs "&New..." (no effect in this edition)
     std::function<bool()> projectIsOpen;
-    std::function<void(const QString&)> openRecent;      // opens a recent project
-    std::function<void(bool)> displayStartupChanged;     // new state of "Display startup"
-    std::function<void(int)> moveMainToMonitor;          // Ctrl+1 / Ctrl+2: 0-based monitor
+    std::function<void(const QString&)> openRecent; // opens a recent project
+    std::function<void(bool)> displayStartupChanged; // new state of "Display startup"
+    std::function<void(int)> moveMainToMonitor; // Ctrl+1 / Ctrl+2: 0-based monitor
 
     // The recent projects offered by "Re-open a recently opened project", newest first.
     void setRecentProjects(const QStringList& paths);

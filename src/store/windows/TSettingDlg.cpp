@@ -33,7 +33,7 @@ TSettingDlg::TSettingDlg(QWidget* parent)
     m_autoBackupDays->setValue(7);
     m_daysLabel = new QLabel;
     // Automatic backups do not exist in this edition.
-    for (QWidget* w : std::initializer_list<QWidget*>{m_autoBackup, m_autoBackupDays, m_daysLabel}) {
+    for (QWidget* w : std::initializer_list<QWidget*> { m_autoBackup, m_autoBackupDays, m_daysLabel }) {
         w->setEnabled(false);
         w->hide();
     }

@@ -28,6 +28,7 @@ TEST(ApplyCodeInAReaderArchive, IsRefusedWithAClearMessageAndWritesNothing)
     w.resize(1000, 700);
     w.show();
     w.OpenTheFile(wpz);
+    w.jobs().wait(); // the case list is built as a job
     ASSERT_TRUE(w.project().isOpen()) << tw::ui::MessageBox::shown().join("|").toStdString();
     ASSERT_EQ(w.project().archivePath(), wpz);
     tw::coding::DocumentView* view = w.documentView();

@@ -1,5 +1,5 @@
-#include "coding/windows/CodingMargin.h"
 #include "coding/windows/DocumentView.h"
+#include "coding/windows/CodingMargin.h"
 
 #include "coding/Codebook.h"
 #include "platform/dbf/DbfTable.h"
@@ -29,18 +29,18 @@ QByteArray sampleDocument()
     const QByteArray outer = "Outer:45000&Ann%OOOOOOOOOOOO", inner = "Inner:45000&Ann%IIIIIIIIIIII",
                      cross = "Cross:45000&Bob%XXXXXXXXXXXX", word = "Word:45000&Ann%WWWWWWWWWWWW",
                      word2 = "Word:45000&Ann%VVVVVVVVVVVV";
-    return "{\\rtf1\\ansi\\ansicpg1252 " + tag("bkmkstart", outer) + "First paragraph of the interview.\\par " +
-           tag("bkmkstart", inner) + "Second paragraph, " + tag("bkmkstart", cross) + "nested inside.\\par " +
-           tag("bkmkend", inner) + "Third paragraph.\\par " + tag("bkmkend", outer) + "Fourth " +
-           tag("bkmkstart", word) + tag("bkmkstart", word2) + "one" + tag("bkmkend", word) + tag("bkmkend", word2) +
-           " line.\\par " + tag("bkmkend", cross) + "Fifth paragraph.\\par}";
+    return "{\\rtf1\\ansi\\ansicpg1252 " + tag("bkmkstart", outer) + "First paragraph of the interview.\\par "
+        + tag("bkmkstart", inner) + "Second paragraph, " + tag("bkmkstart", cross) + "nested inside.\\par "
+        + tag("bkmkend", inner) + "Third paragraph.\\par " + tag("bkmkend", outer) + "Fourth " + tag("bkmkstart", word)
+        + tag("bkmkstart", word2) + "one" + tag("bkmkend", word) + tag("bkmkend", word2) + " line.\\par "
+        + tag("bkmkend", cross) + "Fifth paragraph.\\par}";
 }
 
 struct ViewFixture {
     ViewFixture()
     {
-        codebook.loadSectionLines({"Cat", "\\Outer\t\t\t\t255\tF", "\\Inner\t\t\t\t32768\tF",
-                                   "\\Cross\t\t\t\t16711680\tF", "\\Word\t\t\t\t8388736\tF"});
+        codebook.loadSectionLines({ "Cat", "\\Outer\t\t\t\t255\tF", "\\Inner\t\t\t\t32768\tF",
+            "\\Cross\t\t\t\t16711680\tF", "\\Word\t\t\t\t8388736\tF" });
         view.setCodebook(&codebook);
         view.resize(700, 400);
         view.show();
@@ -133,7 +133,7 @@ TEST(DocumentView, CodingAppliedAndRemovedInTheViewLeavesTheStoredRtfByteIdentic
     auto table = tw::dbf::DbfTable::open(path, &err);
     ASSERT_TRUE(table);
     const QByteArray original = sampleDocument();
-    ASSERT_TRUE(table->appendRecord({original}).ok());
+    ASSERT_TRUE(table->appendRecord({ original }).ok());
     ViewFixture f;
     f.view.setAccess("11111111111111111111", "Ann");
     DocumentCell cell;
@@ -174,7 +174,8 @@ TEST(DocumentView, CodingBarStatesFollowSelectionAndDropDown)
         const char* selection;
         const char* dropDown;
         bool apply, quote;
-    } cases[] = {{"word", "Code", true, true}, {"  \n", "Code", false, false}, {"word", "", false, true}, {"", "", false, false}};
+    } cases[] = { { "word", "Code", true, true }, { "  \n", "Code", false, false }, { "word", "", false, true },
+        { "", "", false, false } };
     for (const Case& c : cases) {
         const CodingBarStates s = codingBarStates(c.selection, c.dropDown);
         EXPECT_EQ(s.applyEnabled, c.apply) << c.selection << "|" << c.dropDown;

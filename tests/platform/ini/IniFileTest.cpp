@@ -44,19 +44,35 @@ TEST(IniFile, SectionsAndKeysMatchWithoutRegardToCase)
     EXPECT_FALSE(ini.readBool(u"Options", u"Display Startup", true));
     EXPECT_TRUE(ini.hasSection(u"oPtIoNs"));
     EXPECT_TRUE(ini.writeString(u"OPTIONS", u"CASE TREE", QStringLiteral("0")));
-    EXPECT_EQ(ini.keys(u"OPTIONS"), (QStringList{"Case Tree", "Display startup", "Case tree"}));
+    EXPECT_EQ(ini.keys(u"OPTIONS"), (QStringList { "Case Tree", "Display startup", "Case tree" }));
     EXPECT_FALSE(ini.readBool(u"OPTIONS", u"case tree", true));
 }
 
 TEST(IniFile, IntegersReadAsDecimalOrHexadecimal)
 {
-    struct Case { const char* value; int expected; };
+    struct Case {
+        const char* value;
+        int expected;
+    };
     const Case cases[] = {
-        {"42", 42},          {"-7", -7},          {"$1F", 31},        {"0x1f", 31},
-        {"0X10", 16},        {" 12 ", 12},        {"$FFFFFFFF", -1},  {"-$10", -16},
-        {"2147483647", INT_MAX},                  {"-2147483648", INT_MIN},
-        {"2147483648", 99},  {"99999999999", 99}, {"$100000000", 99}, {"12abc", 99},
-        {"", 99},            {"$", 99},           {"1.5", 99},        {"wide", 99},
+        { "42", 42 },
+        { "-7", -7 },
+        { "$1F", 31 },
+        { "0x1f", 31 },
+        { "0X10", 16 },
+        { " 12 ", 12 },
+        { "$FFFFFFFF", -1 },
+        { "-$10", -16 },
+        { "2147483647", INT_MAX },
+        { "-2147483648", INT_MIN },
+        { "2147483648", 99 },
+        { "99999999999", 99 },
+        { "$100000000", 99 },
+        { "12abc", 99 },
+        { "", 99 },
+        { "$", 99 },
+        { "1.5", 99 },
+        { "wide", 99 },
     };
     for (const Case& c : cases) {
         IniFile ini = fromText(QByteArray("[A]\nK=") + c.value + "\n");
@@ -66,10 +82,19 @@ TEST(IniFile, IntegersReadAsDecimalOrHexadecimal)
 
 TEST(IniFile, BooleansAreIntegersAndAnythingButZeroIsTrue)
 {
-    struct Case { const char* value; bool defaultValue; bool expected; };
+    struct Case {
+        const char* value;
+        bool defaultValue;
+        bool expected;
+    };
     const Case cases[] = {
-        {"1", false, true}, {"0", true, false}, {"5", false, true}, {"-1", false, true},
-        {"yes", false, false}, {"yes", true, true}, {"", true, true},
+        { "1", false, true },
+        { "0", true, false },
+        { "5", false, true },
+        { "-1", false, true },
+        { "yes", false, false },
+        { "yes", true, true },
+        { "", true, true },
     };
     for (const Case& c : cases) {
         IniFile ini = fromText(QByteArray("[A]\nK=") + c.value + "\n");
@@ -87,7 +112,7 @@ TEST(IniFile, ValuesAreReadBackAtMost2047CharactersLong)
     ini.writeString(u"OPTIONS", u"File desc", QString(3000, QLatin1Char('x')));
     EXPECT_EQ(ini.readString(u"OPTIONS", u"File desc").size(), 2047);
     // Raw codebook lines are not cut.
-    ini.setSectionLines(u"CODES", {QString(3000, QLatin1Char('y'))});
+    ini.setSectionLines(u"CODES", { QString(3000, QLatin1Char('y')) });
     EXPECT_EQ(ini.sectionLines(u"CODES").at(0).size(), 3000);
 }
 
@@ -107,29 +132,31 @@ TEST(IniFile, SavingKeepsLineOrderCommentsAndUnknownLines)
     ini.writeInteger(u"Options", u"last record", 9);
     ini.writeString(u"OPTIONS", u"Last doc", QStringLiteral("Interview"));
     ini.writeInteger(u"FILTER", u"Var1", 2);
-    EXPECT_EQ(ini.toBytes(), QByteArray("; made on Windows\r\n"
-                                        "[OPTIONS]\r\n"
-                                        "Version=3.1.0.7\r\n"
-                                        "odd line without equals\r\n"
-                                        "Last record=9\r\n"
-                                        "Last doc=Interview\r\n"
-                                        "\r\n"
-                                        "[CODES]\r\n"
-                                        "Topic\t0\r\n"
-                                        "\\Alpha\tdesc\t\t\t255\tF\t\r\n"
-                                        "\r\n"
-                                        "[FILTER]\r\n"
-                                        "Var1=2\r\n"));
+    EXPECT_EQ(ini.toBytes(),
+        QByteArray("; made on Windows\r\n"
+                   "[OPTIONS]\r\n"
+                   "Version=3.1.0.7\r\n"
+                   "odd line without equals\r\n"
+                   "Last record=9\r\n"
+                   "Last doc=Interview\r\n"
+                   "\r\n"
+                   "[CODES]\r\n"
+                   "Topic\t0\r\n"
+                   "\\Alpha\tdesc\t\t\t255\tF\t\r\n"
+                   "\r\n"
+                   "[FILTER]\r\n"
+                   "Var1=2\r\n"));
     EXPECT_EQ(fromText("[A]\nK=1\n").toBytes(), QByteArray("[A]\nK=1\n")); // LF files stay LF
 }
 
 TEST(IniFile, RawSectionLinesKeepLeadingTabsAndEndAtTheNextHeader)
 {
-    IniFile ini = fromText("[codes]\r\nRoot\t0\r\n\r\n\tChild\t6\r\n\\\\Code\t\t\t\t12\r\n[COLORS]\r\nForeground=1\r\n");
-    EXPECT_EQ(ini.sectionLines(u"CODES"), (QStringList{"Root\t0", "\tChild\t6", "\\\\Code\t\t\t\t12"}));
+    IniFile ini
+        = fromText("[codes]\r\nRoot\t0\r\n\r\n\tChild\t6\r\n\\\\Code\t\t\t\t12\r\n[COLORS]\r\nForeground=1\r\n");
+    EXPECT_EQ(ini.sectionLines(u"CODES"), (QStringList { "Root\t0", "\tChild\t6", "\\\\Code\t\t\t\t12" }));
     EXPECT_EQ(ini.sectionLines(u"CODES", true).size(), 4);
-    EXPECT_EQ(ini.sectionLines(u"colors"), QStringList{"Foreground=1"});
-    EXPECT_FALSE(ini.setSectionLines(u"CODES", {"ok", "[injected]"}));
+    EXPECT_EQ(ini.sectionLines(u"colors"), QStringList { "Foreground=1" });
+    EXPECT_FALSE(ini.setSectionLines(u"CODES", { "ok", "[injected]" }));
     EXPECT_EQ(ini.sectionLines(u"CODES").size(), 3);
 }
 
@@ -159,11 +186,14 @@ TEST(IniFile, WrittenLineBreaksCannotStartNewKeysOrSections)
 
 TEST(IniFile, EncodingIsDetectedOnReadAndChosenOnWrite)
 {
-    struct Case { QByteArray bytes; IniFile::Encoding encoding; };
+    struct Case {
+        QByteArray bytes;
+        IniFile::Encoding encoding;
+    };
     const Case cases[] = {
-        {"[A]\r\nK=caf\xE9\r\n", IniFile::Encoding::Cp1252},
-        {"[A]\r\nK=caf\xC3\xA9\r\n", IniFile::Encoding::Utf8},
-        {"\xEF\xBB\xBF[A]\r\nK=caf\xC3\xA9\r\n", IniFile::Encoding::Utf8WithBom},
+        { "[A]\r\nK=caf\xE9\r\n", IniFile::Encoding::Cp1252 },
+        { "[A]\r\nK=caf\xC3\xA9\r\n", IniFile::Encoding::Utf8 },
+        { "\xEF\xBB\xBF[A]\r\nK=caf\xC3\xA9\r\n", IniFile::Encoding::Utf8WithBom },
     };
     for (const Case& c : cases) {
         const IniFile ini = fromText(c.bytes);
@@ -198,7 +228,7 @@ TEST(IniFile, SaveWritesAtomicallyAndReportsFailures)
     const IniFile back(path);
     EXPECT_EQ(back.readString(u"OPTIONS", u"Group"), QStringLiteral("<None>\tAge"));
     EXPECT_DOUBLE_EQ(back.readFloat(u"SearchDlg", u"Dist", 0), 2.5);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Multi.wpj"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "Multi.wpj" });
 
     IniFile elsewhere;
     const QString bad = dir.filePath("no/such/folder/x.ini");
@@ -221,6 +251,6 @@ TEST(IniFile, StrayCarriageReturnsSurviveSaving)
 {
     const IniFile ini = fromText("[A]\nK=1\n\rmid\r\nL=\r\r");
     const QStringList lines = ini.sectionLines(u"A", true);
-    EXPECT_EQ(lines, (QStringList{"K=1", "\rmid", "L=\r\r"}));
+    EXPECT_EQ(lines, (QStringList { "K=1", "\rmid", "L=\r\r" }));
     EXPECT_EQ(fromText(ini.toBytes()).sectionLines(u"A", true), lines);
 }

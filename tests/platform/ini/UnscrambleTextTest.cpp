@@ -12,7 +12,10 @@ using namespace tw::ini;
 
 namespace {
 
-QString fromCodes(const QByteArray& codes) { return tw::text::decode(codes, 1252); }
+QString fromCodes(const QByteArray& codes)
+{
+    return tw::text::decode(codes, 1252);
+}
 
 } // namespace
 
@@ -30,7 +33,7 @@ TEST(UnscrambleText, FollowsTheFormulaAndKeepsLowCodes)
 
 TEST(UnscrambleText, EveryStorableCharacterRoundTripsAtEveryPosition)
 {
-    for (int key : {kColorScrambleKey, 0, -5, INT_MAX, INT_MIN}) {
+    for (int key : { kColorScrambleKey, 0, -5, INT_MAX, INT_MIN }) {
         QByteArray plain;
         for (int rep = 0; rep < 3; ++rep)
             for (int c = 0; c <= 253; ++c)
@@ -40,7 +43,6 @@ TEST(UnscrambleText, EveryStorableCharacterRoundTripsAtEveryPosition)
         ASSERT_TRUE(scrambled.has_value()) << key;
         EXPECT_EQ(scrambled->size(), text.size());
         EXPECT_EQ(UnscrambleText(*scrambled, key), text) << key;
-
     }
 }
 

@@ -19,35 +19,35 @@ namespace {
 
 QString normalized(QStringList lines)
 {
-  static const QRegularExpression label(QStringLiteral("^\\s*(\u2022|\\d+[.)])[\\t ]+"));
-  for (QString& l : lines)
-    l.replace(label, QStringLiteral("\\1 "));
-  while (!lines.isEmpty() && lines.last().isEmpty())
-    lines.removeLast();
-  return lines.join('\n');
+    static const QRegularExpression label(QStringLiteral("^\\s*(\u2022|\\d+[.)])[\\t ]+"));
+    for (QString& l : lines)
+        l.replace(label, QStringLiteral("\\1 "));
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines.join('\n');
 }
 
 } // namespace
 
 TEST(RtfFidelity, TextAndParagraphsMatchLibreOfficeExtraction)
 {
-  QDir dir(twtest::dataPath("rtf/fidelity"));
-  const QStringList samples = dir.entryList({"*.rtf"}, QDir::Files, QDir::Name);
-  ASSERT_FALSE(samples.isEmpty());
-  for (const QString& name : samples) {
-    const QByteArray rtf = twtest::readFile(dir.filePath(name));
-    QString expected = QString::fromUtf8(twtest::readFile(dir.filePath(QString(name).replace(".rtf", ".txt"))));
-    if (expected.startsWith(QChar(0xFEFF)))
-      expected.remove(0, 1);
-    expected.replace("\r\n", "\n");
-    ReadResult r = readRtf(rtf);
-    ASSERT_TRUE(r.ok()) << name.toStdString();
-    QStringList ours;
-    for (int i = 0; i < r.document.paragraphs.size(); ++i)
-      ours << r.document.paragraphText(i).replace(QChar(kLineBreak), QChar('\n'));
-    QStringList theirs = expected.split('\n');
-    EXPECT_EQ(normalized(ours).toStdString(), normalized(theirs).toStdString()) << name.toStdString();
-  }
+    QDir dir(twtest::dataPath("rtf/fidelity"));
+    const QStringList samples = dir.entryList({ "*.rtf" }, QDir::Files, QDir::Name);
+    ASSERT_FALSE(samples.isEmpty());
+    for (const QString& name : samples) {
+        const QByteArray rtf = twtest::readFile(dir.filePath(name));
+        QString expected = QString::fromUtf8(twtest::readFile(dir.filePath(QString(name).replace(".rtf", ".txt"))));
+        if (expected.startsWith(QChar(0xFEFF)))
+            expected.remove(0, 1);
+        expected.replace("\r\n", "\n");
+        ReadResult r = readRtf(rtf);
+        ASSERT_TRUE(r.ok()) << name.toStdString();
+        QStringList ours;
+        for (int i = 0; i < r.document.paragraphs.size(); ++i)
+            ours << r.document.paragraphText(i).replace(QChar(kLineBreak), QChar('\n'));
+        QStringList theirs = expected.split('\n');
+        EXPECT_EQ(normalized(ours).toStdString(), normalized(theirs).toStdString()) << name.toStdString();
+    }
 }
 
 // The fast text path (retrieval) and the full model (display, edits) read the same text,

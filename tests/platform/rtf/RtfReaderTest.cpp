@@ -8,212 +8,215 @@ namespace {
 
 Document read(const QByteArray& rtf)
 {
-  ReadResult r = readRtf(rtf);
-  EXPECT_TRUE(r.ok()) << r.error.toStdString();
-  return r.document;
+    ReadResult r = readRtf(rtf);
+    EXPECT_TRUE(r.ok()) << r.error.toStdString();
+    return r.document;
 }
 
 } // namespace
 
 TEST(RtfReader, DecodesTextAndSpecialCharacters)
 {
-  struct Case {
-    const char* rtf;
-    const char16_t* text;
-  } cases[] = {
-      {"{\\rtf1\\ansi Hello\\par World\\par}", u"Hello\nWorld\n"},
-      {"{\\rtf1\\ansi caf\\'e9 na\\u239?ve}", u"café naïve"},
-      {"{\\rtf1\\ansi\\uc2 x\\u8364\\'80\\'80y}", u"x€y"},
-      {"{\\rtf1\\ansi\\ansicpg1251 \\'e4\\'e0}", u"да"},
-      {"{\\rtf1 a\\tab b\\line c}", u"a\tb\u2028c"},
-      {"{\\rtf1 \\{x\\}\\\\ \\~\\emdash\\lquote}", u"{x}\\ \u00A0\u2014\u2018"},
-      {"{\\rtf1 {\\*\\unknown hidden}{\\info {\\title T}}{\\stylesheet{\\s0 Normal;}}shown}", u"shown"},
-      {"{\\rtf1 {\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset204 Cyr;}}\\f1 \\'e4\\f0 \\'e4}", u"дä"},
-      {"{\\rtf1 raw\xe9\xa6\x86}", u"rawé¦†"},
-      {"{\\rtf1 A\\par\\pard\\intbl x\\cell y\\cell\\row\\pard B}", u"A\nx\ny\nB"},
-      {"{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://a.b/\"}{\\fldrslt link}} end}", u"link end"},
-      {"{\\rtf1 p{\\*\\shppict{\\pict\\pngblip 89504e47}}{\\nonshppict{\\pict\\wmetafile8 0100}}q}", u"p\uFFFCq"},
-  };
-  for (const Case& c : cases) {
-    Document d = read(c.rtf);
-    EXPECT_EQ(d.text, QString::fromUtf16(c.text)) << c.rtf;
-    EXPECT_EQ(readRtfText(c.rtf).document.text, d.text) << "text-only path differs for " << c.rtf;
-  }
+    struct Case {
+        const char* rtf;
+        const char16_t* text;
+    } cases[] = {
+        { "{\\rtf1\\ansi Hello\\par World\\par}", u"Hello\nWorld\n" },
+        { "{\\rtf1\\ansi caf\\'e9 na\\u239?ve}", u"café naïve" },
+        { "{\\rtf1\\ansi\\uc2 x\\u8364\\'80\\'80y}", u"x€y" },
+        { "{\\rtf1\\ansi\\ansicpg1251 \\'e4\\'e0}", u"да" },
+        { "{\\rtf1 a\\tab b\\line c}", u"a\tb\u2028c" },
+        { "{\\rtf1 \\{x\\}\\\\ \\~\\emdash\\lquote}", u"{x}\\ \u00A0\u2014\u2018" },
+        { "{\\rtf1 {\\*\\unknown hidden}{\\info {\\title T}}{\\stylesheet{\\s0 Normal;}}shown}", u"shown" },
+        { "{\\rtf1 {\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset204 Cyr;}}\\f1 \\'e4\\f0 \\'e4}", u"дä" },
+        { "{\\rtf1 raw\xe9\xa6\x86}", u"rawé¦†" },
+        { "{\\rtf1 A\\par\\pard\\intbl x\\cell y\\cell\\row\\pard B}", u"A\nx\ny\nB" },
+        { "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://a.b/\"}{\\fldrslt link}} end}", u"link end" },
+        { "{\\rtf1 p{\\*\\shppict{\\pict\\pngblip 89504e47}}{\\nonshppict{\\pict\\wmetafile8 0100}}q}", u"p\uFFFCq" },
+    };
+    for (const Case& c : cases) {
+        Document d = read(c.rtf);
+        EXPECT_EQ(d.text, QString::fromUtf16(c.text)) << c.rtf;
+        EXPECT_EQ(readRtfText(c.rtf).document.text, d.text) << "text-only path differs for " << c.rtf;
+    }
 }
 
 TEST(RtfReader, ParagraphsHaveStartsAndFormats)
 {
-  Document d = read("{\\rtf1 \\pard\\qc\\li300 One\\par\\pard\\qj Two\\par Three}");
-  ASSERT_EQ(d.paragraphs.size(), 3);
-  EXPECT_EQ(d.paragraphs[0].start, 0);
-  EXPECT_EQ(d.paragraphs[0].length, 3);
-  EXPECT_EQ(d.paragraphs[0].format.alignment, Alignment::Center);
-  EXPECT_EQ(d.paragraphs[0].format.leftIndent, 300);
-  EXPECT_EQ(d.paragraphs[1].start, 4);
-  EXPECT_EQ(d.paragraphs[1].format.alignment, Alignment::Justify);
-  EXPECT_EQ(d.paragraphText(2), "Three");
-  EXPECT_EQ(d.paragraphAt(5), 1);
-  EXPECT_EQ(d.paragraphAt(3), 0);  // the paragraph end belongs to its paragraph
+    Document d = read("{\\rtf1 \\pard\\qc\\li300 One\\par\\pard\\qj Two\\par Three}");
+    ASSERT_EQ(d.paragraphs.size(), 3);
+    EXPECT_EQ(d.paragraphs[0].start, 0);
+    EXPECT_EQ(d.paragraphs[0].length, 3);
+    EXPECT_EQ(d.paragraphs[0].format.alignment, Alignment::Center);
+    EXPECT_EQ(d.paragraphs[0].format.leftIndent, 300);
+    EXPECT_EQ(d.paragraphs[1].start, 4);
+    EXPECT_EQ(d.paragraphs[1].format.alignment, Alignment::Justify);
+    EXPECT_EQ(d.paragraphText(2), "Three");
+    EXPECT_EQ(d.paragraphAt(5), 1);
+    EXPECT_EQ(d.paragraphAt(3), 0); // the paragraph end belongs to its paragraph
 }
 
 TEST(RtfReader, BookmarkNamesReadTheSameFromRawEscapedAndUnicodeBytes)
 {
-  const QString expected = QString::fromUtf16(u"A:39814&Ann%K1\u00A6line\u2020two");
-  for (const char* rtf : {
-           "{\\rtf1 x{\\*\\bkmkstart A:39814&Ann%K1\xa6line\x86two}coded{\\*\\bkmkend A:39814&Ann%K1\xa6line\x86two}y}",
-           "{\\rtf1 x{\\*\\bkmkstart A:39814&Ann%K1\\'a6line\\'86two}coded{\\*\\bkmkend A:39814&Ann%K1\xa6line\x86two}y}",
-           "{\\rtf1 x{\\*\\bkmkstart A:39814&Ann%K1\\u166?line\\u8224?two}coded{\\*\\bkmkend A:39814&Ann%K1\xa6line\x86two}y}",
-       }) {
-    for (const Document& d : {read(rtf), readRtfText(rtf).document}) {
-      ASSERT_EQ(d.bookmarks.size(), 1) << rtf;
-      EXPECT_EQ(d.bookmarks[0].name, expected);
-      EXPECT_EQ(d.bookmarkText(expected), "coded");
-      EXPECT_EQ(d.text, "xcodedy");
+    const QString expected = QString::fromUtf16(u"A:39814&Ann%K1\u00A6line\u2020two");
+    for (const char* rtf : {
+             "{\\rtf1 x{\\*\\bkmkstart A:39814&Ann%K1\xa6line\x86two}coded{\\*\\bkmkend "
+             "A:39814&Ann%K1\xa6line\x86two}y}",
+             "{\\rtf1 x{\\*\\bkmkstart A:39814&Ann%K1\\'a6line\\'86two}coded{\\*\\bkmkend "
+             "A:39814&Ann%K1\xa6line\x86two}y}",
+             "{\\rtf1 x{\\*\\bkmkstart A:39814&Ann%K1\\u166?line\\u8224?two}coded{\\*\\bkmkend "
+             "A:39814&Ann%K1\xa6line\x86two}y}",
+         }) {
+        for (const Document& d : { read(rtf), readRtfText(rtf).document }) {
+            ASSERT_EQ(d.bookmarks.size(), 1) << rtf;
+            EXPECT_EQ(d.bookmarks[0].name, expected);
+            EXPECT_EQ(d.bookmarkText(expected), "coded");
+            EXPECT_EQ(d.text, "xcodedy");
+        }
     }
-  }
 }
 
 TEST(RtfReader, BookmarksNestOverlapAndKeepTagOffsets)
 {
-  const QByteArray rtf = "{\\rtf1 a{\\*\\bkmkstart X}b{\\*\\bkmkstart Y}c{\\*\\bkmkend X}d{\\*\\bkmkend Y}e}";
-  Document d = read(rtf);
-  ASSERT_EQ(d.bookmarkNames(), QStringList({"X", "Y"}));
-  const Bookmark* x = d.findBookmark(u"X");
-  const Bookmark* y = d.findBookmark(u"Y");
-  EXPECT_EQ(d.bookmarkText(u"X"), "bc");
-  EXPECT_EQ(d.bookmarkText(u"Y"), "cd");
-  EXPECT_EQ(rtf.mid(x->startTagBegin, x->startTagEnd - x->startTagBegin), "{\\*\\bkmkstart X}");
-  EXPECT_EQ(rtf.mid(y->endTagBegin, y->endTagEnd - y->endTagBegin), "{\\*\\bkmkend Y}");
+    const QByteArray rtf = "{\\rtf1 a{\\*\\bkmkstart X}b{\\*\\bkmkstart Y}c{\\*\\bkmkend X}d{\\*\\bkmkend Y}e}";
+    Document d = read(rtf);
+    ASSERT_EQ(d.bookmarkNames(), QStringList({ "X", "Y" }));
+    const Bookmark* x = d.findBookmark(u"X");
+    const Bookmark* y = d.findBookmark(u"Y");
+    EXPECT_EQ(d.bookmarkText(u"X"), "bc");
+    EXPECT_EQ(d.bookmarkText(u"Y"), "cd");
+    EXPECT_EQ(rtf.mid(x->startTagBegin, x->startTagEnd - x->startTagBegin), "{\\*\\bkmkstart X}");
+    EXPECT_EQ(rtf.mid(y->endTagBegin, y->endTagEnd - y->endTagBegin), "{\\*\\bkmkend Y}");
 }
 
 TEST(RtfReader, BookmarkWithoutEndRunsToTheEndOfTheText)
 {
-  Document d = read("{\\rtf1 ab{\\*\\bkmkstart Open}cd{\\*\\bkmkend Stray}}");
-  ASSERT_EQ(d.bookmarks.size(), 1);
-  EXPECT_FALSE(d.bookmarks[0].closed);
-  EXPECT_EQ(d.bookmarks[0].start, 2);
-  EXPECT_EQ(d.bookmarks[0].end, 4);
+    Document d = read("{\\rtf1 ab{\\*\\bkmkstart Open}cd{\\*\\bkmkend Stray}}");
+    ASSERT_EQ(d.bookmarks.size(), 1);
+    EXPECT_FALSE(d.bookmarks[0].closed);
+    EXPECT_EQ(d.bookmarks[0].start, 2);
+    EXPECT_EQ(d.bookmarks[0].end, 4);
 }
 
 TEST(RtfReader, ReadsFormatsColoursFontsFieldsAndPictures)
 {
-  Document d = read("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset0 Times New Roman;}}"
-                    "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
-                    "plain {\\b\\i\\f1\\fs32\\cf1\\highlight2 rich} "
-                    "{\\field{\\*\\fldinst HYPERLINK \"http://x.org/\" \\\\l \"top\"}{\\fldrslt go}}"
-                    "{\\pict\\jpegblip\\picwgoal1440\\pichgoal720 ffd8ffe0}}");
-  ASSERT_EQ(d.fonts.size(), 2);
-  EXPECT_EQ(d.fonts[1].name, "Times New Roman");
-  ASSERT_EQ(d.colors.size(), 3);
-  EXPECT_FALSE(d.colors[0].isValid());
-  EXPECT_EQ(d.color(1), QColor(255, 0, 0));
-  const qsizetype rich = d.text.indexOf("rich");
-  auto run = std::find_if(d.runs.begin(), d.runs.end(), [&](const FormatRun& r) { return r.start == rich; });
-  ASSERT_NE(run, d.runs.end());
-  EXPECT_TRUE(run->format.bold && run->format.italic);
-  EXPECT_EQ(run->length, 4);
-  EXPECT_EQ(run->format.font, 1);
-  EXPECT_EQ(run->format.halfPoints, 32);
-  EXPECT_EQ(run->format.color, 1);
-  EXPECT_EQ(run->format.highlight, 2);
-  ASSERT_EQ(d.fields.size(), 1);
-  EXPECT_EQ(d.fields[0].target, "http://x.org/#top");
-  EXPECT_EQ(d.text.mid(d.fields[0].resultStart, d.fields[0].resultEnd - d.fields[0].resultStart), "go");
-  ASSERT_EQ(d.pictures.size(), 1);
-  EXPECT_EQ(d.pictures[0].kind, PictureKind::Jpeg);
-  EXPECT_EQ(d.pictures[0].data, QByteArray::fromHex("ffd8ffe0"));
-  EXPECT_EQ(d.pictures[0].widthGoal, 1440);
-  EXPECT_EQ(d.text.at(d.pictures[0].position), QChar(kObjectChar));
+    Document d = read("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset0 Times New Roman;}}"
+                      "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
+                      "plain {\\b\\i\\f1\\fs32\\cf1\\highlight2 rich} "
+                      "{\\field{\\*\\fldinst HYPERLINK \"http://x.org/\" \\\\l \"top\"}{\\fldrslt go}}"
+                      "{\\pict\\jpegblip\\picwgoal1440\\pichgoal720 ffd8ffe0}}");
+    ASSERT_EQ(d.fonts.size(), 2);
+    EXPECT_EQ(d.fonts[1].name, "Times New Roman");
+    ASSERT_EQ(d.colors.size(), 3);
+    EXPECT_FALSE(d.colors[0].isValid());
+    EXPECT_EQ(d.color(1), QColor(255, 0, 0));
+    const qsizetype rich = d.text.indexOf("rich");
+    auto run = std::find_if(d.runs.begin(), d.runs.end(), [&](const FormatRun& r) { return r.start == rich; });
+    ASSERT_NE(run, d.runs.end());
+    EXPECT_TRUE(run->format.bold && run->format.italic);
+    EXPECT_EQ(run->length, 4);
+    EXPECT_EQ(run->format.font, 1);
+    EXPECT_EQ(run->format.halfPoints, 32);
+    EXPECT_EQ(run->format.color, 1);
+    EXPECT_EQ(run->format.highlight, 2);
+    ASSERT_EQ(d.fields.size(), 1);
+    EXPECT_EQ(d.fields[0].target, "http://x.org/#top");
+    EXPECT_EQ(d.text.mid(d.fields[0].resultStart, d.fields[0].resultEnd - d.fields[0].resultStart), "go");
+    ASSERT_EQ(d.pictures.size(), 1);
+    EXPECT_EQ(d.pictures[0].kind, PictureKind::Jpeg);
+    EXPECT_EQ(d.pictures[0].data, QByteArray::fromHex("ffd8ffe0"));
+    EXPECT_EQ(d.pictures[0].widthGoal, 1440);
+    EXPECT_EQ(d.text.at(d.pictures[0].position), QChar(kObjectChar));
 }
 
 TEST(RtfReader, RejectsWhatIsNotRtf)
 {
-  for (const char* bytes : {"", "hello", "{\\rt", "PK\x03\x04", "{\\rtx1 a}"}) {
-    ReadOptions o;
-    o.sourceName = "case 3, Notes";
-    ReadResult r = readRtf(bytes, o);
-    EXPECT_FALSE(r.ok()) << bytes;
-    EXPECT_TRUE(r.error.startsWith("case 3, Notes: not an RTF document")) << r.error.toStdString();
-  }
+    for (const char* bytes : { "", "hello", "{\\rt", "PK\x03\x04", "{\\rtx1 a}" }) {
+        ReadOptions o;
+        o.sourceName = "case 3, Notes";
+        ReadResult r = readRtf(bytes, o);
+        EXPECT_FALSE(r.ok()) << bytes;
+        EXPECT_TRUE(r.error.startsWith("case 3, Notes: not an RTF document")) << r.error.toStdString();
+    }
 }
 
 TEST(RtfReader, SurvivesBrokenInputWithABestEffortModel)
 {
-  const QByteArray deep = "{\\rtf1 " + QByteArray(100000, '{') + "deep" + QByteArray(100000, '}') + "after}";
-  const QByteArray manyOpen = "{\\rtf1 " + QByteArray(100000, '{') + "x";
-  struct Case {
-    QByteArray rtf;
-    QString text;
-  } cases[] = {
-      {"{\\rtf1 unbalanced {\\b bold", "unbalanced bold"},
-      {"{\\rtf1 trunc\\'4", "trunc"},
-      {"{\\rtf1 trunc\\'zz", "trunczz"},
-      {"{\\rtf1 a\\bin999999999999 xyz}", "a"},
-      {"{\\rtf1 a{\\pict\\bin2147483647 xyz}}", "a\uFFFC"},
-      {"{\\rtf1 a{\\*\\bkmkstart cut", "a"},
-      {"{\\rtf1 a\\u", "a"},
-      {"{\\rtf1 a\\", "a"},
-      {"{\\rtf1 a}}}} b", "a"},
-      {deep, "deepafter"},
-      {manyOpen, "x"},
-  };
-  for (const Case& c : cases) {
-    for (ReadMode mode : {ReadMode::Full, ReadMode::TextOnly}) {
-      ReadOptions o;
-      o.mode = mode;
-      ReadResult r = readRtf(c.rtf, o);
-      ASSERT_TRUE(r.ok()) << c.rtf.left(40).toStdString();
-      EXPECT_EQ(r.document.text, c.text) << c.rtf.left(40).toStdString();
+    const QByteArray deep = "{\\rtf1 " + QByteArray(100000, '{') + "deep" + QByteArray(100000, '}') + "after}";
+    const QByteArray manyOpen = "{\\rtf1 " + QByteArray(100000, '{') + "x";
+    struct Case {
+        QByteArray rtf;
+        QString text;
+    } cases[] = {
+        { "{\\rtf1 unbalanced {\\b bold", "unbalanced bold" },
+        { "{\\rtf1 trunc\\'4", "trunc" },
+        { "{\\rtf1 trunc\\'zz", "trunczz" },
+        { "{\\rtf1 a\\bin999999999999 xyz}", "a" },
+        { "{\\rtf1 a{\\pict\\bin2147483647 xyz}}", "a\uFFFC" },
+        { "{\\rtf1 a{\\*\\bkmkstart cut", "a" },
+        { "{\\rtf1 a\\u", "a" },
+        { "{\\rtf1 a\\", "a" },
+        { "{\\rtf1 a}}}} b", "a" },
+        { deep, "deepafter" },
+        { manyOpen, "x" },
+    };
+    for (const Case& c : cases) {
+        for (ReadMode mode : { ReadMode::Full, ReadMode::TextOnly }) {
+            ReadOptions o;
+            o.mode = mode;
+            ReadResult r = readRtf(c.rtf, o);
+            ASSERT_TRUE(r.ok()) << c.rtf.left(40).toStdString();
+            EXPECT_EQ(r.document.text, c.text) << c.rtf.left(40).toStdString();
+        }
     }
-  }
-  EXPECT_FALSE(readRtf(manyOpen).document.warnings.isEmpty());
+    EXPECT_FALSE(readRtf(manyOpen).document.warnings.isEmpty());
 }
 
 TEST(RtfReader, BothPathsStopAtTheDocumentsClosingBrace)
 {
-  // Found by fuzzing: a picture word outside its own group skips to the end of the document
-  // group; the text path then kept reading what follows the document.
-  const QByteArray rtf = "{\\rtf1 before\\pict\\pngblip{\\pict 01}}{\\pict\\bin4 {}\\x}after\\u233?}";
-  const tw::rtf::ReadResult full = tw::rtf::readRtf(rtf);
-  const tw::rtf::ReadResult fast = tw::rtf::readRtfText(rtf);
-  ASSERT_TRUE(full.ok());
-  EXPECT_EQ(fast.document.text, full.document.text);
-  EXPECT_FALSE(full.document.text.contains(QStringLiteral("after")));
+    // Found by fuzzing: a picture word outside its own group skips to the end of the document
+    // group; the text path then kept reading what follows the document.
+    const QByteArray rtf = "{\\rtf1 before\\pict\\pngblip{\\pict 01}}{\\pict\\bin4 {}\\x}after\\u233?}";
+    const tw::rtf::ReadResult full = tw::rtf::readRtf(rtf);
+    const tw::rtf::ReadResult fast = tw::rtf::readRtfText(rtf);
+    ASSERT_TRUE(full.ok());
+    EXPECT_EQ(fast.document.text, full.document.text);
+    EXPECT_FALSE(full.document.text.contains(QStringLiteral("after")));
 }
 
 TEST(RtfReader, AResultInsideTheFieldInstructionIsNotText)
 {
-  // Found by fuzzing: the two paths disagreed on a result group nested in the instruction.
-  const QByteArray rtf = "{\\rtf1 A{\\field{\\*\\fldinst HYPERLINK \"http://a\"|{\\fldrslt l}}}B\\par}";
-  const tw::rtf::ReadResult full = tw::rtf::readRtf(rtf);
-  const tw::rtf::ReadResult fast = tw::rtf::readRtfText(rtf);
-  ASSERT_TRUE(full.ok());
-  EXPECT_EQ(fast.document.text, full.document.text);
-  EXPECT_EQ(full.document.text, QStringLiteral("AB\n"));
+    // Found by fuzzing: the two paths disagreed on a result group nested in the instruction.
+    const QByteArray rtf = "{\\rtf1 A{\\field{\\*\\fldinst HYPERLINK \"http://a\"|{\\fldrslt l}}}B\\par}";
+    const tw::rtf::ReadResult full = tw::rtf::readRtf(rtf);
+    const tw::rtf::ReadResult fast = tw::rtf::readRtfText(rtf);
+    ASSERT_TRUE(full.ok());
+    EXPECT_EQ(fast.document.text, full.document.text);
+    EXPECT_EQ(full.document.text, QStringLiteral("AB\n"));
 }
 
 TEST(RtfReader, PictureAfterAGroupOfSeveralPicturesGetsItsOwnSourceRange)
 {
-  // Found by fuzzing: a picture group's closing used the picture's number as the group's,
-  // reading past the list of groups once a group held more than one picture.
-  const QByteArray rtf = "{\\rtf1 {\\*\\shppict{\\pict\\pngblip 89}{\\pict\\pngblip 50}}x{\\pict\\wmetafile8 01}}";
-  const tw::rtf::ReadResult r = tw::rtf::readRtf(rtf);
-  ASSERT_TRUE(r.ok());
-  ASSERT_EQ(r.document.pictures.size(), 3);
-  const tw::rtf::Picture& last = r.document.pictures.at(2);
-  EXPECT_EQ(rtf.mid(last.sourceBegin, last.sourceEnd - last.sourceBegin), QByteArray("{\\pict\\wmetafile8 01}"));
-  const tw::rtf::Picture& first = r.document.pictures.at(0);
-  EXPECT_TRUE(rtf.mid(first.sourceBegin, first.sourceEnd - first.sourceBegin).startsWith("{\\*\\shppict"));
+    // Found by fuzzing: a picture group's closing used the picture's number as the group's,
+    // reading past the list of groups once a group held more than one picture.
+    const QByteArray rtf = "{\\rtf1 {\\*\\shppict{\\pict\\pngblip 89}{\\pict\\pngblip 50}}x{\\pict\\wmetafile8 01}}";
+    const tw::rtf::ReadResult r = tw::rtf::readRtf(rtf);
+    ASSERT_TRUE(r.ok());
+    ASSERT_EQ(r.document.pictures.size(), 3);
+    const tw::rtf::Picture& last = r.document.pictures.at(2);
+    EXPECT_EQ(rtf.mid(last.sourceBegin, last.sourceEnd - last.sourceBegin), QByteArray("{\\pict\\wmetafile8 01}"));
+    const tw::rtf::Picture& first = r.document.pictures.at(0);
+    EXPECT_TRUE(rtf.mid(first.sourceBegin, first.sourceEnd - first.sourceBegin).startsWith("{\\*\\shppict"));
 }
 
 TEST(RtfReader, AResultWordInsideATableIsIgnoredByBothPaths)
 {
-  // Found by fuzzing: a field-result word inside the colour table turned the rest of the
-  // table into document text in the full reader only.
-  const QByteArray rtf = "{\\rtf1{\\colortbl;\\red0\\green0\\blue0;\\fldrslt junk;}Text\\par}";
-  const tw::rtf::ReadResult full = tw::rtf::readRtf(rtf);
-  const tw::rtf::ReadResult fast = tw::rtf::readRtfText(rtf);
-  ASSERT_TRUE(full.ok());
-  EXPECT_EQ(full.document.text, QStringLiteral("Text\n"));
-  EXPECT_EQ(fast.document.text, full.document.text);
+    // Found by fuzzing: a field-result word inside the colour table turned the rest of the
+    // table into document text in the full reader only.
+    const QByteArray rtf = "{\\rtf1{\\colortbl;\\red0\\green0\\blue0;\\fldrslt junk;}Text\\par}";
+    const tw::rtf::ReadResult full = tw::rtf::readRtf(rtf);
+    const tw::rtf::ReadResult fast = tw::rtf::readRtfText(rtf);
+    ASSERT_TRUE(full.ok());
+    EXPECT_EQ(full.document.text, QStringLiteral("Text\n"));
+    EXPECT_EQ(fast.document.text, full.document.text);
 }

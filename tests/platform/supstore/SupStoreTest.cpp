@@ -1,5 +1,5 @@
-#include "platform/supstore/FieldCompression.h"
 #include "platform/supstore/SupStore.h"
+#include "platform/supstore/FieldCompression.h"
 
 #include "support/TestSupport.h"
 
@@ -29,7 +29,9 @@ QStringList tableNames(const SupStore& store)
 {
     QStringList names;
     sqlite3_stmt* q = nullptr;
-    sqlite3_prepare_v2(store.handle(), "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name", -1, &q, nullptr);
+    sqlite3_prepare_v2(store.handle(),
+        "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name", -1, &q,
+        nullptr);
     while (sqlite3_step(q) == SQLITE_ROW)
         names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)));
     sqlite3_finalize(q);
@@ -40,7 +42,8 @@ QStringList columnNames(const SupStore& store, const char* table)
 {
     QStringList names;
     sqlite3_stmt* q = nullptr;
-    sqlite3_prepare_v2(store.handle(), (QByteArray("SELECT name FROM pragma_table_info('") + table + "')").constData(), -1, &q, nullptr);
+    sqlite3_prepare_v2(store.handle(), (QByteArray("SELECT name FROM pragma_table_info('") + table + "')").constData(),
+        -1, &q, nullptr);
     while (sqlite3_step(q) == SQLITE_ROW)
         names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)));
     sqlite3_finalize(q);
@@ -63,12 +66,12 @@ TEST_F(SupStoreTest, OpeningWithoutAStoreCreatesTheFourTablesTwoPagesAndThePageT
     ASSERT_TRUE(s) << s.error.toStdString();
     EXPECT_EQ(store.path(), supFile());
     EXPECT_TRUE(QFileInfo::exists(supFile()));
-    EXPECT_EQ(tableNames(store), (QStringList{"LogT", "MM", "Miscdata", "OUTPUT"}));
-    EXPECT_EQ(columnNames(store, "MM"), (QStringList{"MMId", "MMInfo", "MMType", "MMContent", "MMRandomKey"}));
-    EXPECT_EQ(columnNames(store, "LogT"), (QStringList{"SessionNo", "LogDate", "Command", "Options", "Comment"}));
-    EXPECT_EQ(columnNames(store, "Miscdata"), (QStringList{"Type", "Info", "Content"}));
+    EXPECT_EQ(tableNames(store), (QStringList { "LogT", "MM", "Miscdata", "OUTPUT" }));
+    EXPECT_EQ(columnNames(store, "MM"), (QStringList { "MMId", "MMInfo", "MMType", "MMContent", "MMRandomKey" }));
+    EXPECT_EQ(columnNames(store, "LogT"), (QStringList { "SessionNo", "LogDate", "Command", "Options", "Comment" }));
+    EXPECT_EQ(columnNames(store, "Miscdata"), (QStringList { "Type", "Info", "Content" }));
     EXPECT_EQ(columnNames(store, "OUTPUT"),
-              (QStringList{"PageId", "PageDate", "PageInfo", "PageType", "PageContent", "PageComment", "PageRandomKey"}));
+        (QStringList { "PageId", "PageDate", "PageInfo", "PageType", "PageContent", "PageComment", "PageRandomKey" }));
 
     const QList<OutputPage> pages = store.pages();
     ASSERT_EQ(pages.size(), 2);
@@ -84,8 +87,8 @@ TEST_F(SupStoreTest, OpeningWithoutAStoreCreatesTheFourTablesTwoPagesAndThePageT
     QString error;
     const auto tree = store.pageTree(&error);
     ASSERT_TRUE(tree) << error.toStdString();
-    const PageTreeNode expected{QStringLiteral("Project Study"), 10, pages[0].PageId,
-                                {PageTreeNode{QStringLiteral("Notes"), 0, pages[1].PageId, {}}}};
+    const PageTreeNode expected { QStringLiteral("Project Study"), 10, pages[0].PageId,
+        { PageTreeNode { QStringLiteral("Notes"), 0, pages[1].PageId, {} } } };
     EXPECT_EQ(*tree, expected);
     EXPECT_EQ(pages[0].PageContent, pageTreeToJson(expected));
 
@@ -95,12 +98,14 @@ TEST_F(SupStoreTest, OpeningWithoutAStoreCreatesTheFourTablesTwoPagesAndThePageT
 
 TEST_F(SupStoreTest, AStoreWithMMButNoLogOrMiscTableGetsThemAddedWithoutTouchingMM)
 {
-    sql(supFile(), "CREATE TABLE MM (MMId INTEGER PRIMARY KEY AUTOINCREMENT, MMInfo TEXT, MMType INTEGER, MMContent BLOB, MMRandomKey INTEGER);"
-                   "INSERT INTO MM (MMInfo, MMType, MMContent, MMRandomKey) VALUES ('77\t10\t20', 1, x'FFD8FFE0', 77);");
+    sql(supFile(),
+        "CREATE TABLE MM (MMId INTEGER PRIMARY KEY AUTOINCREMENT, MMInfo TEXT, MMType INTEGER, MMContent BLOB, "
+        "MMRandomKey INTEGER);"
+        "INSERT INTO MM (MMInfo, MMType, MMContent, MMRandomKey) VALUES ('77\t10\t20', 1, x'FFD8FFE0', 77);");
     SupStore store;
     const Status s = store.OpenSupDB(dataFile(), QStringLiteral("Anna"));
     ASSERT_TRUE(s) << s.error.toStdString();
-    EXPECT_EQ(tableNames(store), (QStringList{"LogT", "MM", "Miscdata"}));
+    EXPECT_EQ(tableNames(store), (QStringList { "LogT", "MM", "Miscdata" }));
     const QList<MMRecord> images = store.images();
     ASSERT_EQ(images.size(), 1);
     EXPECT_EQ(images[0].MMInfo, QStringLiteral("77\t10\t20"));
@@ -111,7 +116,7 @@ TEST_F(SupStoreTest, AStoreWithMMButNoLogOrMiscTableGetsThemAddedWithoutTouching
     store.CloseSUP();
     sql(supFile(), "DROP TABLE Miscdata; INSERT INTO LogT (Command) VALUES ('OP');");
     ASSERT_TRUE(store.OpenSupDB(dataFile(), QStringLiteral("Anna")));
-    EXPECT_EQ(tableNames(store), (QStringList{"LogT", "MM", "Miscdata"}));
+    EXPECT_EQ(tableNames(store), (QStringList { "LogT", "MM", "Miscdata" }));
     sqlite3_stmt* q = nullptr;
     sqlite3_prepare_v2(store.handle(), "SELECT count(*) FROM LogT", -1, &q, nullptr);
     ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
@@ -127,8 +132,8 @@ TEST_F(SupStoreTest, UnusableStoresGiveAMessageNamingTheFileAndAreLeftAsTheyWere
         const char* sqlText;
     };
     const Case cases[] = {
-        {"a file of another store engine", QByteArray("ABS-DB\x01\x02 legacy store bytes").repeated(40), nullptr},
-        {"a store without MM", QByteArray(), "CREATE TABLE LogT (SessionNo INTEGER);"},
+        { "a file of another store engine", QByteArray("ABS-DB\x01\x02 legacy store bytes").repeated(40), nullptr },
+        { "a store without MM", QByteArray(), "CREATE TABLE LogT (SessionNo INTEGER);" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -161,7 +166,7 @@ TEST_F(SupStoreTest, FindsAStoreWhoseNameDiffersInLetterCase)
     SupStore store;
     ASSERT_TRUE(store.OpenSupDB(tmp.path() + QStringLiteral("/STUDY.DBF"), QStringLiteral("Anna")));
     EXPECT_EQ(store.path(), lower);
-    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{QStringLiteral("study.sup")});
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList { QStringLiteral("study.sup") });
     EXPECT_EQ(store.pages().value(0).PageInfo, QStringLiteral("Q\tBen\tstudy"));
 }
 
@@ -176,7 +181,7 @@ TEST_F(SupStoreTest, LoggingAndReportAppendsLeaveTheStoreUnchanged)
     store.KeepLog(QStringLiteral("RAF"), QStringLiteral("<B>Filter</B>x"), QStringLiteral("AGE > 3"), 4);
     store.AppendChart(QImage(10, 10, QImage::Format_RGB32), QStringLiteral("chart"));
     store.AppendBitmap(QImage(4, 4, QImage::Format_RGB32), QStringLiteral("picture"));
-    store.AppendGrid({{QStringLiteral("a"), QStringLiteral("b")}}, QStringLiteral("grid"));
+    store.AppendGrid({ { QStringLiteral("a"), QStringLiteral("b") } }, QStringLiteral("grid"));
     store.AppendRTF("{\\rtf1 hi}", QStringLiteral("text"));
     store.CloseSUP();
     EXPECT_EQ(twtest::readFile(supFile()), before);
@@ -219,7 +224,7 @@ TEST_F(SupStoreTest, ImagesAreStoredCompressedAndReadBack)
     ASSERT_TRUE(store.updateImageInfo(*id, QStringLiteral("4242\t640\t480")));
     EXPECT_EQ(store.findImage(4242)->MMInfo, QStringLiteral("4242\t640\t480"));
 
-    EXPECT_EQ(store.removeImagesExcept({7}), 1);
+    EXPECT_EQ(store.removeImagesExcept({ 7 }), 1);
     ASSERT_EQ(store.images().size(), 1);
     EXPECT_EQ(store.images()[0].MMRandomKey, 7);
     ASSERT_TRUE(store.deleteImage(store.images()[0].MMId));
@@ -231,14 +236,15 @@ TEST_F(SupStoreTest, MiscRecordsAreKeptPerTypeAndWordIndexClearingRemovesTypes3A
     SupStore store;
     ASSERT_TRUE(store.OpenSupDB(dataFile(), QStringLiteral("Anna")));
     // Text with quotes and SQL goes through bound values untouched.
-    const QString list = QStringLiteral("F\tO'Brien \"x\"; DROP TABLE MM;--\t45000.5\tAnna\t\tAGE > 3\r\nT\tq\t1\tAnna\t\tpower");
+    const QString list
+        = QStringLiteral("F\tO'Brien \"x\"; DROP TABLE MM;--\t45000.5\tAnna\t\tAGE > 3\r\nT\tq\t1\tAnna\t\tpower");
     ASSERT_TRUE(store.setMiscContent(1, list));
     EXPECT_EQ(store.miscContent(1), list);
     ASSERT_TRUE(store.setMiscContent(1, QStringLiteral("second")));
     EXPECT_EQ(store.miscContent(1), QStringLiteral("second"));
     EXPECT_TRUE(store.hasTable(QStringLiteral("MM")));
 
-    for (int type : {3, 4, 5})
+    for (int type : { 3, 4, 5 })
         ASSERT_TRUE(store.setMiscContent(type, QStringLiteral("t%1").arg(type)));
     sql(supFile(), "INSERT INTO Miscdata (Type, Content) VALUES (3, 'another 3');");
     ASSERT_TRUE(store.ClearWordIndex());
@@ -252,8 +258,9 @@ TEST_F(SupStoreTest, MiscRecordsAreKeptPerTypeAndWordIndexClearingRemovesTypes3A
 
 TEST(PageTree, RoundTripsAndRefusesWhatIsNotATree)
 {
-    PageTreeNode deep{QStringLiteral("root"), 10, 1, {}};
-    deep.children = {PageTreeNode{QStringLiteral("Notes \"1\""), 0, 2, {PageTreeNode{QStringLiteral("é"), 3, 9, {}}}}};
+    PageTreeNode deep { QStringLiteral("root"), 10, 1, {} };
+    deep.children
+        = { PageTreeNode { QStringLiteral("Notes \"1\""), 0, 2, { PageTreeNode { QStringLiteral("é"), 3, 9, {} } } } };
     EXPECT_EQ(pageTreeFromJson(pageTreeToJson(deep)), deep);
 
     QByteArray tooDeep;
@@ -262,7 +269,8 @@ TEST(PageTree, RoundTripsAndRefusesWhatIsNotATree)
     tooDeep += "{}";
     for (int i = 0; i < 200; ++i)
         tooDeep += "]}";
-    for (const QByteArray& bad : {QByteArray("not json"), QByteArray("[1,2]"), QByteArray("{\"children\":[5]}"), tooDeep}) {
+    for (const QByteArray& bad :
+        { QByteArray("not json"), QByteArray("[1,2]"), QByteArray("{\"children\":[5]}"), tooDeep }) {
         QString error;
         EXPECT_FALSE(pageTreeFromJson(bad, &error).has_value()) << bad.left(40).constData();
         EXPECT_FALSE(error.isEmpty());

@@ -8,10 +8,17 @@ using namespace tw::text;
 
 TEST(DayNumber, CountsDaysSinceThirtiethDecember1899)
 {
-    struct Case { qint64 day; QDate date; };
+    struct Case {
+        qint64 day;
+        QDate date;
+    };
     const Case cases[] = {
-        {0, QDate(1899, 12, 30)}, {2, QDate(1900, 1, 1)}, {39814, QDate(2009, 1, 1)},
-        {-1, QDate(1899, 12, 29)}, {60, QDate(1900, 2, 28)}, {61, QDate(1900, 3, 1)},
+        { 0, QDate(1899, 12, 30) },
+        { 2, QDate(1900, 1, 1) },
+        { 39814, QDate(2009, 1, 1) },
+        { -1, QDate(1899, 12, 29) },
+        { 60, QDate(1900, 2, 28) },
+        { 61, QDate(1900, 3, 1) },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(dateFromDayNumber(c.day), c.date) << c.day;
@@ -34,16 +41,21 @@ TEST(ShortDateFormat, WidensTwoDigitYears)
 
 TEST(EngineDateFormat, FollowsTheOrderAndSeparatorOfTheShortFormat)
 {
-    struct Case { const char* shortFormat; char systemSep; DateOrder order; const char* format; };
+    struct Case {
+        const char* shortFormat;
+        char systemSep;
+        DateOrder order;
+        const char* format;
+    };
     const Case cases[] = {
-        {"M/d/yyyy", '/', DateOrder::MonthDayYear, "MM/DD/YYYY"},
-        {"dd.MM.yyyy", '.', DateOrder::DayMonthYear, "DD.MM.YYYY"},
-        {"yyyy-MM-dd", '-', DateOrder::YearMonthDay, "YYYY-MM-DD"},
-        {"dd/MM/yyyy", '/', DateOrder::DayMonthYear, "DD/MM/YYYY"},
-        {"d-M-yy", '/', DateOrder::DayMonthYear, "DD-MM-YYYY"},
-        {"yyyy.MM.dd", '.', DateOrder::YearMonthDay, "YYYY/MM/DD"}, // "." does not suit this order
-        {"M.d.yyyy", '.', DateOrder::MonthDayYear, "MM/DD/YYYY"},
-        {"dd MM yyyy", '-', DateOrder::DayMonthYear, "DD/MM/YYYY"},
+        { "M/d/yyyy", '/', DateOrder::MonthDayYear, "MM/DD/YYYY" },
+        { "dd.MM.yyyy", '.', DateOrder::DayMonthYear, "DD.MM.YYYY" },
+        { "yyyy-MM-dd", '-', DateOrder::YearMonthDay, "YYYY-MM-DD" },
+        { "dd/MM/yyyy", '/', DateOrder::DayMonthYear, "DD/MM/YYYY" },
+        { "d-M-yy", '/', DateOrder::DayMonthYear, "DD-MM-YYYY" },
+        { "yyyy.MM.dd", '.', DateOrder::YearMonthDay, "YYYY/MM/DD" }, // "." does not suit this order
+        { "M.d.yyyy", '.', DateOrder::MonthDayYear, "MM/DD/YYYY" },
+        { "dd MM yyyy", '-', DateOrder::DayMonthYear, "DD/MM/YYYY" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shortFormat);

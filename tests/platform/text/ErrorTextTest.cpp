@@ -6,7 +6,8 @@ using namespace tw::text;
 
 TEST(ErrorText, NamesWindowHandlerAndStep)
 {
-    EXPECT_EQ(errorIn(QStringLiteral("Main"), QStringLiteral("FormCreate")), QStringLiteral("Error in Main.FormCreate"));
+    EXPECT_EQ(
+        errorIn(QStringLiteral("Main"), QStringLiteral("FormCreate")), QStringLiteral("Error in Main.FormCreate"));
     EXPECT_EQ(errorIn(QStringLiteral("SimpleQuery"), QStringLiteral("FormActivate")),
         QStringLiteral("Error in SimpleQuery.FormActivate"));
     EXPECT_EQ(errorIn(QStringLiteral("Main"), QStringLiteral("FormActivate"), 3),

@@ -17,7 +17,8 @@ QStringList filesUnder(const QString& folder)
 {
     QStringList out;
     QDir dir(folder);
-    for (const QFileInfo& fi : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& fi :
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         if (fi.isDir() && !fi.isSymLink()) {
             for (const QString& sub : filesUnder(fi.filePath()))
                 out << fi.fileName() + QLatin1Char('/') + sub;
@@ -35,7 +36,7 @@ QList<ArchiveEntry> projectMembers()
 {
     QList<ArchiveEntry> entries;
     for (const char* name : kArchiveMemberNames)
-        entries.append({QLatin1String(name), QByteArray("content of ") + name + QByteArray(300, 'x')});
+        entries.append({ QLatin1String(name), QByteArray("content of ") + name + QByteArray(300, 'x') });
     return entries;
 }
 
@@ -59,7 +60,10 @@ class ReaderArchiveTest : public ::testing::Test {
 protected:
     QTemporaryDir tmp;
     QString target() const { return tmp.path() + QStringLiteral("/private"); }
-    QString archive(const QString& name = QStringLiteral("Study.wpz")) const { return tmp.path() + QLatin1Char('/') + name; }
+    QString archive(const QString& name = QStringLiteral("Study.wpz")) const
+    {
+        return tmp.path() + QLatin1Char('/') + name;
+    }
 };
 
 } // namespace
@@ -81,18 +85,20 @@ TEST_F(ReaderArchiveTest, ExtractsAPasswordProtectedProjectUnderItsMemberNames)
 TEST_F(ReaderArchiveTest, ReadsAnArchiveMadeByAnotherZipTool)
 {
     // Made with Info-ZIP: zip -P kEmRoT info-zip-encrypted.wpz TWVReader.WPJ sub/TWVReader.QRY
-    const ExtractResult r = extractArchive(QStringLiteral(TW_TEST_DATA "/zip/info-zip-encrypted.wpz"),
-                                           target(), kDefaultArchivePassword);
+    const ExtractResult r
+        = extractArchive(QStringLiteral(TW_TEST_DATA "/zip/info-zip-encrypted.wpz"), target(), kDefaultArchivePassword);
     ASSERT_TRUE(r) << r.error.toStdString();
-    EXPECT_EQ(twtest::readFile(target() + QStringLiteral("/TWVReader.WPJ")), QByteArray("[OPTIONS]\nDescription=Case #{CASENUM}\n"));
+    EXPECT_EQ(twtest::readFile(target() + QStringLiteral("/TWVReader.WPJ")),
+        QByteArray("[OPTIONS]\nDescription=Case #{CASENUM}\n"));
     EXPECT_EQ(twtest::readFile(target() + QStringLiteral("/sub/TWVReader.QRY")), QByteArray("T\tq1\n"));
 }
 
 TEST_F(ReaderArchiveTest, RecreatesFoldersAndReplacesReadOnlyFilesAndLinks)
 {
-    ASSERT_TRUE(writeArchive(archive(), {{QStringLiteral("docs/"), {}}, {QStringLiteral("docs/a/TWVReader.STR"), "new str"},
-                                         {QStringLiteral("TWVReader.DBF"), "new dbf"}, {QStringLiteral("TWVReader.FPT"), "new fpt"}},
-                             kDefaultArchivePassword));
+    ASSERT_TRUE(writeArchive(archive(),
+        { { QStringLiteral("docs/"), {} }, { QStringLiteral("docs/a/TWVReader.STR"), "new str" },
+            { QStringLiteral("TWVReader.DBF"), "new dbf" }, { QStringLiteral("TWVReader.FPT"), "new fpt" } },
+        kDefaultArchivePassword));
     QDir().mkpath(target());
     ASSERT_TRUE(twtest::writeFile(target() + QStringLiteral("/TWVReader.DBF"), "old"));
     QFile::setPermissions(target() + QStringLiteral("/TWVReader.DBF"), QFileDevice::ReadOwner);
@@ -118,14 +124,14 @@ TEST_F(ReaderArchiveTest, RefusesHostileEntriesAndWritesNothing)
         const char* reason;
     };
     const Case cases[] = {
-        {"parent component", {QStringLiteral("../evil.txt"), "x"}, "\"..\""},
-        {"parent deep inside", {QStringLiteral("a/b/../../../evil.txt"), "x"}, "\"..\""},
-        {"backslash parent", {QStringLiteral("..\\evil.txt"), "x"}, "\"..\""},
-        {"absolute path", {QStringLiteral("/tmp/tw-evil.txt"), "x"}, "absolute path"},
-        {"drive letter", {QStringLiteral("C:evil.txt"), "x"}, "absolute path"},
-        {"backslash root", {QStringLiteral("\\evil.txt"), "x"}, "absolute path"},
-        {"link entry", {QStringLiteral("TWVReader.SUP"), "/etc/passwd", 0120777}, "is a link"},
-        {"device entry", {QStringLiteral("TWVReader.SET"), "", 0020644}, "not a plain file"},
+        { "parent component", { QStringLiteral("../evil.txt"), "x" }, "\"..\"" },
+        { "parent deep inside", { QStringLiteral("a/b/../../../evil.txt"), "x" }, "\"..\"" },
+        { "backslash parent", { QStringLiteral("..\\evil.txt"), "x" }, "\"..\"" },
+        { "absolute path", { QStringLiteral("/tmp/tw-evil.txt"), "x" }, "absolute path" },
+        { "drive letter", { QStringLiteral("C:evil.txt"), "x" }, "absolute path" },
+        { "backslash root", { QStringLiteral("\\evil.txt"), "x" }, "absolute path" },
+        { "link entry", { QStringLiteral("TWVReader.SUP"), "/etc/passwd", 0120777 }, "is a link" },
+        { "device entry", { QStringLiteral("TWVReader.SET"), "", 0020644 }, "not a plain file" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -133,14 +139,15 @@ TEST_F(ReaderArchiveTest, RefusesHostileEntriesAndWritesNothing)
         const QString zipPath = dir.path() + QStringLiteral("/Hostile.wpz");
         const QString into = dir.path() + QStringLiteral("/private");
         // A harmless member first: it must not be written either.
-        ASSERT_TRUE(writeArchive(zipPath, {{QStringLiteral("TWVReader.WPJ"), "ok"}, c.entry}, kDefaultArchivePassword));
+        ASSERT_TRUE(
+            writeArchive(zipPath, { { QStringLiteral("TWVReader.WPJ"), "ok" }, c.entry }, kDefaultArchivePassword));
         const ExtractResult r = extractArchive(zipPath, into, kDefaultArchivePassword);
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.error.contains(QStringLiteral("Hostile.wpz"))) << r.error.toStdString();
         EXPECT_TRUE(r.error.contains(QLatin1String(c.reason))) << r.error.toStdString();
         EXPECT_TRUE(r.files.isEmpty());
         EXPECT_TRUE(filesUnder(into).isEmpty());
-        EXPECT_EQ(filesUnder(dir.path()), QStringList{QStringLiteral("Hostile.wpz")});
+        EXPECT_EQ(filesUnder(dir.path()), QStringList { QStringLiteral("Hostile.wpz") });
     }
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/tw-evil.txt")));
 }
@@ -148,7 +155,8 @@ TEST_F(ReaderArchiveTest, RefusesHostileEntriesAndWritesNothing)
 TEST_F(ReaderArchiveTest, BoundsOutputWhateverTheArchiveDeclares)
 {
     // A zip bomb: 64 MB of zeros packs into a few dozen KB.
-    ASSERT_TRUE(writeArchive(archive(), {{QStringLiteral("TWVReader.FPT"), QByteArray(64 << 20, '\0')}}, QByteArray()));
+    ASSERT_TRUE(
+        writeArchive(archive(), { { QStringLiteral("TWVReader.FPT"), QByteArray(64 << 20, '\0') } }, QByteArray()));
     ExtractLimits small;
     small.maxTotalBytes = 1 << 20;
     ExtractResult r = extractArchive(archive(), target(), QByteArray(), small);
@@ -157,7 +165,7 @@ TEST_F(ReaderArchiveTest, BoundsOutputWhateverTheArchiveDeclares)
     EXPECT_TRUE(filesUnder(target()).isEmpty());
 
     // A declared size near 4 GB is refused before anything is read.
-    ASSERT_TRUE(writeArchive(archive(), {{QStringLiteral("TWVReader.DBF"), "small"}}, QByteArray()));
+    ASSERT_TRUE(writeArchive(archive(), { { QStringLiteral("TWVReader.DBF"), "small" } }, QByteArray()));
     const QString huge = archive(QStringLiteral("Huge.wpz"));
     ASSERT_TRUE(twtest::writeFile(huge, withDeclaredSize(twtest::readFile(archive()), 0xFFFFFFF0u)));
     small.maxEntryBytes = 1 << 20;
@@ -166,7 +174,7 @@ TEST_F(ReaderArchiveTest, BoundsOutputWhateverTheArchiveDeclares)
     EXPECT_TRUE(r.error.contains(QStringLiteral("declares"))) << r.error.toStdString();
 
     // A declared size smaller than the data is caught while reading.
-    ASSERT_TRUE(writeArchive(archive(), {{QStringLiteral("TWVReader.DBF"), QByteArray(5000, 'a')}}, QByteArray()));
+    ASSERT_TRUE(writeArchive(archive(), { { QStringLiteral("TWVReader.DBF"), QByteArray(5000, 'a') } }, QByteArray()));
     ASSERT_TRUE(twtest::writeFile(huge, withDeclaredSize(twtest::readFile(archive()), 10)));
     r = extractArchive(huge, target(), QByteArray());
     EXPECT_FALSE(r.ok);
@@ -185,12 +193,12 @@ TEST_F(ReaderArchiveTest, WrongOrMissingPasswordGivesAClearMessageAndChangesNoth
     ASSERT_TRUE(writeArchive(archive(), projectMembers(), kDefaultArchivePassword));
     QDir().mkpath(target());
     ASSERT_TRUE(twtest::writeFile(target() + QStringLiteral("/TWVReader.DBF"), "previous"));
-    for (const QByteArray& password : {QByteArray("kemrot"), QByteArray("wrong password"), QByteArray()}) {
+    for (const QByteArray& password : { QByteArray("kemrot"), QByteArray("wrong password"), QByteArray() }) {
         const ExtractResult r = extractArchive(archive(), target(), password);
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.error.contains(QStringLiteral("Study.wpz"))) << r.error.toStdString();
         EXPECT_TRUE(r.error.contains(QStringLiteral("password"))) << r.error.toStdString();
-        EXPECT_EQ(filesUnder(target()), QStringList{QStringLiteral("TWVReader.DBF")});
+        EXPECT_EQ(filesUnder(target()), QStringList { QStringLiteral("TWVReader.DBF") });
         EXPECT_EQ(twtest::readFile(target() + QStringLiteral("/TWVReader.DBF")), QByteArray("previous"));
     }
 }
@@ -206,12 +214,12 @@ TEST_F(ReaderArchiveTest, DamagedOrMissingArchivesGiveAClearMessage)
         QByteArray bytes;
     };
     const Case cases[] = {
-        {"Truncated.wpz", whole.left(whole.size() / 2)},
-        {"Tail-cut.wpz", whole.left(whole.size() - 10)},
-        {"Not-a-zip.wpz", QByteArray("This is a text file, not an archive.\n")},
-        {"Flipped-byte.wpz", flipped},
-        {"unsupported-encryption-method.wpz",
-         twtest::readFile(QStringLiteral(TW_TEST_DATA "/zip/unsupported-encryption-method.wpz"))},
+        { "Truncated.wpz", whole.left(whole.size() / 2) },
+        { "Tail-cut.wpz", whole.left(whole.size() - 10) },
+        { "Not-a-zip.wpz", QByteArray("This is a text file, not an archive.\n") },
+        { "Flipped-byte.wpz", flipped },
+        { "unsupported-encryption-method.wpz",
+            twtest::readFile(QStringLiteral(TW_TEST_DATA "/zip/unsupported-encryption-method.wpz")) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -225,7 +233,8 @@ TEST_F(ReaderArchiveTest, DamagedOrMissingArchivesGiveAClearMessage)
         // The same bytes from memory behave the same.
         EXPECT_FALSE(extractArchiveData(c.bytes, QLatin1String(c.file), target(), kDefaultArchivePassword).ok);
     }
-    const ExtractResult missing = extractArchive(archive(QStringLiteral("Gone.wpz")), target(), kDefaultArchivePassword);
+    const ExtractResult missing
+        = extractArchive(archive(QStringLiteral("Gone.wpz")), target(), kDefaultArchivePassword);
     EXPECT_FALSE(missing.ok);
     EXPECT_TRUE(missing.error.contains(QStringLiteral("Gone.wpz")));
 }
@@ -233,9 +242,10 @@ TEST_F(ReaderArchiveTest, DamagedOrMissingArchivesGiveAClearMessage)
 TEST_F(ReaderArchiveTest, RemovesOnlyArchiveMembersInAnyLetterCase)
 {
     QDir().mkpath(target());
-    for (const char* name : {"TWVReader.DBF", "twvreader.fpt", "TWVREADER.SUP", "TWVReader.wpj", "Other.DBF", "notes.txt"})
+    for (const char* name :
+        { "TWVReader.DBF", "twvreader.fpt", "TWVREADER.SUP", "TWVReader.wpj", "Other.DBF", "notes.txt" })
         ASSERT_TRUE(twtest::writeFile(target() + QLatin1Char('/') + QLatin1String(name), "x"));
     QFile::setPermissions(target() + QStringLiteral("/TWVREADER.SUP"), QFileDevice::ReadOwner);
     removeArchiveMembers(target());
-    EXPECT_EQ(filesUnder(target()), (QStringList{QStringLiteral("Other.DBF"), QStringLiteral("notes.txt")}));
+    EXPECT_EQ(filesUnder(target()), (QStringList { QStringLiteral("Other.DBF"), QStringLiteral("notes.txt") }));
 }

@@ -36,7 +36,7 @@ struct PaneFixture {
     {
         twtest::ProjectSpec spec;
         spec.fields = "NAME,C,10,0;SEX,N,1,0;TEXT1,BINARY,4,0;";
-        spec.rows = {{"Ann", 2}, {"Bob", 1}, {"Cy", 2}, {"Di", 1}, {"Ed", 2}, {"Flo", 1}};
+        spec.rows = { { "Ann", 2 }, { "Bob", 1 }, { "Cy", 2 }, { "Di", 1 }, { "Ed", 2 }, { "Flo", 1 } };
         spec.vlb = "SEX\t2\r\n1 = 'male'\r\n2 = 'female'\r\n";
         spec.wpj = wpj.isEmpty() ? QByteArray("[OPTIONS]\r\nDescription={NAME}\r\n") : wpj;
         files = twtest::makeProject(spec);
@@ -87,7 +87,7 @@ TEST(CasePane, NextAndPriorSkipHeadingsAndStopAtTheEnds)
     f.grouped(true);
     f.pane->LoadRecordList(0);
     // Order: male 2 4 6, female 1 3 5.
-    const int forward[] = {4, 6, 1, 3, 5, 5};
+    const int forward[] = { 4, 6, 1, 3, 5, 5 };
     for (int expected : forward) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_PageDown, Qt::ControlModifier);
         EXPECT_TRUE(f.pane->handleNavigationKey(&key));

@@ -17,7 +17,7 @@ public:
     static void information(QWidget* parent, const QString& text);
     static void warning(QWidget* parent, const QString& text);
     static QMessageBox::StandardButton question(QWidget* parent, const QString& text,
-                                                QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No);
+        QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No);
 
     static void setTestMode(bool on);
     static void setNextAnswer(QMessageBox::StandardButton answer);
@@ -25,8 +25,8 @@ public:
     static void clearShown();
 
 private:
-    static QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                                            QMessageBox::StandardButtons buttons);
+    static QMessageBox::StandardButton show(
+        QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons);
 };
 
 } // namespace tw::ui

@@ -1,4 +1,4 @@
-#include "ui/Language.h"
+#include "widgets/Language.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,9 +29,9 @@ struct TrackedText {
     const char* source;
     const char* shown;
 };
-constexpr TrackedText kText{"_tw_src_text", "_tw_shown_text"};
-constexpr TrackedText kTip{"_tw_src_tip", "_tw_shown_tip"};
-constexpr TrackedText kTitle{"_tw_src_title", "_tw_shown_title"};
+constexpr TrackedText kText { "_tw_src_text", "_tw_shown_text" };
+constexpr TrackedText kTip { "_tw_src_tip", "_tw_shown_tip" };
+constexpr TrackedText kTitle { "_tw_src_title", "_tw_shown_title" };
 
 // The translation of a text set by tr() in obj or in one of its owners: the contexts tried are
 // the class names from obj up its parent chain.
@@ -73,8 +73,7 @@ std::optional<QString> retranslated(QObject* o, const TrackedText& keys, const Q
     return t;
 }
 
-template <typename Fn>
-void forEachTracked(QWidget* root, Fn fn)
+template <typename Fn> void forEachTracked(QWidget* root, Fn fn)
 {
     fn(static_cast<QObject*>(root));
     for (QObject* o : root->findChildren<QObject*>())
@@ -107,7 +106,10 @@ Language* Language::instance()
 Language::Language() = default;
 Language::~Language() = default;
 
-QList<int> Language::languages() { return {kEnglish, kFrench, kSpanish}; }
+QList<int> Language::languages()
+{
+    return { kEnglish, kFrench, kSpanish };
+}
 
 QString Language::caption(int language)
 {

@@ -1,4 +1,4 @@
-#include "ui/DialogSettings.h"
+#include "widgets/DialogSettings.h"
 
 #include "platform/ini/IniFile.h"
 #include "platform/text/NumberFormat.h"
@@ -18,9 +18,15 @@ namespace tw::ui {
 
 namespace {
 
-bool tagged(const QWidget* w) { return w->property("tag").toInt() == 1 && !w->objectName().isEmpty(); }
+bool tagged(const QWidget* w)
+{
+    return w->property("tag").toInt() == 1 && !w->objectName().isEmpty();
+}
 
-bool resizable(const QWidget* w) { return w->minimumSize() != w->maximumSize(); }
+bool resizable(const QWidget* w)
+{
+    return w->minimumSize() != w->maximumSize();
+}
 
 } // namespace
 
@@ -35,7 +41,8 @@ void SaveDialogSettings(QWidget* form, tw::ini::IniFile& ini)
         if (!tagged(w))
             continue;
         const QString key = w->objectName();
-        if (auto* b = qobject_cast<QAbstractButton*>(w); b && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)))
+        if (auto* b = qobject_cast<QAbstractButton*>(w);
+            b && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)))
             ini.writeBool(section, key, b->isChecked());
         else if (auto* c = qobject_cast<QComboBox*>(w))
             ini.writeInteger(section, key, c->currentIndex());
@@ -52,7 +59,8 @@ void RestoreDialogSettings(QWidget* form, const tw::ini::IniFile& ini)
 {
     const QString section = form->objectName();
     if (resizable(form))
-        form->resize(ini.readInteger(section, u"Width", form->width()), ini.readInteger(section, u"Height", form->height()));
+        form->resize(
+            ini.readInteger(section, u"Width", form->width()), ini.readInteger(section, u"Height", form->height()));
     const QRect screen = form->screen() ? form->screen()->geometry() : QRect(0, 0, 1 << 20, 1 << 20);
     const int top = ini.readInteger(section, u"Top", form->y());
     const int left = ini.readInteger(section, u"Left", form->x());

@@ -1,4 +1,4 @@
-#include "ui/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QApplication>
 
@@ -15,20 +15,36 @@ void MessageBox::information(QWidget* parent, const QString& text)
     show(parent, QMessageBox::Information, text, QMessageBox::Ok);
 }
 
-void MessageBox::warning(QWidget* parent, const QString& text) { show(parent, QMessageBox::Warning, text, QMessageBox::Ok); }
+void MessageBox::warning(QWidget* parent, const QString& text)
+{
+    show(parent, QMessageBox::Warning, text, QMessageBox::Ok);
+}
 
-QMessageBox::StandardButton MessageBox::question(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons)
+QMessageBox::StandardButton MessageBox::question(
+    QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons)
 {
     return show(parent, QMessageBox::Question, text, buttons);
 }
 
-void MessageBox::setTestMode(bool on) { g_testMode = on; }
-void MessageBox::setNextAnswer(QMessageBox::StandardButton answer) { g_nextAnswer = answer; }
-const QStringList& MessageBox::shown() { return g_shown; }
-void MessageBox::clearShown() { g_shown.clear(); }
+void MessageBox::setTestMode(bool on)
+{
+    g_testMode = on;
+}
+void MessageBox::setNextAnswer(QMessageBox::StandardButton answer)
+{
+    g_nextAnswer = answer;
+}
+const QStringList& MessageBox::shown()
+{
+    return g_shown;
+}
+void MessageBox::clearShown()
+{
+    g_shown.clear();
+}
 
-QMessageBox::StandardButton MessageBox::show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                                             QMessageBox::StandardButtons buttons)
+QMessageBox::StandardButton MessageBox::show(
+    QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
 {
     g_shown << text;
     if (g_nextAnswer != QMessageBox::NoButton) {
