@@ -2,8 +2,9 @@
 
 #include "coding/windows/DocumentView.h"
 #include "platform/dbf/DbfTable.h"
-#include "ui/MessageBox.h"
 #include "ui/TMain.h"
+#include "widgets/JobRunner.h"
+#include "widgets/MessageBox.h"
 
 #include <QComboBox>
 #include <QDir>
