@@ -10,12 +10,13 @@ ProjectSession::~ProjectSession()
 {
     // No signals here: the subscribers may be half destroyed already.
     cancelJobAndWait();
-    (void)m_project.CloseThefile(false);
+    (void)m_project.CloseThefile(false); // writes nothing
 }
 
 OpenResult ProjectSession::open(const QString& path, const OpenEnvironment& env)
 {
-    close();
+    // The window closes the open project itself first, and reports a failed settings write.
+    (void)close();
     ++m_generation;
     const OpenResult r = m_project.OpenTheFile(path, env);
     if (!r.ok)
@@ -33,7 +34,7 @@ tw::Status ProjectSession::close(bool writeSettings)
         return tw::Status::ok();
     emit aboutToClose();
     ++m_generation;
-    tw::Status saved = m_project.CloseThefile(writeSettings);
+    const tw::Status saved = m_project.CloseThefile(writeSettings);
     m_codebook.clear();
     m_caseList.reset();
     emit closed();
@@ -51,7 +52,7 @@ OpenResult ProjectSession::reopenDataFile()
     if (r.ok)
         emit opened();
     else
-        (void)close(false);
+        (void)close(false); // writes nothing
     return r;
 }
 

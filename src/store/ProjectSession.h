@@ -48,7 +48,7 @@ public:
     // success. The case list is not built: the caller builds it (usually as a job).
     OpenResult open(const QString& path, const OpenEnvironment& env);
     // Announces aboutToClose(), writes the per-project settings (unless writeSettings is
-    // false), closes, then announces closed(). Harmless when nothing is open. The status says
+    // false), closes, then announces closed(). Harmless when nothing is open. The result says
     // whether the settings could be written.
     tw::Status close(bool writeSettings = true);
     // Re-opens the case table (aboutToClose/opened are announced around it).

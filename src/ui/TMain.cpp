@@ -571,7 +571,11 @@ void TMain::OpenTheFile(const QString& path)
     env.maxArchiveBytes = qint64(m_settings.archiveSizeLimitMB) << 20;
     env.coderName = m_coderName;
     env.tableContext = tw::store::dataModuleContext();
-    // The views let go of the old project when the session announces its close.
+    // The views let go of the old project when the session announces its close; a settings
+    // file that cannot be written is said before the next project opens.
+    if (m_session.isOpen())
+        if (const tw::Status saved = m_session.close(); !saved)
+            MessageBox::warning(this, saved.message());
     const tw::store::OpenResult r = m_session.open(path, env);
     if (!r.ok) {
         m_dataGrid->setRowCount(0);

@@ -740,18 +740,13 @@ void TCodeRetrieveDlg::RemoveCodingClick()
     const ResultRow r = m_grid.rows[row];
     if (r.image)
         return; // areas are removed in the image window
-    if (!p->archivePath().isEmpty()) {
-        MessageBox::warning(this, tr("A reader archive cannot be changed: ") + p->archivePath());
-        return;
-    }
-    tw::coding::DocumentCell cell;
-    cell.table = p->table();
-    cell.record = r.caseNumber;
-    cell.field = p->table()->fieldIndex(r.variable);
-    cell.name = QStringLiteral("case %1, %2").arg(r.caseNumber).arg(r.variable);
-    const tw::coding::CodingResult done = tw::coding::removeCodingFromRecord(cell, r.marker);
-    if (!done.ok()) {
-        MessageBox::warning(this, done.error);
+    // The shared edit rule refuses a reader archive, a read-only variable and another
+    // coder's coding with its own message.
+    const tw::coding::DocumentCell cell
+        = tw::coding::documentCellOf(*p, r.caseNumber, p->table()->fieldIndex(r.variable));
+    const auto done = tw::coding::removeStoredCoding(cell, r.marker, { p->rights(), m_host.coder });
+    if (!done) {
+        MessageBox::warning(this, done.message());
         return;
     }
     if (m_host.documentChanged)
@@ -769,14 +764,17 @@ bool TCodeRetrieveDlg::codeRow(int row, const QString& code)
     const ResultRow& r = m_grid.rows[row];
     if (r.image || r.end <= r.start)
         return false;
-    tw::coding::DocumentCell cell;
-    cell.table = p->table();
-    cell.record = r.caseNumber;
-    cell.field = p->table()->fieldIndex(r.variable);
-    cell.name = QStringLiteral("case %1, %2").arg(r.caseNumber).arg(r.variable);
-    const tw::coding::CodingResult done = tw::coding::AddCodeInmemo(cell, code, r.start, r.end, m_host.coder);
-    if (!done.ok()) {
-        MessageBox::warning(this, done.error);
+    if (!m_host.codebook)
+        return false;
+    const tw::coding::DocumentCell cell
+        = tw::coding::documentCellOf(*p, r.caseNumber, p->table()->fieldIndex(r.variable));
+    tw::coding::ApplyCodingRequest request;
+    request.code = code;
+    request.start = r.start;
+    request.end = r.end;
+    const auto done = tw::coding::applyCoding(cell, request, *m_host.codebook, { p->rights(), m_host.coder });
+    if (!done) {
+        MessageBox::warning(this, done.message());
         return false;
     }
     if (m_host.documentChanged)

@@ -3,6 +3,7 @@
 #include "coding/windows/DocumentView.h"
 #include "platform/dbf/DbfTable.h"
 #include "ui/TMain.h"
+#include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
 
 #include <QComboBox>
@@ -28,6 +29,7 @@ TEST(ApplyCodeInAReaderArchive, IsRefusedWithAClearMessageAndWritesNothing)
     w.resize(1000, 700);
     w.show();
     w.OpenTheFile(wpz);
+    w.jobs().wait(); // the case list is built as a job
     ASSERT_TRUE(w.project().isOpen()) << tw::ui::MessageBox::shown().join("|").toStdString();
     ASSERT_EQ(w.project().archivePath(), wpz);
     tw::coding::DocumentView* view = w.documentView();

@@ -2,6 +2,9 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using namespace tw::xbase;
@@ -262,4 +265,49 @@ TEST(XbaseExpr, ExpressionForAnotherTableIsRefused)
     // Constant expressions belong to no table.
     EXPECT_TRUE(filterRecords(*b.table, Expression::compile(u"TRUE", nullptr, &err), &out, &err));
     EXPECT_EQ(out.size(), 5u);
+}
+
+// Copies of a compiled expression share the program but not the scratch of their evaluations,
+// so two threads may each evaluate their own copy at once.
+TEST(XbaseExpr, CopiesEvaluateOnTwoThreadsAtOnce)
+{
+    Fixture f;
+    QString error;
+    const Expression compiled
+        = Expression::compile(u"PADR(TRIM(NAME),100)+STR(AGE)+UPPER(TRIM(NAME))", f.table.get(), &error);
+    ASSERT_TRUE(compiled.isValid()) << error.toStdString();
+    std::vector<QByteArray> expected;
+    for (int r = 1; r <= 6; ++r) {
+        QByteArray key;
+        ASSERT_TRUE(compiled.key(r, &key, &error)) << error.toStdString();
+        expected.push_back(key);
+    }
+    std::atomic<int> mismatches { 0 };
+    auto work = [&](Expression copy) {
+        QByteArray key;
+        QString e;
+        for (int round = 0; round < 3000; ++round)
+            for (int r = 1; r <= 6; ++r)
+                if (!copy.key(r, &key, &e) || key != expected[size_t(r - 1)])
+                    ++mismatches;
+    };
+    std::thread a(work, compiled), b(work, compiled);
+    a.join();
+    b.join();
+    EXPECT_EQ(mismatches.load(), 0);
+}
+
+// Shown dates follow the table's own context.
+TEST(XbaseExpr, DatesShowInTheTablesDateFormat)
+{
+    Fixture f;
+    QString error;
+    const Expression born = Expression::compile(u"BORN", f.table.get(), &error);
+    ASSERT_TRUE(born.isValid()) << error.toStdString();
+    Value v;
+    ASSERT_TRUE(born.evaluate(1, &v, &error));
+    EXPECT_EQ(v.text, QStringLiteral("01/01/1990"));
+    f.table->setContext({ QStringLiteral("DD.MM.YYYY") });
+    ASSERT_TRUE(born.evaluate(2, &v, &error));
+    EXPECT_EQ(v.text, QStringLiteral("30.06.1985"));
 }
