@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qsizetype nl = bytes.indexOf('\n');
     const QString expression = QString::fromUtf8(nl < 0 ? bytes : bytes.left(nl));
     const QString unit = nl < 0 ? QString() : QString::fromUtf8(bytes.mid(nl + 1));
-    for (auto lang : {tw::retrieval::QueryLanguage::English, tw::retrieval::QueryLanguage::French}) {
-        for (bool cs : {false, true}) {
+    for (auto lang : { tw::retrieval::QueryLanguage::English, tw::retrieval::QueryLanguage::French }) {
+        for (bool cs : { false, true }) {
             auto q = tw::retrieval::TextQuery::CompileQuery(expression, cs, !cs, lang, &thesaurus);
             if (!q)
                 continue;

@@ -1123,5 +1123,6 @@ void TMain::List1Click()
     tw::analysis::setTableOutputFolder(m_settings.outputFolder);
     TCodeListDlg dialog(m_session, m_coderName, this);
     dialog.setPrecision(m_settings.precision);
+    connect(&dialog, &TCodeListDlg::retrieveRequested, this, [this] { CodingRetrieval1Click(); });
     dialog.exec();
 }

@@ -456,7 +456,7 @@ void TBarChartDlg::retrievePoint(int point)
     const ChartModel& m = m_canvas->model();
     if (point < 0 || point >= m.points.size())
         return;
-    tw::coding::FastRetrieve(tw::coding::joinCheckList(m.points[point].codes), m_source.memoListText());
+    emit retrieveRequested(tw::coding::joinCheckList(m.points[point].codes), m_source.memoListText());
 }
 
 void TBarChartDlg::removePoint(int point)

@@ -58,6 +58,10 @@ public:
     QToolButton* isVertical() const { return m_vertical; }
     QToolButton* View3D() const { return m_view3d; }
 
+signals:
+    // "Retrieve ... segments...": the coding retrieval is asked for these codes in these documents.
+    void retrieveRequested(const QString& codes, const QString& documents);
+
 private:
     void applyKind();
     void openPointMenu(int point, const QPoint& globalPosition);

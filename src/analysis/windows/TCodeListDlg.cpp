@@ -299,6 +299,7 @@ void TCodeListDlg::ChartFrequencyClick()
         return;
     }
     TBarChartDlg chart(*this, this);
+    connect(&chart, &TBarChartDlg::retrieveRequested, this, &TCodeListDlg::retrieveRequested);
     chart.exec();
 }
 
@@ -331,7 +332,7 @@ void TCodeListDlg::RetrieveSegments1Click()
         rows << rowOfGridRow(r);
     if (rows.isEmpty())
         return;
-    tw::coding::FastRetrieve(retrieveCodeList(rows), m_memoList->text());
+    emit retrieveRequested(retrieveCodeList(rows), m_memoList->text());
 }
 
 void TCodeListDlg::MultiLinesClick()

@@ -67,6 +67,9 @@ public:
 signals:
     // After each computation (the chart window's list adjustment follows it).
     void resultsAvailable();
+    // "Retrieve Segments...": the coding retrieval is asked for these codes in these documents
+    // (check-list texts).
+    void retrieveRequested(const QString& codes, const QString& documents);
 
 protected:
     void showEvent(QShowEvent* event) override;
