@@ -41,7 +41,8 @@ void TMain::Agreement1Click()
         m_agreementDlg = new TAgreementDlg(m_session, this);
         m_agreementDlg->setCaseSource([this] { return m_caseList.visibleCases(); });
         m_agreementDlg->setCaseDescriber([this](int caseNumber) { return m_caseList.GetDesc(caseNumber).trimmed(); });
-        connect(m_agreementDlg, &TAgreementDlg::segmentChosen, this, &TMain::showSegment);
+        connect(m_agreementDlg, &TAgreementDlg::segmentChosen, this,
+            qOverload<int, const QString&, int, int>(&TMain::showSegment));
     }
     m_agreementDlg->show();
     m_agreementDlg->raise();
