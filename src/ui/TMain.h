@@ -7,13 +7,18 @@
 #include "store/ProgramSettings.h"
 #include "store/Project.h"
 #include "store/ProjectSession.h"
+#include "ui/ProjectView.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
 namespace tw::retrieval {
 class TCodeRetrieveDlg;
+}
+namespace tw::analysis {
+class TSimpleQuery;
 }
 
 class QAction;
@@ -46,27 +51,10 @@ class TSettingDlg;
 class TSearchDlg;
 struct TextHitTarget;
 
-// One pane of the left panel: a caption bar with open/close and maximize buttons over its content.
-class TPane : public QWidget {
-    Q_OBJECT
-public:
-    TPane(QWidget* captionLabel, QWidget* content, QWidget* parent = nullptr);
-    QToolButton* openButton() const { return m_open; }
-    QToolButton* maxButton() const { return m_max; }
-    QWidget* captionBar() const { return m_bar; }
-
-private:
-    QWidget* m_bar = nullptr;
-    QToolButton* m_open = nullptr;
-    QToolButton* m_max = nullptr;
-};
-
-// The main window: menu bar, the left panel's three panes (cases, variables, codes), the
-// document panel and the status bar. It owns the open project.
-namespace tw::analysis {
-class TSimpleQuery;
-}
-
+// The main window, a shell around the project view: the menu bar (each subsystem's windows
+// contribute their commands), the status bar, start-up and shut-down, the program settings and
+// the opening and closing of projects. It owns the project session and its job runner; the
+// panes and the document panel are the ProjectView (ui/ProjectView.h).
 class TMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -91,21 +79,22 @@ public:
 
     tw::store::Project& project() { return m_project; }
     tw::coding::Codebook& codebook() { return m_codebook; }
-    tw::store::CasePane* casePane() const { return m_casePane; }
-    QTableWidget* DataGrid() const { return m_dataGrid; }
-    QTextEdit* TheMemo() const;
-    tw::coding::DocumentView* documentView() const { return m_docView; }
-    QComboBox* codingBarCombo() const { return m_codeCombo; }
-    QWidget* CodingBar() const { return m_codingBar; }
+    ProjectView* view() const { return m_view; }
+    // The project view's parts (tests and the start-up code reach them through the shell).
+    tw::store::CasePane* casePane() const { return m_view->casePane(); }
+    QTableWidget* DataGrid() const { return m_view->DataGrid(); }
+    QTextEdit* TheMemo() const { return m_view->TheMemo(); }
+    tw::coding::DocumentView* documentView() const { return m_view->documentView(); }
+    QComboBox* codingBarCombo() const { return m_view->codingBarCombo(); }
+    QWidget* CodingBar() const { return m_view->CodingBar(); }
     // "&Filter..." / "Filter cases...": the filter dialog, then the case list rebuilt under it.
     void FilterCmdClick();
     tw::analysis::TSimpleQuery* filterDialog() const { return m_filterDlg; }
-    // "Apply code": codes the selection with the coding bar's code.
-    void CodeBtnClick();
-    QComboBox* TextList() const { return m_textList; }
-    QLabel* statusPanel(int i) const { return i == 0 ? m_status0 : m_status1; }
-    QSplitter* LeftPanel() const { return m_leftPanel; }
-    QStackedWidget* documentArea() const { return m_docStack; }
+    void CodeBtnClick() { m_view->CodeBtnClick(); }
+    QComboBox* TextList() const { return m_view->TextList(); }
+    QLabel* statusPanel(int i) const { return m_view->statusPanel(i); }
+    QSplitter* LeftPanel() const { return m_view->LeftPanel(); }
+    QStackedWidget* documentArea() const { return m_view->documentArea(); }
     const tw::store::RecentList& recentList() const { return m_recent; }
 
     // The top-level menus in menu-bar order.
@@ -118,28 +107,27 @@ public:
     QMenu* analyzeMenu() const { return m_analyzeMenu; }
     QMenu* helpMenu() const { return m_helpMenu; }
 
-    // Shows the current case; rebuild refills the grid's names.
-    void ReadRecord(bool rebuild);
-    // Fills the document selector and loads the chosen document.
-    void FillDocumentList(const QString& preferred = QString());
-    void LoadMemo();
+    // Adds a subsystem window's command to a menu of the menu bar. A command that changes or
+    // closes the project (open, re-open, delete case, coding, filter) is disabled while a job runs.
+    void addCommand(QMenu* menu, QAction* action, bool changesProject);
+
+    void ReadRecord(bool rebuild) { m_view->ReadRecord(rebuild); }
+    void FillDocumentList(const QString& preferred = QString()) { m_view->FillDocumentList(preferred); }
+    void LoadMemo() { m_view->LoadMemo(); }
+    // Shows the menus and the project view for the open project.
     void ResetView();
 
-    // Pane commands.
-    void RecImageClick();
-    void VarImageClick();
-    void Code2Click();
-    void MaxRecClick();
-    void MaxVarClick();
-    void MaxCodeClick();
-    // "Hide variable panel" and "Hide code panel".
-    void Hidepanel1Click();
-    void Hidecode1Click();
-    // The user dragged a splitter: a pane counts as open while it is taller than 27 pixels.
-    void LeftPanelPaneResize();
-    bool paneOpen(int pane) const { return m_paneOpen[pane - 1]; }
-    // 1 cases, 2 variables, 3 codes, 4 documents.
-    int activePane() const { return m_activePane; }
+    void RecImageClick() { m_view->RecImageClick(); }
+    void VarImageClick() { m_view->VarImageClick(); }
+    void Code2Click() { m_view->Code2Click(); }
+    void MaxRecClick() { m_view->MaxRecClick(); }
+    void MaxVarClick() { m_view->MaxVarClick(); }
+    void MaxCodeClick() { m_view->MaxCodeClick(); }
+    void Hidepanel1Click() { m_view->Hidepanel1Click(); }
+    void Hidecode1Click() { m_view->Hidecode1Click(); }
+    void LeftPanelPaneResize() { m_view->LeftPanelPaneResize(); }
+    bool paneOpen(int pane) const { return m_view->paneOpen(pane); }
+    int activePane() const { return m_view->activePane(); }
 
     // Text retrieval: the dialog (created on first use), the thesaurus, showing a hit.
     void TextRetrieval1Click();
@@ -158,7 +146,7 @@ public:
     void List1Click();
 
 public slots:
-    void showCase(int caseNumber);
+    void showCase(int caseNumber) { m_view->showCase(caseNumber); }
     void Open1Click();
 
 protected:
@@ -166,26 +154,17 @@ protected:
 
 private:
     void createMenus();
-    void createPanels();
     void rebuildRecentMenu();
-    void storeViewState();
-    void maximize(int pane);
-    void togglePane(int pane);
-    void applyPaneHeights();
-    void DataGridDblClick(int row);
-    void deleteCurrentCase();
-    // The rest of an open, once the case list is built.
-    void openBuilt(const tw::store::CaseListResult& built);
-    // The views let go of the project (subscribed to the session's aboutToClose / closed).
-    void projectClosing();
-    void projectClosed();
-    // While a job runs, the commands that change or close the project are disabled.
-    void setBusy(bool busy);
     void readProgramSettings();
     void writeProgramSettings();
+    // The rest of an open, once the case list is built.
+    void openBuilt(const tw::store::CaseListResult& built);
+    // While a job runs, the commands that change or close the project are disabled.
+    void setBusy(bool busy);
     // The case list applies coding conditions for the current reader.
     void installCaseFilter();
-    void rebuildCaseList();
+    // "&Filter..." is enabled for an open project whose rights show the variables.
+    void setFilterItemState();
 
     tw::store::AppFolders m_folders;
     tw::store::ProgramSettings m_settings;
@@ -197,18 +176,13 @@ private:
     tw::store::CaseList& m_caseList { m_session.caseList() };
     tw::coding::Codebook& m_codebook { m_session.codebook() };
     tw::ui::JobRunner* m_jobs = nullptr;
+    ProjectView* m_view = nullptr;
+    QList<QPointer<QAction>> m_projectCommands; // disabled while a job runs
     tw::retrieval::Thesaurus m_thesaurus;
     TSearchDlg* m_searchDlg = nullptr;
     QAction* m_textRetrieval = nullptr;
-    QString m_coderName;
     tw::retrieval::TCodeRetrieveDlg* m_codeRetrieval = nullptr;
-    bool m_paneOpen[3] = { true, true, true };
     QAction* m_frequencyAction = nullptr;
-    int m_activePane = 1;
-    // Remembered heights: each pane's own, and those kept by the "Record", "Variable" and
-    // "Code" items when a pane is opened or closed.
-    int m_paneTag[3] = { 0, 0, 0 };
-    int m_itemTag[3] = { 0, 0, 0 };
 
     QMenu* m_projectMenu = nullptr;
     QAction* m_exportQdpx = nullptr;
@@ -222,29 +196,7 @@ private:
     QMenu* m_analyzeMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
 
-    QSplitter* m_splitter1 = nullptr;
-    QSplitter* m_leftPanel = nullptr;
-    TPane* m_panes[3] = { nullptr, nullptr, nullptr };
-    tw::store::CasePane* m_casePane = nullptr;
-    QTableWidget* m_dataGrid = nullptr;
-    CodeList* m_codeList = nullptr;
-    QWidget* m_rightPanel = nullptr;
-    QComboBox* m_textList = nullptr;
-    QTabBar* m_textList2 = nullptr;
-    QStackedWidget* m_docStack = nullptr;
-    tw::coding::DocumentView* m_docView = nullptr;
-    QTextEdit* m_plainMemo = nullptr; // plain memo fields
-    QWidget* m_codingBar = nullptr;
-    QComboBox* m_codeCombo = nullptr;
-    QToolButton* m_applyBtn = nullptr;
-    QLabel* m_imagePanel = nullptr;
-    QLabel* m_status0 = nullptr;
-    QLabel* m_status1 = nullptr;
     QProgressBar* m_progress = nullptr;
-    QToolButton* m_firstBtn = nullptr;
-    QToolButton* m_priorBtn = nullptr;
-    QToolButton* m_nextBtn = nullptr;
-    QToolButton* m_lastBtn = nullptr;
 
     // --- coding agreement (TMainAgreement.cpp) ---
 public:

@@ -53,11 +53,11 @@ void TMain::showSegment(int caseNumber, const QString& variable, int start, int 
 {
     if (!m_project.isOpen() || !m_project.table()->isValidRecord(caseNumber))
         return;
-    m_casePane->MoveToRecord(caseNumber);
+    casePane()->MoveToRecord(caseNumber);
     showCase(caseNumber);
-    if (m_textList->currentText() != variable)
+    if (TextList()->currentText() != variable)
         FillDocumentList(variable);
-    m_docView->setSelection(start, end);
+    documentView()->setSelection(start, end);
 }
 
 void TMain::closeAgreementDialog()

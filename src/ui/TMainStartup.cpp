@@ -79,7 +79,7 @@ void TMain::FormCreate(const QStringList& arguments, bool firstRun)
         Language::track(this);
 
         m_intro = new TIntro(m_folders, this);
-        m_intro->coderName = [this] { return m_coderName; };
+        m_intro->coderName = [this] { return m_view->coderName(); };
         m_introScreen = new TIntroScreen(this);
         m_introScreen->openProject = [this] { Open1Click(); };
         m_introScreen->projectIsOpen = [this] { return m_project.isOpen(); };
@@ -151,10 +151,10 @@ bool TMain::FormActivate()
     try {
         tw::ini::IniFile ini(m_folders.programSettingsFile());
         m_settings.read(ini, m_folders.projects);
-        const int total = std::max(1, m_splitter1->width());
-        m_splitter1->setSizes({ m_settings.leftPanel, std::max(1, total - m_settings.leftPanel) });
+        const int total = std::max(1, m_view->width());
+        m_view->setSizes({ m_settings.leftPanel, std::max(1, total - m_settings.leftPanel) });
         if (m_settings.pane1 >= 0 && m_settings.pane2 >= 0 && m_settings.pane3 >= 0)
-            m_leftPanel->setSizes({ m_settings.pane1, m_settings.pane2, m_settings.pane3 });
+            m_view->LeftPanel()->setSizes({ m_settings.pane1, m_settings.pane2, m_settings.pane3 });
         m_activationStep = 2;
 
         m_recent.read(ini);
@@ -191,7 +191,7 @@ bool TMain::FormActivate()
 
         // Value column: the grid's width minus the name column, leaving room for a scroll bar
         // when the rows do not all fit.
-        QTableWidget* grid = m_dataGrid;
+        QTableWidget* grid = m_view->DataGrid();
         const bool allFit = grid->rowCount() == 0
             || grid->rowCount() * grid->verticalHeader()->defaultSectionSize() <= grid->viewport()->height();
         grid->setColumnWidth(1, std::max(20, grid->width() - grid->columnWidth(0) - (allFit ? 1 : 16)));
@@ -229,7 +229,7 @@ void TMain::Programsettings1Click()
     m_settings.writeSetup(ini);
     if (const tw::Status saved = ini.save(); !saved)
         MessageBox::warning(this, saved.message());
-    m_codeList->update();
+    m_view->codeList()->update();
 }
 
 void TMain::About1Click()

@@ -187,3 +187,107 @@ TEST_F(TMainTest, RightsPositionFourteenRemovesTheVariablesPane)
     w.ResetView();
     EXPECT_TRUE(w.LeftPanel()->widget(1)->isVisible());
 }
+
+namespace {
+
+// Enough cases that the case-list build is a walk worth a job.
+twtest::ProjectSpec manyCases(int count)
+{
+    twtest::ProjectSpec s;
+    s.fields = "NAME,C,20,0;GRP,N,3,0;TEXT1,BINARY,4,0;";
+    for (int i = 1; i <= count; ++i)
+        s.rows.push_back({ QStringLiteral("Case %1").arg(i), i % 7, QVariant() });
+    s.wpj = "[OPTIONS]\r\nDescription={NAME}\r\nGroup=GRP\t<None>\r\nCase tree=1\r\n";
+    return s;
+}
+
+QAction* actionNamed(QMenu* menu, QLatin1String text)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(TMainTest, WhileTheCaseListBuildsTheProjectCommandsAreDisabled)
+{
+    auto fx = twtest::makeProject(manyCases(2000));
+    ASSERT_TRUE(fx);
+    TMain w;
+    w.show();
+    QAction* open = actionNamed(w.projectMenu(), QLatin1String("&Open..."));
+    QAction* filter = actionNamed(w.casesMenu(), QLatin1String("&Filter..."));
+    ASSERT_TRUE(open);
+    ASSERT_TRUE(filter);
+    // What the commands look like at the moment the job starts and ends.
+    QList<bool> openEnabled;
+    QList<bool> filterEnabled;
+    QObject::connect(&w.jobs(), &tw::ui::JobRunner::busyChanged, &w, [&](bool) {
+        openEnabled << open->isEnabled();
+        filterEnabled << filter->isEnabled();
+    });
+    w.OpenTheFile(fx->wpj);
+    w.jobs().wait();
+    EXPECT_EQ(openEnabled, (QList<bool> { false, true }));
+    EXPECT_EQ(filterEnabled, (QList<bool> { false, true }));
+    EXPECT_TRUE(w.project().isOpen());
+    EXPECT_EQ(w.casePane()->caption(), QStringLiteral(" CASES:"));
+    EXPECT_EQ(w.casePane()->RecordList()->topLevelItemCount(), 7); // one heading per group
+    EXPECT_EQ(w.statusPanel(0)->text(), QStringLiteral("7 / 2000")); // first case of the first group
+}
+
+TEST_F(TMainTest, ACloseAskedDuringTheOpeningBuildLeavesAClosedConsistentWindow)
+{
+    auto fx = twtest::makeProject(manyCases(20000));
+    ASSERT_TRUE(fx);
+    TMain w;
+    w.show();
+    w.OpenTheFile(fx->wpj);
+    // The build is running or has just finished; either way the close waits for it.
+    w.CloseThefile();
+    EXPECT_FALSE(w.session().jobRunning());
+    w.jobs().wait();
+    EXPECT_FALSE(w.jobs().busy());
+    EXPECT_FALSE(w.project().isOpen());
+    EXPECT_EQ(w.project().table(), nullptr);
+    // The build's result was dropped: nothing of the closed project is shown.
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Tallyweave Reader v3.2"));
+    EXPECT_EQ(w.casePane()->RecordList()->topLevelItemCount(), 0);
+    EXPECT_EQ(w.DataGrid()->rowCount(), 0);
+    EXPECT_TRUE(tw::ui::MessageBox::shown().isEmpty()) << tw::ui::MessageBox::shown().join("|").toStdString();
+    // The same window opens the project again.
+    w.OpenTheFile(fx->wpj);
+    w.jobs().wait();
+    EXPECT_TRUE(w.project().isOpen());
+    // The close kept the case that was current then: the interrupted build never moved it.
+    EXPECT_EQ(w.statusPanel(0)->text(), QStringLiteral("1 / 20000"));
+}
+
+TEST_F(TMainTest, ClosingTheWindowWhileAJobRunsAsksToCancelItFirst)
+{
+    TMain w;
+    w.show();
+    std::atomic<bool> walking { true };
+    ASSERT_TRUE(w.jobs().run(
+        &w, QStringLiteral("A long walk"),
+        [&](tw::Progress& p) {
+            while (p.update(0))
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            walking = false;
+            return 0;
+        },
+        [](int) {}));
+    tw::ui::MessageBox::setNextAnswer(QMessageBox::No);
+    EXPECT_FALSE(w.close()); // the user keeps the job: the window stays
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.jobs().busy());
+    ASSERT_EQ(tw::ui::MessageBox::shown().size(), 1);
+    EXPECT_EQ(tw::ui::MessageBox::shown().last(), QStringLiteral("A task is still running. Cancel it?"));
+
+    tw::ui::MessageBox::setNextAnswer(QMessageBox::Yes);
+    EXPECT_TRUE(w.close());
+    EXPECT_FALSE(walking);
+    EXPECT_FALSE(w.jobs().busy());
+}
