@@ -31,7 +31,7 @@ int runAddCoding(const CliOptions& opts, CommandIo& io)
 
     // The table is opened for writing; nothing else of the project is written.
     int rc = 0;
-    auto cp = openProject(opts, io, &rc);
+    auto cp = openProject(opts, io, &rc, true);
     if (!cp)
         return rc;
     tw::store::Project& p = cp->project;

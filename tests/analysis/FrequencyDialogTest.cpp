@@ -127,7 +127,7 @@ TEST_F(FrequencyDialog, CommandsChartSaveCopyRetrieveAndPrint)
 
     // Retrieve: the selected codes, a virtual group standing for its grouped codes.
     QString codes, documents;
-    tw::coding::setFastRetrieveHandler([&](const QString& c, const QString& d) {
+    QObject::connect(&dlg, &TCodeListDlg::retrieveRequested, [&](const QString& c, const QString& d) {
         codes = c;
         documents = d;
     });
@@ -135,7 +135,6 @@ TEST_F(FrequencyDialog, CommandsChartSaveCopyRetrieveAndPrint)
     for (int r = 0; r < 2; ++r)
         grid->selectRow(r), grid->setRangeSelected(QTableWidgetSelectionRange(r, 0, r, grid->columnCount() - 1), true);
     dlg.RetrieveSegments1Click();
-    tw::coding::setFastRetrieveHandler({});
     EXPECT_TRUE(codes.startsWith("[") && codes.endsWith("]")) << codes.toStdString();
     EXPECT_FALSE(codes.contains(";;"));
     EXPECT_EQ(documents, QStringLiteral("[TEXT1;TEXT2;PHOTO]"));

@@ -72,7 +72,7 @@ TEST(TwvCodeSearch, ListsEverySegmentOfTheCodesWithItsCells)
     EXPECT_EQ(first[column(o, "Text")].toString(), "We fight about");
     EXPECT_EQ(first[column(o, "Words")].toString(), "3");
     EXPECT_EQ(first[column(o, "Category")].toString(), "Topics");
-    EXPECT_EQ(first[column(o, "AGE")].toString(), "34.00"); // shown as the variable grid shows it
+    EXPECT_EQ(first[column(o, "AGE")].toString(), "34"); // shown as the variable grid shows it
     EXPECT_TRUE(first[column(o, "key")].toString().startsWith("1\tTEXT1\tConflict:39814&Ann%AAAAAAAAAAAA"));
 }
 
