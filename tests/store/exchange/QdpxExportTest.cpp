@@ -106,11 +106,8 @@ QdeFacts readFacts(const QByteArray& xml, const QString& unpacked)
 
 QString schemaPath()
 {
-    for (const QString& p : { QStringLiteral("/work/shared/refi-qda/Project-mrt2019.xsd"),
-             QStringLiteral(TW_SOURCE_DIR "/../shared/refi-qda/Project-mrt2019.xsd") })
-        if (QFile::exists(p))
-            return p;
-    return {};
+    const QString p = QStringLiteral(TW_SOURCE_DIR "/../shared/refi-qda/Project-mrt2019.xsd");
+    return QFile::exists(p) ? p : QString();
 }
 
 } // namespace
