@@ -27,17 +27,18 @@ int main(int argc, char** argv)
     // The main window, then its dialogs (FormCreate), the splash while the rest is set up.
     TMain main;
     main.FormCreate(QCoreApplication::arguments(), setup.firstRun);
-    if (TIntro* splash = main.Intro()) {
+    TIntro* splash = main.Intro();
+    if (splash)
         splash->show();
-        splash->repaint();
-        QCoreApplication::processEvents();
-        splash->hide();
-    }
     QApplication::restoreOverrideCursor();
 
     main.show();
-    // The first activation runs once the window is on screen.
-    QTimer::singleShot(0, &main, [&main] { main.FormActivate(); });
+    // The first activation runs once the window is on screen; the splash goes with it.
+    QTimer::singleShot(0, &main, [&main, splash] {
+        if (splash)
+            splash->hide();
+        main.FormActivate();
+    });
     const int rc = app.exec();
     main.FormDestroy();
     return rc;

@@ -1,6 +1,7 @@
 // `twv agreement`.
 #include "AgreementCommand.h"
 
+#include "GridOutput.h"
 #include "ProjectOpen.h"
 #include "analysis/CoderAgreement.h"
 #include "coding/Codebook.h"
@@ -14,9 +15,6 @@
 namespace twcli {
 
 namespace {
-
-// Done, but part of the project could not be read.
-constexpr int kExitPartlyRead = 4;
 
 QJsonValue optionalNumber(const std::optional<double>& v)
 {
@@ -41,6 +39,8 @@ int runAgreement(const CliOptions& opts, CommandIo& io)
         io.err << "twv agreement: --coders A,B is required\n";
         return ExitUsage;
     }
+    if (const int rc = checkGridOutput(opts, io); rc != ExitOk)
+        return rc;
     tw::analysis::AgreementOptions options;
     const QStringList coders = opts.value(QStringLiteral("coders")).split(u',');
     if (coders.size() != 2) {
@@ -97,6 +97,16 @@ int runAgreement(const CliOptions& opts, CommandIo& io)
     for (const QString& m : r->messages)
         io.err << m << "\n";
 
+    const int exit = r->messages.isEmpty() ? int(ExitOk) : int(ExitIncomplete);
+    if (gridFileRequested(opts)) {
+        tw::analysis::GridModel grid;
+        grid.headers = tw::analysis::agreementColumns();
+        for (const tw::analysis::AgreementRow& row : r->rows)
+            grid.rows.append(tw::analysis::agreementCells(row));
+        grid.rows.append(tw::analysis::agreementCells(r->total));
+        const int grc = printGrid(opts, io, grid, QString(), QStringLiteral("Coding agreement"));
+        return grc != ExitOk ? grc : exit;
+    }
     if (opts.flags.contains(QStringLiteral("json"))) {
         QJsonArray rows;
         for (const tw::analysis::AgreementRow& row : r->rows)
@@ -114,7 +124,7 @@ int runAgreement(const CliOptions& opts, CommandIo& io)
         io.out << r->firstCoder << " and " << r->secondCoder << ": " << r->documents
                << " documents compared, threshold " << tw::text::formatGeneral(r->threshold) << "%\n";
     }
-    return r->messages.isEmpty() ? ExitOk : kExitPartlyRead;
+    return exit;
 }
 
 } // namespace twcli

@@ -1,6 +1,7 @@
 // `twv code-search`: coding retrieval with up to two conditions, printed as the result grid.
 #include "CodeSearchCommand.h"
 
+#include "GridOutput.h"
 #include "ProjectOpen.h"
 #include "coding/Codebook.h"
 #include "platform/supstore/SupStore.h"
@@ -62,6 +63,8 @@ int runCodeSearch(const CliOptions& opts, CommandIo& io)
         io.err << "Give either --and or --or, not both\n";
         return ExitUsage;
     }
+    if (const int rc = checkGridOutput(opts, io); rc != ExitOk)
+        return rc;
     int rc = 0;
     auto cp = openProject(opts, io, &rc);
     if (!cp)
@@ -157,6 +160,23 @@ int runCodeSearch(const CliOptions& opts, CommandIo& io)
         io.err << d << "\n";
 
     const QList<int> columns = tw::retrieval::visibleColumns(grid);
+    const int exit = outcome.damaged.isEmpty() ? int(ExitOk) : int(ExitIncomplete);
+    if (gridFileRequested(opts)) {
+        tw::analysis::GridModel model;
+        for (int c : columns)
+            if (c != grid.keyColumn())
+                model.headers.append(grid.headers.at(c));
+        for (const tw::retrieval::ResultRow& r : grid.rows) {
+            QStringList cells;
+            for (int c : columns)
+                if (c != grid.keyColumn())
+                    cells.append(r.cells.value(c));
+            model.rows.append(cells);
+            model.keys.append(r.cells.value(grid.keyColumn()));
+        }
+        const int grc = printGrid(opts, io, model, grid.caption, QStringLiteral("Code listing"));
+        return grc != ExitOk ? grc : exit;
+    }
     if (opts.flags.contains(QStringLiteral("json"))) {
         QJsonArray headers, rows;
         for (int c : columns)
@@ -188,7 +208,7 @@ int runCodeSearch(const CliOptions& opts, CommandIo& io)
         printAligned(io.out, rows);
         io.out << grid.caption << "\n";
     }
-    return outcome.damaged.isEmpty() ? int(ExitOk) : 4;
+    return exit;
 }
 
 } // namespace twcli

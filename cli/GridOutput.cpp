@@ -53,6 +53,11 @@ int checkGridOutput(const CliOptions& opts, CommandIo& io)
     return ExitOk;
 }
 
+bool gridFileRequested(const CliOptions& opts)
+{
+    return opts.has(QStringLiteral("format")) || opts.has(QStringLiteral("o"));
+}
+
 int printGrid(const CliOptions& opts, CommandIo& io, const tw::analysis::GridModel& grid, const QString& caption,
     const QString& title)
 {

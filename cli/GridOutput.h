@@ -16,6 +16,8 @@ namespace twcli {
 //
 // Call checkGridOutput before opening the project, so that a bad option changes nothing.
 int checkGridOutput(const CliOptions& opts, CommandIo& io);
+// Whether --format or -o asks for the table writers (the command then hands its grid to printGrid).
+bool gridFileRequested(const CliOptions& opts);
 int printGrid(const CliOptions& opts, CommandIo& io, const tw::analysis::GridModel& grid, const QString& caption,
     const QString& title);
 

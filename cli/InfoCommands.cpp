@@ -107,7 +107,7 @@ int runRecord(const CliOptions& opts, CommandIo& io)
     for (const tw::store::RecordRow& r : rows)
         if (!r.error.isEmpty())
             unread.append(QStringLiteral("case %1, %2: %3").arg(recno).arg(r.name, r.error));
-    if (opts.has(QStringLiteral("format")) || opts.has(QStringLiteral("o"))) {
+    if (gridFileRequested(opts)) {
         tw::analysis::GridModel grid;
         grid.headers = { QStringLiteral("Variable"), QStringLiteral("Text") };
         for (const tw::store::RecordRow& r : rows)

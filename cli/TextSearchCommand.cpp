@@ -1,6 +1,7 @@
 // `twv text-search`.
 #include "TextSearchCommand.h"
 
+#include "GridOutput.h"
 #include "ProjectOpen.h"
 #include "coding/Codebook.h"
 #include "platform/dbf/DbfTable.h"
@@ -56,10 +57,8 @@ int runTextSearch(const CliOptions& opts, CommandIo& io)
         io.err << "twv text-search: --unit takes documents, paragraphs, sentences or segments\n";
         return ExitUsage;
     }
-    if (opts.has(QStringLiteral("format"))) {
-        io.err << "twv text-search: --format is not available yet; the grid is printed as text or --json\n";
-        return ExitUsage;
-    }
+    if (const int rc = checkGridOutput(opts, io); rc != ExitOk)
+        return rc;
 
     int rc = 0;
     auto cp = openProject(opts, io, &rc);
@@ -157,7 +156,17 @@ int runTextSearch(const CliOptions& opts, CommandIo& io)
         return ExitRefused;
     }
 
-    if (opts.flags.contains(QStringLiteral("json"))) {
+    if (gridFileRequested(opts)) {
+        tw::analysis::GridModel grid;
+        grid.headers = r->columns;
+        for (const tw::retrieval::TextHit& h : r->hits) {
+            grid.rows.append(h.cells);
+            grid.keys.append(h.key);
+        }
+        const int grc = printGrid(opts, io, grid, r->caption, QStringLiteral("Text retrieval listing"));
+        if (grc != ExitOk)
+            return grc;
+    } else if (opts.flags.contains(QStringLiteral("json"))) {
         QJsonArray columns;
         for (const QString& c : r->columns)
             columns.append(c);

@@ -196,7 +196,6 @@ bool TMain::FormActivate()
             || grid->rowCount() * grid->verticalHeader()->defaultSectionSize() <= grid->viewport()->height();
         grid->setColumnWidth(1, std::max(20, grid->width() - grid->columnWidth(0) - (allFit ? 1 : 16)));
         m_activationStep = 11;
-        QCoreApplication::processEvents();
     } catch (const std::exception&) {
         const int step
             = m_activationStep == 9 && m_project.progressStep() > 0 ? m_project.progressStep() : m_activationStep;

@@ -177,3 +177,46 @@ TEST(TwvCodeSearch, ImageAreasOnTheSample)
     EXPECT_EQ(mixed.rc, 2);
     EXPECT_TRUE(mixed.err.contains("The NEAR operator is not supported for analysing both text and graphic data"));
 }
+
+// The retrieval and agreement grids go through the table writers like every other grid: the
+// visible columns with their headers, never the hidden key; bad output options change nothing.
+TEST(TwvGridFormats, RetrievalAndAgreementGridsWriteThroughTheTableWriters)
+{
+    auto p = project();
+    ASSERT_TRUE(p);
+    QTemporaryDir out;
+    struct Case {
+        QStringList args;
+        const char* firstHeader;
+        int rows; // data rows below the header
+    } cases[] = {
+        { { "text-search", p->dbf, "--expr", "power", "--in", "[TEXT1]" }, "Case", 1 },
+        { { "code-search", p->dbf, "--codes", "[Conflict]" }, nullptr, 2 },
+        { { "agreement", p->dbf, "--coders", "Ann,Bob" }, "Code", 4 }, // three codes and the total
+    };
+    for (const Case& c : cases) {
+        const QString what = c.args.first();
+        const QString csv = out.filePath(what + ".csv");
+        const TwvRun r = twv(c.args + QStringList { "-o", csv });
+        ASSERT_EQ(r.rc, 0) << what.toStdString() << ": " << r.err.toStdString();
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << what.toStdString();
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty()) << what.toStdString();
+        if (c.firstHeader)
+            EXPECT_TRUE(lines[0].startsWith(c.firstHeader)) << what.toStdString() << ": " << lines[0].toStdString();
+        EXPECT_FALSE(lines[0].contains("key", Qt::CaseInsensitive)) << what.toStdString();
+        EXPECT_EQ(lines.size(), 1 + c.rows) << what.toStdString() << ": " << lines.join('|').toStdString();
+        // The key (case, variable, marker) is nowhere in the file.
+        for (const QString& line : lines)
+            EXPECT_FALSE(line.contains("AAAAAAAAAAAA")) << what.toStdString();
+
+        const TwvRun xml = twv(c.args + QStringList { "--format", "xml" });
+        ASSERT_EQ(xml.rc, 0) << what.toStdString() << ": " << xml.err.toStdString();
+        EXPECT_TRUE(xml.out.contains("<Table>")) << what.toStdString();
+
+        const TwvRun bad = twv(c.args + QStringList { "--format", "xlsx" });
+        EXPECT_EQ(bad.rc, 1) << what.toStdString();
+        EXPECT_TRUE(bad.err.contains("needs -o")) << what.toStdString();
+    }
+}

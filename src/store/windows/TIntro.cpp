@@ -6,14 +6,13 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -126,16 +125,13 @@ void TIntro::OkBtnClick()
 
 void TIntro::Show3seconds()
 {
+    // Shown for three seconds by a timer: the event loop keeps running meanwhile.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     show();
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 3000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(20);
-    }
-    hide();
-    QApplication::restoreOverrideCursor();
+    QTimer::singleShot(3000, this, [this] {
+        hide();
+        QApplication::restoreOverrideCursor();
+    });
 }
 
 void TIntro::openFolder(const QString& folder)

@@ -27,7 +27,7 @@ public:
     // Sets the version label (versionLabel of the file version) and hides the translator credit.
     void FormActivate();
     void OkBtnClick();
-    // Shows the box with the busy cursor for three seconds while events run, then hides it.
+    // Shows the box with the busy cursor, and hides it three seconds later (returns at once).
     void Show3seconds();
     // Pop-up items: open a folder in the system's file browser.
     void Programpath1Click();

@@ -87,6 +87,10 @@ TEST(TSimpleQuery, FourRowsBuildTheExpressionAndRowsOpenOneByOne)
     choose(dlg.operatorList(3), "is coded");
     dlg.Operator2Change(3);
     EXPECT_EQ(dlg.completeRows(), 4);
+    if (qEnvironmentVariableIsSet("TW_SCREENSHOT")) {
+        dlg.show();
+        dlg.grab().save(qEnvironmentVariable("TW_SCREENSHOT"));
+    }
 
     ASSERT_TRUE(dlg.OKBtnClick());
     EXPECT_EQ(dlg.applied().expression, "  ('abc' $ TRIM(NAME)) OR (AGE>30) AND NOT ((Q=1)OR(Q=3)) AND (@1)");
