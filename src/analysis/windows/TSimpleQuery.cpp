@@ -171,7 +171,8 @@ void TSimpleQuery::fillVariableLists()
 
 void TSimpleQuery::FormActivate()
 {
-    m_saveBtn->setVisible(m_loadBtn->isVisible());
+    // The button's own flag: the dialog itself is not on screen yet when this runs.
+    m_saveBtn->setVisible(!m_loadBtn->isHidden());
     if (m_fresh) {
         fillVariableLists();
         if (m_project)

@@ -56,6 +56,7 @@ TEST(TSimpleQuery, FourRowsBuildTheExpressionAndRowsOpenOneByOne)
     TSimpleQuery dlg;
     dlg.beginFor(o->p);
     EXPECT_EQ(dlg.windowTitle(), "Filtering cases");
+    EXPECT_TRUE(dlg.findChild<QPushButton*>("SaveQueryBtn")->isVisibleTo(&dlg)); // shown before the dialog is
     EXPECT_FALSE(dlg.varList(1)->isEnabled()); // row 2 waits for a complete row 1
 
     choose(dlg.varList(0), "NAME");
