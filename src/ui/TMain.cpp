@@ -6,7 +6,10 @@
 #include "analysis/windows/TSimpleQuery.h"
 #include "analysis/windows/TableSaveDialog.h"
 #include "coding/CodingOps.h"
+#include "coding/windows/CodeList.h"
+#include "coding/windows/CodeListHelpers.h"
 #include "coding/windows/DocumentView.h"
+#include "coding/windows/TCheckListEdit.h"
 #include "platform/ini/IniFile.h"
 #include "retrieval/windows/TCodeRetrieveDlg.h"
 #include "retrieval/windows/TSearchDlg.h"
@@ -20,6 +23,7 @@
 #include "widgets/MessageBox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -57,6 +61,8 @@ TMain::TMain(QWidget* parent)
     createMenus();
 
     m_view = new ProjectView(m_session, *m_jobs, this);
+    connect(
+        m_view->codeList(), &CodeList::retrieveRequested, this, [this](const QString& codes) { FastRetrieve(codes); });
     setCentralWidget(m_view);
     m_view->setSizes({ m_settings.leftPanel, 900 });
     if (m_settings.pane1 > 0 && m_settings.pane2 > 0 && m_settings.pane3 > 0)
@@ -466,10 +472,34 @@ void TMain::CodingRetrieval1Click()
         m_codeRetrieval = new tw::retrieval::TCodeRetrieveDlg(host, this);
     }
     m_codeRetrieval->pages()->setCurrentIndex(0);
+    // Asked from a modal window (the coding frequency), the dialog must take input above it;
+    // otherwise it stays modeless beside the main window.
+    QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality modality = modal && modal != m_codeRetrieval ? Qt::ApplicationModal : Qt::NonModal;
+    if (m_codeRetrieval->windowModality() != modality) {
+        m_codeRetrieval->hide();
+        m_codeRetrieval->setWindowModality(modality);
+    }
     m_codeRetrieval->showNormal();
     m_codeRetrieval->raise();
     m_codeRetrieval->activateWindow();
     m_codeRetrieval->FormActivate();
+}
+
+void TMain::FastRetrieve(const QString& codes, const QString& documents)
+{
+    CodingRetrieval1Click();
+    if (!m_codeRetrieval || !m_codeRetrieval->isVisible())
+        return;
+    m_codeRetrieval->isIf()->setChecked(false);
+    m_codeRetrieval->CodeList1()->setText(codes);
+    tw::coding::FixCheckListBox(m_codeRetrieval->CodeList1());
+    if (!documents.isEmpty()) {
+        m_codeRetrieval->MemoList()->setText(documents);
+        tw::coding::FixCheckListBox(m_codeRetrieval->MemoList());
+    }
+    m_codeRetrieval->UpdateButtons();
+    m_codeRetrieval->RunBtnClick();
 }
 
 void TMain::showSegment(int caseNumber, const QString& variable, const QString& marker)
@@ -494,7 +524,7 @@ void TMain::List1Click()
     tw::analysis::setTableOutputFolder(m_settings.outputFolder);
     TCodeListDlg dialog(m_session, m_view->coderName(), this);
     dialog.setPrecision(m_settings.precision);
-    connect(&dialog, &TCodeListDlg::retrieveRequested, this, [this] { CodingRetrieval1Click(); });
+    connect(&dialog, &TCodeListDlg::retrieveRequested, this, &TMain::FastRetrieve);
     dialog.exec();
 }
 

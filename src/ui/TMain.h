@@ -139,6 +139,9 @@ public:
     void showTextHit(const TextHitTarget& hit);
     // "Coding Retrieval...": the modeless coding retrieval dialog, created on first use.
     void CodingRetrieval1Click();
+    // Opens the coding retrieval with these codes ("[a;b]") and, when given, these documents,
+    // without conditions, and runs it (the frequency table, its chart and the codebook ask so).
+    void FastRetrieve(const QString& codes, const QString& documents = QString());
     tw::retrieval::TCodeRetrieveDlg* codeRetrievalDialog() const { return m_codeRetrieval; }
     // Moves to a case, shows the variable and selects a coding in it (a retrieval result).
     void showSegment(int caseNumber, const QString& variable, const QString& marker);

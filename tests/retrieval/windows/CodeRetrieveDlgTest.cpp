@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -162,6 +164,32 @@ TEST_F(CodeRetrieveDlgTest, SearchFillsTheGridShowsTheFirstSegmentAndGroupsByCod
     dlg->DeleteHitClick();
     EXPECT_EQ(dlg->windowTitle(), "Code retrieval - 2 Hits");
     EXPECT_EQ(dlg->grid().rows.size(), 2);
+}
+
+// The frequency table, its chart and the codebook ask for the segments of some codes: the
+// dialog opens with exactly those codes and no condition, and runs the search. Asked from a
+// modal window, it takes input above that window.
+TEST_F(CodeRetrieveDlgTest, FastRetrieveRunsTheSearchForTheCodesAsked)
+{
+    dlg->isIf()->setChecked(true);
+    dlg->CodeList1()->setCheckedNames({ "Conflict" });
+    QDialog frequency(main.get());
+    Qt::WindowModality whileModal = Qt::NonModal;
+    QTimer::singleShot(0, &frequency, [&] {
+        main->FastRetrieve("[Power]", "[TEXT1]");
+        dlg->waitForSearch();
+        whileModal = dlg->windowModality();
+        frequency.reject();
+    });
+    frequency.exec();
+    EXPECT_EQ(whileModal, Qt::ApplicationModal);
+    EXPECT_FALSE(dlg->isIf()->isChecked());
+    EXPECT_EQ(dlg->CodeList1()->checkedNames(), QStringList { "Power" });
+    EXPECT_EQ(dlg->windowTitle(), "Code retrieval - 1 Hit");
+    EXPECT_EQ(column(tw::retrieval::ColText), QStringList { "about power" });
+
+    main->CodingRetrieval1Click(); // from the menu: modeless again
+    EXPECT_EQ(dlg->windowModality(), Qt::NonModal);
 }
 
 TEST_F(CodeRetrieveDlgTest, ConditionColumnNamesTheCodesMet)
