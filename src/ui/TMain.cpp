@@ -387,7 +387,7 @@ void TMain::TextRetrieval1Click()
         host.codebook = &m_codebook;
         host.thesaurus = &m_thesaurus;
         host.jobs = m_jobs;
-        host.coder = m_view->coderName();
+        host.coder = [this] { return m_view->coderName(); };
         host.language = [] {
             const int l = tw::ui::Language::instance()->current();
             return l == 12 ? QStringLiteral("fr") : l == 3082 ? QStringLiteral("es") : QStringLiteral("en");
@@ -457,7 +457,7 @@ void TMain::CodingRetrieval1Click()
         tw::retrieval::CodeRetrievalHost host;
         host.project = &m_project;
         host.codebook = &m_codebook;
-        host.coder = m_view->coderName();
+        host.coder = [this] { return m_view->coderName(); };
         host.programSettingsFile = m_folders.programSettingsFile();
         host.precision = m_settings.precision;
         host.jobs = m_jobs;

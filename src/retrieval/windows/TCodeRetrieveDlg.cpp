@@ -457,7 +457,8 @@ void TCodeRetrieveDlg::SaveQueryClick()
     if (!p || !p->isOpen() || !m_saveQueryBtn->isEnabled())
         return;
     const CodeQuery q = query();
-    TQueryDlg::SaveQuery(this, *p, QLatin1Char('C'), m_host.coder, savedQueryDescription(q), savedQueryContent(q));
+    TQueryDlg::SaveQuery(this, *p, QLatin1Char('C'), (m_host.coder ? m_host.coder() : QString()),
+        savedQueryDescription(q), savedQueryContent(q));
     refreshSavedQueries();
 }
 
@@ -516,7 +517,7 @@ void TCodeRetrieveDlg::RunBtnClick()
     CodeSearchSource source;
     source.table = p->table();
     source.imageVariables = p->imageVariables();
-    source.access = { p->rights(), m_host.coder };
+    source.access = { p->rights(), (m_host.coder ? m_host.coder() : QString()) };
     source.cases = m_host.visibleCases ? m_host.visibleCases() : std::vector<int>();
     source.mmInfo = mmInfoLookup(*p);
 
@@ -850,7 +851,8 @@ void TCodeRetrieveDlg::RemoveCodingClick()
     // coder's coding with its own message.
     const tw::coding::DocumentCell cell
         = tw::coding::documentCellOf(*p, r.caseNumber, p->table()->fieldIndex(r.variable));
-    const auto done = tw::coding::removeStoredCoding(cell, r.marker, { p->rights(), m_host.coder });
+    const auto done
+        = tw::coding::removeStoredCoding(cell, r.marker, { p->rights(), (m_host.coder ? m_host.coder() : QString()) });
     if (!done) {
         MessageBox::warning(this, done.message());
         return;
@@ -878,7 +880,8 @@ bool TCodeRetrieveDlg::codeRow(int row, const QString& code)
     request.code = code;
     request.start = r.start;
     request.end = r.end;
-    const auto done = tw::coding::applyCoding(cell, request, *m_host.codebook, { p->rights(), m_host.coder });
+    const auto done = tw::coding::applyCoding(
+        cell, request, *m_host.codebook, { p->rights(), (m_host.coder ? m_host.coder() : QString()) });
     if (!done) {
         MessageBox::warning(this, done.message());
         return false;

@@ -527,7 +527,7 @@ tw::retrieval::TextSearchOptions TSearchDlg::gatherOptions() const
     if (m_host.project && m_host.project->right(14))
         o.addVariables = m_varList->checkedNames();
     o.language = tw::retrieval::queryLanguageFromCode(m_host.language ? m_host.language() : QString());
-    o.access = { m_host.project ? m_host.project->rights() : QString(), m_host.coder };
+    o.access = { m_host.project ? m_host.project->rights() : QString(), (m_host.coder ? m_host.coder() : QString()) };
     return o;
 }
 
@@ -882,8 +882,8 @@ void TSearchDlg::SaveQueryClick()
     tw::retrieval::TextSearchOptions o = gatherOptions();
     o.selectedCodes = m_codeSelected->isChecked();
     o.addVariables = m_varList->checkedNames();
-    TQueryDlg::SaveQuery(this, *p, QLatin1Char('T'), m_host.coder, tw::retrieval::savedTextQueryDescription(o),
-        tw::retrieval::savedTextQueryContent(o));
+    TQueryDlg::SaveQuery(this, *p, QLatin1Char('T'), (m_host.coder ? m_host.coder() : QString()),
+        tw::retrieval::savedTextQueryDescription(o), tw::retrieval::savedTextQueryContent(o));
     refreshSavedQueries();
 }
 

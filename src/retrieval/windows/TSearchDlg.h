@@ -55,7 +55,7 @@ struct SearchDlgHost {
     tw::coding::Codebook* codebook = nullptr;
     tw::retrieval::Thesaurus* thesaurus = nullptr;
     tw::ui::JobRunner* jobs = nullptr; // runs the search; null: a thread of the dialog's own
-    QString coder;
+    std::function<QString()> coder; // the current coder name (it may change while the window lives)
     std::function<QString()> language; // "en", "fr", "es": the interface language now
     QString settingsFile; // the program settings file (position of the dialog)
     std::function<std::vector<int>()> cases; // the current cases in case-list order

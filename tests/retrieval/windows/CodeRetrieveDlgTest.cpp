@@ -5,6 +5,7 @@
 #include "analysis/windows/GridPrint.h"
 #include "analysis/windows/TQueryDlg.h"
 #include "analysis/windows/TableSaveDialog.h"
+#include "coding/windows/CodeList.h"
 #include "coding/windows/DocumentView.h"
 #include "coding/windows/TCheckListEdit.h"
 #include "platform/dbf/DbfTable.h"
@@ -360,6 +361,8 @@ TEST_F(CodeRetrieveDlgTest, SavedQueryComesBackIntoTheControls)
     dlg->DistanceV()->setValue(5);
     dlg->UpdateButtons();
     ASSERT_TRUE(dlg->SaveQueryBtn()->isEnabled());
+    // The coder named after the dialog was made is the author.
+    emit main->view()->codeList()->coderNameChanged("Zoe");
 
     QString proposed;
     answerNextModal<TQueryDlg>([&](TQueryDlg& d) {
@@ -375,7 +378,7 @@ TEST_F(CodeRetrieveDlgTest, SavedQueryComesBackIntoTheControls)
     const QList<tw::analysis::SavedQuery> queries = stored->list.ofKind('C');
     ASSERT_EQ(queries.size(), 1);
     EXPECT_EQ(queries[0].description, "Search for codes [Conflict]");
-    EXPECT_EQ(queries[0].author, main->view()->coderName());
+    EXPECT_EQ(queries[0].author, "Zoe");
 
     // Changed controls, then the saved query loaded back.
     dlg->CodeList1()->clearAll();
