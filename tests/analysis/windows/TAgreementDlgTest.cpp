@@ -6,6 +6,7 @@
 #include "coding/Codebook.h"
 #include "coding/windows/DocumentView.h"
 #include "coding/windows/TCheckListEdit.h"
+#include "platform/dbf/DbfTable.h"
 #include "store/Project.h"
 #include "store/ProjectSession.h"
 #include "ui/TMain.h"
@@ -21,6 +22,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
@@ -240,4 +242,44 @@ TEST_F(AgreementWindow, TableIsSavedAndPrintedThroughTheGridServices)
     const QString html = tw::analysis::lastPrintedHtml();
     EXPECT_TRUE(html.contains("0.526"));
     EXPECT_TRUE(html.contains(">Total<"));
+}
+
+// The bundled sample: its two coders compared over every case, a row per code and the total.
+TEST(AgreementWindowOnTheSample, ComparesItsTwoCoders)
+{
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+    tw::ui::MessageBox::setTestMode(true);
+    const QDir src(QStringLiteral(TW_SOURCE_DIR "/resources/sample"));
+    for (const QString& name : src.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(src.filePath(name), dir.filePath(name)));
+    tw::store::ProjectSession session;
+    tw::store::OpenEnvironment env;
+    env.tempFolder = dir.path();
+    env.readOnly = true;
+    ASSERT_TRUE(session.open(dir.filePath("Sample.wpj"), env).ok);
+    session.project().finishOpen();
+    const int cases = session.project().table()->recordCount();
+
+    TAgreementDlg dlg(session);
+    dlg.setCaseSource([cases] {
+        std::vector<int> all;
+        for (int n = 1; n <= cases; ++n)
+            all.push_back(n);
+        return all;
+    });
+    dlg.FormActivate();
+    tw::ui::JobRunner::of(session).wait();
+    EXPECT_EQ(dlg.FirstCoder()->currentText(), "Ann");
+    EXPECT_EQ(dlg.SecondCoder()->currentText(), "Ben");
+    dlg.SearchBtnClick();
+    tw::ui::JobRunner::of(session).wait();
+    QAbstractItemModel* grid = dlg.ResultGrid()->model();
+    ASSERT_GT(grid->rowCount(), 2) << dlg.StatusLabel()->text().toStdString();
+    EXPECT_EQ(grid->index(grid->rowCount() - 1, 0).data().toString(), "Total");
+    if (qEnvironmentVariableIsSet("TW_SCREENSHOT")) {
+        dlg.resize(1100, 640);
+        dlg.show();
+        dlg.grab().save(qEnvironmentVariable("TW_SCREENSHOT"));
+    }
 }
