@@ -42,6 +42,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
@@ -396,6 +397,7 @@ void TMain::TextRetrieval1Click()
         host.cases = [this] { return m_view->casePane()->listedCases(); };
         host.shownDocument = [this] { return m_view->TextList()->currentText(); };
         host.showHit = [this](const TextHitTarget& t) { showTextHit(t); };
+        host.shortcutCoding = [this](QChar key) { shortcutCoding(key); };
         m_searchDlg->setHost(host);
     }
     m_searchDlg->initialize();
@@ -403,6 +405,25 @@ void TMain::TextRetrieval1Click()
     m_searchDlg->showNormal();
     m_searchDlg->raise();
     m_searchDlg->activateWindow();
+}
+
+void TMain::shortcutCoding(QChar key)
+{
+    if (!m_project.isOpen())
+        return;
+    const QString code = m_codebook.ShortCutToCodeName(key.toUpper());
+    tw::coding::DocumentView* doc = documentView();
+    if (code.isEmpty() || documentArea()->currentWidget() != doc)
+        return;
+    // Nothing selected: the whole document is coded.
+    if (doc->editor()->textCursor().selectedText().isEmpty()) {
+        QTextCursor all = doc->editor()->textCursor();
+        all.select(QTextCursor::Document);
+        doc->editor()->setTextCursor(all);
+    }
+    const QString refused = doc->AddCodeInmemo(code, false);
+    if (!refused.isEmpty())
+        MessageBox::warning(this, refused);
 }
 
 void TMain::showTextHit(const TextHitTarget& hit)

@@ -142,6 +142,9 @@ public:
     // Opens the coding retrieval with these codes ("[a;b]") and, when given, these documents,
     // without conditions, and runs it (the frequency table, its chart and the codebook ask so).
     void FastRetrieve(const QString& codes, const QString& documents = QString());
+    // Codes the document view's selection (the whole document when nothing is selected) with
+    // the code whose shortcut is this letter or digit (Ctrl+Shift+key in the text retrieval hits).
+    void shortcutCoding(QChar key);
     tw::retrieval::TCodeRetrieveDlg* codeRetrievalDialog() const { return m_codeRetrieval; }
     // Moves to a case, shows the variable and selects a coding in it (a retrieval result).
     void showSegment(int caseNumber, const QString& variable, const QString& marker);

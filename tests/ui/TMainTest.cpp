@@ -1,7 +1,10 @@
 #include "StoreFixtures.h"
 #include "TestSupport.h"
 
+#include "coding/windows/CodeList.h"
+#include "coding/windows/DocumentView.h"
 #include "store/windows/CasePane.h"
+#include "ui/ProjectView.h"
 #include "ui/TMain.h"
 #include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
@@ -290,4 +293,31 @@ TEST_F(TMainTest, ClosingTheWindowWhileAJobRunsAsksToCancelItFirst)
     EXPECT_TRUE(w.close());
     EXPECT_FALSE(walking);
     EXPECT_FALSE(w.jobs().busy());
+}
+
+// Ctrl+Shift+key in the text retrieval hits codes with the code whose shortcut is that key:
+// the selection, or the whole document when nothing is selected. An unknown key codes nothing.
+TEST_F(TMainTest, ShortcutCodingCodesTheSelectionOrTheWholeDocument)
+{
+    twtest::ProjectSpec s = spec();
+    s.wpj += "[CODES]\r\nTopics\r\n\\Joy\t\t\t\t255\tF\tJ\r\n";
+    auto fx = twtest::makeProject(s);
+    ASSERT_TRUE(fx);
+    TMain w;
+    w.show();
+    w.OpenTheFile(fx->wpj);
+    w.jobs().wait();
+    ASSERT_TRUE(w.project().isOpen()) << tw::ui::MessageBox::shown().join("|").toStdString();
+    emit w.view()->codeList()->coderNameChanged("Ann");
+    const QByteArray before = w.documentView()->rtf();
+
+    w.shortcutCoding(QChar('q')); // no code has this shortcut
+    EXPECT_EQ(w.documentView()->rtf(), before);
+
+    w.shortcutCoding(QChar('j'));
+    const QByteArray after = w.documentView()->rtf();
+    EXPECT_TRUE(after.contains("bkmkstart Joy:")) << after.toStdString();
+    // The whole document: the coding starts before the first word and ends after the last.
+    EXPECT_LT(after.indexOf("bkmkstart Joy:"), after.indexOf("Hello"));
+    EXPECT_GT(after.indexOf("bkmkend Joy:"), after.indexOf("Second"));
 }
