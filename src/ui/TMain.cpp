@@ -18,6 +18,7 @@
 #include "store/exchange/QdpxImport.h"
 #include "store/windows/CasePane.h"
 #include "store/windows/TIntroScreen.h"
+#include "widgets/DialogSettings.h"
 #include "widgets/JobRunner.h"
 #include "widgets/Language.h"
 #include "widgets/MessageBox.h"
@@ -148,13 +149,15 @@ void TMain::readProgramSettings()
     tw::ini::IniFile ini(m_folders.programSettingsFile());
     m_settings.read(ini, m_folders.projects);
     m_recent.read(ini);
+    restoreWindowGeometry(ini);
 }
 
-void TMain::writeProgramSettings()
+void TMain::keepLayout()
 {
-    tw::ini::IniFile ini(m_folders.programSettingsFile());
-    QDir().mkpath(m_folders.user);
-    // Sizes are kept only when the panels were laid out (they are hidden without a project).
+    // Sizes are taken only while a project is shown: without one the panels are hidden or
+    // squashed, and their sizes say nothing about the user's layout.
+    if (!m_project.isOpen() || !m_view->LeftPanel()->isVisible())
+        return;
     if (m_view->sizes().value(0) > 0)
         m_settings.leftPanel = m_view->sizes().value(0);
     if (auto* codeSplitter = m_view->documentView()->findChild<QSplitter*>(QStringLiteral("Splitter2")))
@@ -166,7 +169,45 @@ void TMain::writeProgramSettings()
         m_settings.pane2 = sizes.value(1);
         m_settings.pane3 = sizes.value(2);
     }
-    m_settings.writeLayout(ini);
+    m_layoutKept = true;
+}
+
+void TMain::keepWindowGeometry()
+{
+    if (!isVisible())
+        return;
+    m_windowMaximized = isMaximized();
+    m_windowGeometry = m_windowMaximized ? normalGeometry() : geometry();
+}
+
+void TMain::restoreWindowGeometry(const tw::ini::IniFile& ini)
+{
+    const QString section = QStringLiteral("Main window");
+    const QRect stored(ini.readInteger(section, u"Left", 0), ini.readInteger(section, u"Top", 0),
+        ini.readInteger(section, u"Width", 0), ini.readInteger(section, u"Height", 0));
+    if (stored.width() < 200 || stored.height() < 150)
+        return;
+    setGeometry(stored);
+    tw::ui::FitFormToMonitors(this);
+    if (ini.readBool(section, u"Maximized", false))
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TMain::writeProgramSettings()
+{
+    tw::ini::IniFile ini(m_folders.programSettingsFile());
+    QDir().mkpath(m_folders.user);
+    keepLayout();
+    keepWindowGeometry();
+    m_settings.writeLayout(ini, m_layoutKept);
+    if (m_windowGeometry.isValid()) {
+        const QString section = QStringLiteral("Main window");
+        ini.writeInteger(section, u"Left", m_windowGeometry.left());
+        ini.writeInteger(section, u"Top", m_windowGeometry.top());
+        ini.writeInteger(section, u"Width", m_windowGeometry.width());
+        ini.writeInteger(section, u"Height", m_windowGeometry.height());
+        ini.writeBool(section, u"Maximized", m_windowMaximized);
+    }
     m_recent.write(ini);
     if (const tw::Status saved = ini.save(); !saved)
         MessageBox::warning(this, saved.message());
@@ -553,6 +594,7 @@ void TMain::CloseThefile()
 {
     // A running job is stopped first (the session waits for it).
     m_jobs->cancelAndWait();
+    keepLayout();
     m_view->storeViewState();
     if (const tw::Status saved = m_session.close(); !saved)
         MessageBox::warning(this, saved.message());
@@ -567,6 +609,7 @@ void TMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    keepWindowGeometry();
     CloseThefile();
     writeProgramSettings();
     event->accept();

@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 
 #include <memory>
 
@@ -55,6 +56,10 @@ struct TextHitTarget;
 // contribute their commands), the status bar, start-up and shut-down, the program settings and
 // the opening and closing of projects. It owns the project session and its job runner; the
 // panes and the document panel are the ProjectView (ui/ProjectView.h).
+namespace tw::ini {
+class IniFile;
+}
+
 class TMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -163,6 +168,10 @@ private:
     void rebuildRecentMenu();
     void readProgramSettings();
     void writeProgramSettings();
+    // Takes the pane sizes from the view while a project is shown.
+    void keepLayout();
+    void keepWindowGeometry();
+    void restoreWindowGeometry(const tw::ini::IniFile& ini);
     // The rest of an open, once the case list is built.
     void openBuilt(const tw::store::CaseListResult& built);
     // While a job runs, the commands that change or close the project are disabled.
@@ -174,6 +183,9 @@ private:
 
     tw::store::AppFolders m_folders;
     tw::store::ProgramSettings m_settings;
+    bool m_layoutKept = false; // pane sizes were taken from a shown project this session
+    QRect m_windowGeometry; // the normal geometry when the window was last visible
+    bool m_windowMaximized = false;
     tw::store::RecentList m_recent;
     tw::store::ProjectSession m_session;
     tw::analysis::TSimpleQuery* m_filterDlg = nullptr;

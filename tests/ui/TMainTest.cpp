@@ -3,6 +3,8 @@
 
 #include "coding/windows/CodeList.h"
 #include "coding/windows/DocumentView.h"
+#include "platform/ini/IniFile.h"
+#include "store/AppFolders.h"
 #include "store/windows/CasePane.h"
 #include "ui/ProjectView.h"
 #include "ui/TMain.h"
@@ -10,6 +12,8 @@
 #include "widgets/MessageBox.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -320,4 +324,42 @@ TEST_F(TMainTest, ShortcutCodingCodesTheSelectionOrTheWholeDocument)
     // The whole document: the coding starts before the first word and ends after the last.
     EXPECT_LT(after.indexOf("bkmkstart Joy:"), after.indexOf("Hello"));
     EXPECT_GT(after.indexOf("bkmkend Joy:"), after.indexOf("Second"));
+}
+
+// A session that shows no project keeps the remembered layout; a session with a project writes
+// the sizes it showed; the main window's geometry and maximised state come back.
+TEST_F(TMainTest, LayoutMemorySurvivesASessionWithoutAProject)
+{
+    const QString file = tw::store::AppFolders::standard().programSettingsFile();
+    QDir().mkpath(QFileInfo(file).path());
+    ASSERT_TRUE(twtest::writeFile(file,
+        "[OPTIONS]\r\nLeft panel=260\r\nPane 1=300\r\nPane 2=200\r\nPane 3=150\r\n"
+        "[Main window]\r\nLeft=40\r\nTop=50\r\nWidth=900\r\nHeight=640\r\nMaximized=0\r\n"));
+    {
+        TMain w; // started without a project, then closed
+        w.show();
+        EXPECT_EQ(w.size(), QSize(900, 640));
+        w.close();
+    }
+    {
+        tw::ini::IniFile ini(file);
+        EXPECT_EQ(ini.readInteger(QStringLiteral("OPTIONS"), u"Left panel", 0), 260);
+        EXPECT_EQ(ini.readInteger(QStringLiteral("OPTIONS"), u"Pane 1", 0), 300);
+        EXPECT_EQ(ini.readInteger(QStringLiteral("OPTIONS"), u"Pane 3", 0), 150);
+        EXPECT_EQ(ini.readInteger(QStringLiteral("Main window"), u"Width", 0), 900);
+    }
+    {
+        TMain w; // started again: the panes as before
+        w.show();
+        auto fx = twtest::makeProject(spec());
+        ASSERT_TRUE(fx);
+        w.OpenTheFile(fx->wpj);
+        w.jobs().wait();
+        ASSERT_TRUE(w.project().isOpen());
+        EXPECT_EQ(w.view()->sizes().value(0), 260);
+        w.view()->setSizes({ 300, 600 });
+        w.close();
+    }
+    tw::ini::IniFile ini(file);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("OPTIONS"), u"Left panel", 0), 300);
 }
