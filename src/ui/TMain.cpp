@@ -10,6 +10,7 @@
 #include "coding/windows/CodeListHelpers.h"
 #include "coding/windows/DocumentView.h"
 #include "coding/windows/TCheckListEdit.h"
+#include "platform/dbf/DbfTable.h"
 #include "platform/ini/IniFile.h"
 #include "retrieval/windows/TCodeRetrieveDlg.h"
 #include "retrieval/windows/TSearchDlg.h"
@@ -274,14 +275,30 @@ void TMain::rebuildRecentMenu()
     m_reopenMenu->setEnabled(!m_recent.items().isEmpty() && !m_jobs->busy());
 }
 
+QStringList TMain::openDialogFilters() const
+{
+    // Every kind the program opens first, so that no project is hidden at the first look.
+    return { tr("All projects (*.wpj *.ppj *.dbf *.wpz *.qdpx *.WPJ *.PPJ *.DBF *.WPZ *.QDPX)"),
+        tr("Tallyweave Reader (*.wpz *.WPZ)"), tr("Tallyweave project file (*.wpj *.ppj *.WPJ *.PPJ)"),
+        tr("Statloom data file (*.dbf *.DBF)"), tr("REFI-QDA project (*.qdpx *.QDPX)") };
+}
+
+QString TMain::openDialogFolder() const
+{
+    // The folder of the last project opened, else the projects folder of the settings.
+    for (const QString& recent : m_recent.items()) {
+        const QFileInfo info(recent);
+        if (info.dir().exists())
+            return info.absolutePath();
+        break;
+    }
+    return m_settings.projectFolder.isEmpty() ? m_folders.projects : m_settings.projectFolder;
+}
+
 void TMain::Open1Click()
 {
-    QString folder = m_settings.projectFolder;
-    if (folder.isEmpty())
-        folder = m_folders.projects;
-    const QString filter = tr("Tallyweave Reader (*.wpz *.WPZ)") + QStringLiteral(";;")
-        + tr("Tallyweave project file (*.wpj *.ppj *.WPJ *.PPJ)") + QStringLiteral(";;")
-        + tr("Statloom data file (*.dbf *.DBF)") + QStringLiteral(";;") + tr("REFI-QDA project (*.qdpx *.QDPX)");
+    const QString folder = openDialogFolder();
+    const QString filter = openDialogFilters().join(QStringLiteral(";;"));
     const QString path = QFileDialog::getOpenFileName(this, tr("Open"), folder, filter);
     if (path.isEmpty())
         return;
@@ -380,7 +397,10 @@ void TMain::OpenTheFile(const QString& path)
     const tw::store::OpenResult r = m_session.open(path, env);
     if (!r.ok) {
         ResetView();
-        MessageBox::warning(this, r.message);
+        // The in-use message says which project is held.
+        MessageBox::warning(this,
+            r.engineError == tw::dbf::kErrorInUse ? r.message + QStringLiteral("\n\n") + QDir::toNativeSeparators(path)
+                                                  : r.message);
         return;
     }
     m_recent.add(m_project.openedPath());

@@ -68,6 +68,9 @@ public:
 
     // Opens a project (.wpj, .ppj, .dbf, .wpz); failures are shown in a message box.
     void OpenTheFile(const QString& path);
+    // The Open dialog's filters (the first, every project kind, is selected) and its folder.
+    QStringList openDialogFilters() const;
+    QString openDialogFolder() const;
     void CloseThefile();
 
     tw::store::ProjectSession& session() { return m_session; }

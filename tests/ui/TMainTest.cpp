@@ -114,8 +114,16 @@ TEST_F(TMainTest, ASecondProgramIsToldTheProjectIsInUse)
     second.jobs().wait(); // the case list is built as a job
     EXPECT_FALSE(second.project().isOpen());
     ASSERT_FALSE(tw::ui::MessageBox::shown().isEmpty());
-    EXPECT_EQ(tw::ui::MessageBox::shown().last(),
-        QStringLiteral("The project is currently being used by another user or application!"));
+    // The message names the project that is held.
+    const QString said = tw::ui::MessageBox::shown().last();
+    EXPECT_TRUE(said.startsWith("The project is currently being used by another user or application!"))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(fx->wpj))) << said.toStdString();
+
+    // The Open dialog offers every project kind first and starts in the last project's folder.
+    EXPECT_TRUE(first.openDialogFilters().first().startsWith("All projects (*.wpj *.ppj *.dbf *.wpz *.qdpx"));
+    EXPECT_EQ(first.openDialogFilters().size(), 5);
+    EXPECT_EQ(first.openDialogFolder(), QFileInfo(fx->wpj).absolutePath());
 }
 
 TEST_F(TMainTest, ClosingTheLastPanesReopensTheVariables)
