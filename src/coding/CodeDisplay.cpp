@@ -87,25 +87,36 @@ AttrColor modeColours(int mode, const HighlightColours& highlight)
     }
 }
 
-// Mode 5 over the distinct colours of a run (sorted as decimal texts) and the colours of the
-// last coloured marker.
-AttrColor codeColours(const QStringList& distinct, const AttrColor& last)
+// The distinct colours of a run in mode 5. Only whether there are one, two or more matters,
+// so at most three are kept.
+struct Distinct {
+    int colours[3] = { 0, 0, 0 };
+    int count = 0;
+    void add(int colour)
+    {
+        for (int i = 0; i < count; ++i)
+            if (colours[i] == colour)
+                return;
+        if (count < 3)
+            colours[count++] = colour;
+    }
+    bool full() const { return count == 3; }
+};
+
+// Mode 5 over the distinct colours of a run and the colours of the last coloured marker: two
+// colours are taken in the order of their decimal texts ("16711680" before "255").
+AttrColor codeColours(const Distinct& distinct, const AttrColor& last)
 {
-    if (distinct.size() == 2) {
-        const ColourPair p = AdjustContrast(distinct.at(0).toInt(), distinct.at(1).toInt());
+    if (distinct.count == 2) {
+        int a = distinct.colours[0], b = distinct.colours[1];
+        if (QString::number(b) < QString::number(a))
+            std::swap(a, b);
+        const ColourPair p = AdjustContrast(a, b);
         return { true, p.first, p.second };
     }
-    if (distinct.size() > 2)
+    if (distinct.count > 2)
         return { true, kColourSilver, kColourBlack };
     return last;
-}
-
-void addDistinct(QStringList& distinct, int colour)
-{
-    const QString text = QString::number(colour);
-    const auto at = std::lower_bound(distinct.begin(), distinct.end(), text);
-    if (at == distinct.end() || *at != text)
-        distinct.insert(at, text);
 }
 
 // The colour of one marker in mode 5: the colour table's entry for its code.
@@ -202,7 +213,7 @@ AttrColor TheMemoGetAttrColor(const QStringList& enclosing, int mode, const QSet
     if (mode <= CodeViewNormal || mode >= kCodeViewModes)
         return {};
     AttrColor colour;
-    QStringList distinct;
+    Distinct distinct;
     for (const QString& marker : enclosing) {
         if (!visible.contains(marker))
             continue;
@@ -212,7 +223,7 @@ AttrColor TheMemoGetAttrColor(const QStringList& enclosing, int mode, const QSet
         if (mode != CodeViewCodeColors)
             return modeColours(mode, highlight);
         if (markerColour(codebook, code, &colour))
-            addDistinct(distinct, colour.background);
+            distinct.add(colour.background);
     }
     return codeColours(distinct, colour);
 }
@@ -250,7 +261,7 @@ QList<ColourRun> codeViewRuns(const tw::rtf::Document& document, int mode, const
     QList<int> rankOf(document.bookmarks.size(), -1);
     auto colourNow = [&]() -> AttrColor {
         AttrColor last;
-        QStringList distinct;
+        Distinct distinct;
         for (auto it = active.rbegin(); it != active.rend(); ++it) {
             const Contribution& c = contribution.at(it->second);
             if (!c.counts)
@@ -259,7 +270,9 @@ QList<ColourRun> codeViewRuns(const tw::rtf::Document& document, int mode, const
                 return fixed;
             if (c.colour.set) {
                 last = c.colour;
-                addDistinct(distinct, c.colour.background);
+                distinct.add(c.colour.background);
+                if (distinct.full())
+                    break; // three colours or more: silver whatever follows
             }
         }
         return codeColours(distinct, last);

@@ -1,5 +1,6 @@
 #include "coding/Margin.h"
 
+#include "coding/CodeDisplay.h"
 #include "coding/Codebook.h"
 #include "coding/MarkerName.h"
 #include "platform/rtf/RtfDisplay.h"
@@ -160,11 +161,6 @@ int middleRoundedEven(int top, int bottom)
     return int((half % 2 == 0) ? half : half + 1);
 }
 
-QColor fromWindowsColour(int c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 } // namespace
 
 MarginHit HitTestMargin(const QList<LocationSet>& entries, const LabelMetrics& metrics, int x, int y)
@@ -267,7 +263,7 @@ void MarginState::paint(QPainter& painter, const Codebook& codebook, const QFont
         if (codebook.isHidden(e.code))
             continue;
         const bool selected = !m_selected.isEmpty() && e.marker == m_selected;
-        QPen pen(fromWindowsColour(e.colour));
+        QPen pen(windowsColour(e.colour));
         pen.setWidth(selected ? 3 : 2);
         painter.setPen(pen);
         const QPoint pts[4] = { { e.x, e.top }, { e.x + kMarginBracketWidth, e.top },
@@ -284,7 +280,7 @@ void MarginState::paint(QPainter& painter, const Codebook& codebook, const QFont
             continue;
         const bool selected = !m_selected.isEmpty() && e.marker == m_selected;
         painter.setFont(selected ? bold : normal);
-        painter.setPen(fromWindowsColour(e.colour));
+        painter.setPen(windowsColour(e.colour));
         painter.setBrush(Qt::NoBrush);
         painter.drawText(e.x + kMarginLabelOffset, e.labelTop + fm.ascent(), e.code);
         if (e.hasComment) {
