@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tw::coding {
 
@@ -258,9 +259,13 @@ void MarginState::paint(QPainter& painter, const Codebook& codebook, const QFont
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // What lies wholly above or below the picture is not drawn (it would not show anyway).
+    const int height = painter.device() ? painter.device()->height() : std::numeric_limits<int>::max();
+    const int reach = std::max(m_labelHeight, 16);
+    auto offPicture = [height, reach](int top, int bottom) { return bottom < -reach || top > height + reach; };
     // Brackets first, labels on top of them.
     for (const LocationSet& e : m_entries) {
-        if (codebook.isHidden(e.code))
+        if (codebook.isHidden(e.code) || offPicture(e.top, e.bottom))
             continue;
         const bool selected = !m_selected.isEmpty() && e.marker == m_selected;
         QPen pen(windowsColour(e.colour));
@@ -276,7 +281,7 @@ void MarginState::paint(QPainter& painter, const Codebook& codebook, const QFont
     bold.setBold(true);
     const QFontMetrics fm(normal);
     for (const LocationSet& e : m_entries) {
-        if (codebook.isHidden(e.code))
+        if (codebook.isHidden(e.code) || offPicture(e.labelTop, e.labelTop + reach))
             continue;
         const bool selected = !m_selected.isEmpty() && e.marker == m_selected;
         painter.setFont(selected ? bold : normal);
