@@ -50,6 +50,9 @@ EditCommandStates editCommandStates(const EditContext& c)
 
 namespace {
 
+// The untranslated caption an item keeps for a change of language.
+const char* const kSourceText = "twSourceText";
+
 const char* const kModeCaptions[] = {
     QT_TRANSLATE_NOOP("DocumentCommands", "Normal"),
     QT_TRANSLATE_NOOP("DocumentCommands", "Highlight"),
@@ -114,6 +117,7 @@ DocumentCommands::DocumentCommands(
     connect(m_doc, &tw::coding::DocumentView::removePicturesRequested, this, &DocumentCommands::RemoveAllPictures);
     connect(&m_session, &tw::store::ProjectSession::opened, this, &DocumentCommands::projectOpened);
     connect(&m_view, &ProjectView::documentLoaded, this, &DocumentCommands::ResetView);
+    m_window->installEventFilter(this);
     updateEditStates();
 }
 
@@ -125,10 +129,11 @@ DocumentCommands::~DocumentCommands()
 // --- building the menus -------------------------------------------------------------------
 
 QAction* DocumentCommands::addItem(
-    QList<QAction*>& list, const QString& caption, const QString& name, void (DocumentCommands::*handler)())
+    QList<QAction*>& list, const char* caption, const QString& name, void (DocumentCommands::*handler)())
 {
-    auto* a = new QAction(caption, this);
+    auto* a = new QAction(tr(caption), this);
     a->setObjectName(name);
+    a->setProperty(kSourceText, QByteArray(caption));
     if (handler)
         connect(a, &QAction::triggered, this, handler);
     list.append(a);
@@ -137,12 +142,37 @@ QAction* DocumentCommands::addItem(
 }
 
 QAction* DocumentCommands::addItem(
-    QMenu* menu, const QString& caption, const QString& name, void (DocumentCommands::*handler)())
+    QMenu* menu, const char* caption, const QString& name, void (DocumentCommands::*handler)())
 {
     QList<QAction*> one;
     QAction* a = addItem(one, caption, name, handler);
     menu->addAction(a);
     return a;
+}
+
+QMenu* DocumentCommands::newMenu(const char* title)
+{
+    auto* menu = new QMenu(tr(title));
+    menu->menuAction()->setProperty(kSourceText, QByteArray(title));
+    m_menus.append(menu);
+    return menu;
+}
+
+void DocumentCommands::retranslate()
+{
+    QList<QAction*> items = m_owned;
+    for (QMenu* menu : std::as_const(m_menus))
+        items.append(menu->menuAction());
+    for (QAction* a : std::as_const(items))
+        if (const QByteArray source = a->property(kSourceText).toByteArray(); !source.isEmpty())
+            a->setText(tr(source.constData()));
+}
+
+bool DocumentCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
 }
 
 QAction* DocumentCommands::separator()
@@ -168,12 +198,11 @@ void DocumentCommands::setShortcut(const QString& name, const QString& keys)
 
 QMenu* DocumentCommands::createCodedTextMenu(const QString& prefix, bool withSettings)
 {
-    auto* menu = new QMenu(tr("Coded text"));
-    m_menus.append(menu);
+    auto* menu = newMenu(QT_TR_NOOP("Coded text"));
     auto* group = new QActionGroup(menu);
     group->setExclusive(true);
     for (int mode = 0; mode < 6; ++mode) {
-        QAction* a = addItem(menu, tr(kModeCaptions[mode]), prefix + QString::number(mode), nullptr);
+        QAction* a = addItem(menu, kModeCaptions[mode], prefix + QString::number(mode), nullptr);
         a->setCheckable(true);
         a->setChecked(mode == 0);
         a->setData(mode); // the item's tag
@@ -182,7 +211,7 @@ QMenu* DocumentCommands::createCodedTextMenu(const QString& prefix, bool withSet
     }
     if (withSettings) {
         menu->addSeparator();
-        addItem(menu, tr("Settings..."), QStringLiteral("Settings2"), &DocumentCommands::Settings2Click);
+        addItem(menu, QT_TR_NOOP("Settings..."), QStringLiteral("Settings2"), &DocumentCommands::Settings2Click);
     }
     return menu;
 }
@@ -190,40 +219,39 @@ QMenu* DocumentCommands::createCodedTextMenu(const QString& prefix, bool withSet
 void DocumentCommands::createDocumentMenu()
 {
     QList<QAction*>& l = m_menuActions;
-    addItem(l, tr("Undo"), QStringLiteral("Undo1"), &DocumentCommands::Undo1Click);
-    addItem(l, tr("Redo"), QStringLiteral("Redo1"), &DocumentCommands::Redo1Click);
+    addItem(l, QT_TR_NOOP("Undo"), QStringLiteral("Undo1"), &DocumentCommands::Undo1Click);
+    addItem(l, QT_TR_NOOP("Redo"), QStringLiteral("Redo1"), &DocumentCommands::Redo1Click);
     l.append(separator());
-    addItem(l, tr("Cut"), QStringLiteral("Cut1"), &DocumentCommands::Cut1Click);
-    addItem(l, tr("Copy"), QStringLiteral("Copy1"), &DocumentCommands::Copy1Click);
-    addItem(l, tr("Paste"), QStringLiteral("Paste1"), &DocumentCommands::Paste1Click);
-    addItem(l, tr("Save Quote"), QStringLiteral("SaveQuote1"));
-    addItem(l, tr("Select All"), QStringLiteral("SelectAll1"), &DocumentCommands::SelectAll1Click)->setVisible(false);
+    addItem(l, QT_TR_NOOP("Cut"), QStringLiteral("Cut1"), &DocumentCommands::Cut1Click);
+    addItem(l, QT_TR_NOOP("Copy"), QStringLiteral("Copy1"), &DocumentCommands::Copy1Click);
+    addItem(l, QT_TR_NOOP("Paste"), QStringLiteral("Paste1"), &DocumentCommands::Paste1Click);
+    addItem(l, QT_TR_NOOP("Save Quote"), QStringLiteral("SaveQuote1"));
+    addItem(l, QT_TR_NOOP("Select All"), QStringLiteral("SelectAll1"), &DocumentCommands::SelectAll1Click)
+        ->setVisible(false);
     l.append(separator());
-    addItem(l, tr("Find..."), QStringLiteral("Find1"), &DocumentCommands::Find1Click);
-    addItem(l, tr("Replace..."), QStringLiteral("Replace1"));
+    addItem(l, QT_TR_NOOP("Find..."), QStringLiteral("Find1"), &DocumentCommands::Find1Click);
+    addItem(l, QT_TR_NOOP("Replace..."), QStringLiteral("Replace1"));
     l.append(separator());
 
-    auto* file = new QMenu(tr("Document File"));
-    m_menus.append(file);
+    auto* file = newMenu(QT_TR_NOOP("Document File"));
     file->menuAction()->setObjectName(QStringLiteral("DocumentFile1"));
-    addItem(file, tr("Import..."), QStringLiteral("Import1"), nullptr);
-    addItem(file, tr("Export..."), QStringLiteral("Export1"), &DocumentCommands::Export1Click);
-    addItem(file, tr("Print..."), QStringLiteral("Print1"), &DocumentCommands::Print1Click);
+    addItem(file, QT_TR_NOOP("Import..."), QStringLiteral("Import1"), nullptr);
+    addItem(file, QT_TR_NOOP("Export..."), QStringLiteral("Export1"), &DocumentCommands::Export1Click);
+    addItem(file, QT_TR_NOOP("Print..."), QStringLiteral("Print1"), &DocumentCommands::Print1Click);
     l.append(file->menuAction());
 
-    auto* format = new QMenu(tr("Format"));
-    m_menus.append(format);
+    auto* format = newMenu(QT_TR_NOOP("Format"));
     format->menuAction()->setObjectName(QStringLiteral("Format1"));
     m_owned.append(format->menuAction());
-    addItem(format, tr("Font..."), QStringLiteral("Font1"), nullptr);
-    addItem(format, tr("Page..."), QStringLiteral("Page1"), nullptr);
-    addItem(format, tr("Paragraph..."), QStringLiteral("Paragraph1"), nullptr);
-    addItem(format, tr("Border..."), QStringLiteral("Border1"), nullptr);
-    addItem(format, tr("Bullets..."), QStringLiteral("Bullets1"), nullptr);
-    addItem(format, tr("Tab stops..."), QStringLiteral("TabStops1"), &DocumentCommands::TabStops1Click);
+    addItem(format, QT_TR_NOOP("Font..."), QStringLiteral("Font1"), nullptr);
+    addItem(format, QT_TR_NOOP("Page..."), QStringLiteral("Page1"), nullptr);
+    addItem(format, QT_TR_NOOP("Paragraph..."), QStringLiteral("Paragraph1"), nullptr);
+    addItem(format, QT_TR_NOOP("Border..."), QStringLiteral("Border1"), nullptr);
+    addItem(format, QT_TR_NOOP("Bullets..."), QStringLiteral("Bullets1"), nullptr);
+    addItem(format, QT_TR_NOOP("Tab stops..."), QStringLiteral("TabStops1"), &DocumentCommands::TabStops1Click);
     l.append(format->menuAction());
-    addItem(l, tr("Spell Check Document..."), QStringLiteral("SpellCheck1"));
-    addItem(l, tr("Spell Check Setting..."), QStringLiteral("SpellSetting1"));
+    addItem(l, QT_TR_NOOP("Spell Check Document..."), QStringLiteral("SpellCheck1"));
+    addItem(l, QT_TR_NOOP("Spell Check Setting..."), QStringLiteral("SpellSetting1"));
     l.append(separator());
 
     m_codedText = createCodedTextMenu(QStringLiteral("CodeView"), true);
@@ -231,13 +259,13 @@ void DocumentCommands::createDocumentMenu()
     m_owned.append(m_codedText->menuAction());
     l.append(m_codedText->menuAction());
 
-    auto* textView = new QMenu(tr("Text View"));
-    m_menus.append(textView);
+    auto* textView = newMenu(QT_TR_NOOP("Text View"));
     textView->menuAction()->setObjectName(QStringLiteral("TextView1"));
     auto* layoutGroup = new QActionGroup(textView);
     QAction* draft
-        = addItem(textView, tr("Draft mode"), QStringLiteral("DraftMode1"), &DocumentCommands::DraftMode1Click);
-    QAction* page = addItem(textView, tr("Page mode"), QStringLiteral("PageMode1"), &DocumentCommands::PageMode1Click);
+        = addItem(textView, QT_TR_NOOP("Draft mode"), QStringLiteral("DraftMode1"), &DocumentCommands::DraftMode1Click);
+    QAction* page
+        = addItem(textView, QT_TR_NOOP("Page mode"), QStringLiteral("PageMode1"), &DocumentCommands::PageMode1Click);
     for (QAction* a : { draft, page }) {
         a->setCheckable(true);
         layoutGroup->addAction(a);
@@ -246,15 +274,17 @@ void DocumentCommands::createDocumentMenu()
     l.append(textView->menuAction());
     l.append(separator());
 
-    addItem(l, tr("View Tool Bar"), QStringLiteral("ViewToolBar1"));
-    QAction* codingBar
-        = addItem(l, tr("View Coding Bar"), QStringLiteral("ViewCodingBar1"), &DocumentCommands::ViewCodingBar1Click);
-    QAction* ruler = addItem(l, tr("View Ruler"), QStringLiteral("ViewRuler1"), &DocumentCommands::ViewRuler1Click);
-    QAction* codePanel
-        = addItem(l, tr("View Code Panel"), QStringLiteral("ViewCodePanel1"), &DocumentCommands::ViewCodePanel1Click);
-    QAction* lineNumbers = addItem(
-        l, tr("View Line Numbers"), QStringLiteral("ViewLineNumbers1"), &DocumentCommands::ViewLineNumbers1Click);
-    QAction* readOnly = addItem(l, tr("Read Only"), QStringLiteral("ReadOnly1"), &DocumentCommands::ReadOnly1Click);
+    addItem(l, QT_TR_NOOP("View Tool Bar"), QStringLiteral("ViewToolBar1"));
+    QAction* codingBar = addItem(
+        l, QT_TR_NOOP("View Coding Bar"), QStringLiteral("ViewCodingBar1"), &DocumentCommands::ViewCodingBar1Click);
+    QAction* ruler
+        = addItem(l, QT_TR_NOOP("View Ruler"), QStringLiteral("ViewRuler1"), &DocumentCommands::ViewRuler1Click);
+    QAction* codePanel = addItem(
+        l, QT_TR_NOOP("View Code Panel"), QStringLiteral("ViewCodePanel1"), &DocumentCommands::ViewCodePanel1Click);
+    QAction* lineNumbers = addItem(l, QT_TR_NOOP("View Line Numbers"), QStringLiteral("ViewLineNumbers1"),
+        &DocumentCommands::ViewLineNumbers1Click);
+    QAction* readOnly
+        = addItem(l, QT_TR_NOOP("Read Only"), QStringLiteral("ReadOnly1"), &DocumentCommands::ReadOnly1Click);
     for (QAction* a : { codingBar, ruler, codePanel, lineNumbers, readOnly })
         a->setCheckable(true);
     codingBar->setChecked(true);
@@ -276,25 +306,25 @@ void DocumentCommands::createMemoPopup()
     m_memoPopup->setObjectName(QStringLiteral("MemoPopup2"));
     m_menus.append(m_memoPopup);
     QMenu* p = m_memoPopup;
-    addItem(p, tr("Code as"), QStringLiteral("PopupCodeAs"), nullptr);
+    addItem(p, QT_TR_NOOP("Code as"), QStringLiteral("PopupCodeAs"), nullptr);
     p->addSeparator()->setObjectName(QStringLiteral("PopupSepCode"));
-    addItem(p, tr("Cut"), QStringLiteral("PopupCut"), &DocumentCommands::Cut1Click);
-    addItem(p, tr("Copy"), QStringLiteral("PopupCopy"), &DocumentCommands::Copy1Click);
-    addItem(p, tr("Paste"), QStringLiteral("PopupPaste"), &DocumentCommands::Paste1Click);
-    addItem(p, tr("Save quote"), QStringLiteral("PopupSaveQuote"), nullptr);
+    addItem(p, QT_TR_NOOP("Cut"), QStringLiteral("PopupCut"), &DocumentCommands::Cut1Click);
+    addItem(p, QT_TR_NOOP("Copy"), QStringLiteral("PopupCopy"), &DocumentCommands::Copy1Click);
+    addItem(p, QT_TR_NOOP("Paste"), QStringLiteral("PopupPaste"), &DocumentCommands::Paste1Click);
+    addItem(p, QT_TR_NOOP("Save quote"), QStringLiteral("PopupSaveQuote"), nullptr);
     p->addSeparator();
-    addItem(p, tr("Find similar"), QStringLiteral("PopupFindSimilar"), nullptr);
+    addItem(p, QT_TR_NOOP("Find similar"), QStringLiteral("PopupFindSimilar"), nullptr);
     p->addSeparator()->setObjectName(QStringLiteral("PopupSepFormat"));
-    addItem(p, tr("Font..."), QStringLiteral("PopupFont"), nullptr);
-    addItem(p, tr("Paragraph..."), QStringLiteral("PopupParagraph"), nullptr);
-    addItem(p, tr("Border..."), QStringLiteral("PopupBorder"), nullptr);
-    addItem(p, tr("Tab stops..."), QStringLiteral("PopupTabStops"), &DocumentCommands::TabStops1Click);
-    addItem(p, tr("Bullets..."), QStringLiteral("PopupBullets"), nullptr);
-    addItem(p, tr("Page..."), QStringLiteral("PopupPage"), nullptr);
+    addItem(p, QT_TR_NOOP("Font..."), QStringLiteral("PopupFont"), nullptr);
+    addItem(p, QT_TR_NOOP("Paragraph..."), QStringLiteral("PopupParagraph"), nullptr);
+    addItem(p, QT_TR_NOOP("Border..."), QStringLiteral("PopupBorder"), nullptr);
+    addItem(p, QT_TR_NOOP("Tab stops..."), QStringLiteral("PopupTabStops"), &DocumentCommands::TabStops1Click);
+    addItem(p, QT_TR_NOOP("Bullets..."), QStringLiteral("PopupBullets"), nullptr);
+    addItem(p, QT_TR_NOOP("Page..."), QStringLiteral("PopupPage"), nullptr);
     p->addSeparator();
-    addItem(p, tr("Import..."), QStringLiteral("PopupImport"), nullptr);
-    addItem(p, tr("Export..."), QStringLiteral("PopupExport"), &DocumentCommands::Export1Click);
-    addItem(p, tr("Print..."), QStringLiteral("PopupPrint"), &DocumentCommands::Print1Click);
+    addItem(p, QT_TR_NOOP("Import..."), QStringLiteral("PopupImport"), nullptr);
+    addItem(p, QT_TR_NOOP("Export..."), QStringLiteral("PopupExport"), &DocumentCommands::Export1Click);
+    addItem(p, QT_TR_NOOP("Print..."), QStringLiteral("PopupPrint"), &DocumentCommands::Print1Click);
     p->addSeparator();
     m_codedTextP = createCodedTextMenu(QStringLiteral("CodeViewP"), false);
     m_codedTextP->menuAction()->setObjectName(QStringLiteral("PopupCodedText"));
@@ -307,11 +337,11 @@ void DocumentCommands::createCodeBarPopup()
     m_codeBarPopup = new QMenu;
     m_codeBarPopup->setObjectName(QStringLiteral("Codebarpopup"));
     m_menus.append(m_codeBarPopup);
-    addItem(m_codeBarPopup, tr("View Tool Bar"), QStringLiteral("BarViewToolBar"), nullptr);
-    QAction* bar = addItem(
-        m_codeBarPopup, tr("View Code Bar"), QStringLiteral("BarViewCodeBar"), &DocumentCommands::ViewCodingBar1Click);
-    QAction* ruler
-        = addItem(m_codeBarPopup, tr("View Ruler"), QStringLiteral("BarViewRuler"), &DocumentCommands::ViewRuler1Click);
+    addItem(m_codeBarPopup, QT_TR_NOOP("View Tool Bar"), QStringLiteral("BarViewToolBar"), nullptr);
+    QAction* bar = addItem(m_codeBarPopup, QT_TR_NOOP("View Code Bar"), QStringLiteral("BarViewCodeBar"),
+        &DocumentCommands::ViewCodingBar1Click);
+    QAction* ruler = addItem(
+        m_codeBarPopup, QT_TR_NOOP("View Ruler"), QStringLiteral("BarViewRuler"), &DocumentCommands::ViewRuler1Click);
     bar->setCheckable(true);
     bar->setChecked(true);
     ruler->setCheckable(true);

@@ -142,10 +142,16 @@ signals:
     // A picture removal job ended (tests wait for it).
     void picturesRemoved();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    QAction* addItem(QMenu* menu, const QString& caption, const QString& name, void (DocumentCommands::*handler)());
-    QAction* addItem(QList<QAction*>& list, const QString& caption, const QString& name,
-        void (DocumentCommands::*handler)() = nullptr);
+    // Items and menus keep their untranslated caption, so a change of language retitles them.
+    QAction* addItem(QMenu* menu, const char* caption, const QString& name, void (DocumentCommands::*handler)());
+    QAction* addItem(
+        QList<QAction*>& list, const char* caption, const QString& name, void (DocumentCommands::*handler)() = nullptr);
+    QMenu* newMenu(const char* title);
+    void retranslate();
     QAction* separator();
     void createDocumentMenu();
     void createMemoPopup();

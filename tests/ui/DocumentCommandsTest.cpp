@@ -11,6 +11,7 @@
 #include "ui/TFindDialog.h"
 #include "ui/TMain.h"
 #include "widgets/JobRunner.h"
+#include "widgets/Language.h"
 #include "widgets/MessageBox.h"
 
 #include <QApplication>
@@ -337,4 +338,16 @@ TEST_F(DocumentCommandsTest, ViewOptionsToggleTheirPartsAndTheCodingBarTwins)
     EXPECT_FALSE(item("ViewCodingBar1")->isChecked());
     item("ViewCodingBar1")->trigger();
     EXPECT_TRUE(w->CodingBar()->isVisible());
+}
+
+TEST_F(DocumentCommandsTest, ASwitchOfLanguageRetitlesTheItems)
+{
+    tw::ui::Language::instance()->switchTo(12); // French
+    QApplication::processEvents();
+    EXPECT_EQ(item("PopupCopy")->text(), "Copier");
+    EXPECT_EQ(c->codedTextMenu()->title(), "Texte codé");
+    EXPECT_EQ(item("CodeView5")->text(), "Couleurs des codes");
+    tw::ui::Language::instance()->switchTo(9);
+    QApplication::processEvents();
+    EXPECT_EQ(item("PopupCopy")->text(), "Copy");
 }
