@@ -192,8 +192,11 @@ QAction* DocumentCommands::action(const QString& objectName) const
 
 void DocumentCommands::setShortcut(const QString& name, const QString& keys)
 {
-    if (QAction* a = action(name))
+    // The keys work in the whole window, also while this edition hides the "&Document" menu.
+    if (QAction* a = action(name)) {
         a->setShortcut(QKeySequence(keys));
+        m_window->addAction(a);
+    }
 }
 
 QMenu* DocumentCommands::createCodedTextMenu(const QString& prefix, bool withSettings)

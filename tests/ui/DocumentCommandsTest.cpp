@@ -151,6 +151,13 @@ TEST_F(DocumentCommandsTest, DocumentMenuHoldsTheEditorCommandsWithTheirKeys)
     EXPECT_EQ(modes,
         (QStringList {
             "Normal", "Highlight", "Dim text", "Hide text", "Mask text", "Code colors", "-", "Settings..." }));
+    // The keys work although this edition hides the menu.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->TheMemo()->setFocus();
+    QTest::keyClick(w->TheMemo(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(c->findDialog()->isVisible());
+    c->findDialog()->hide();
     // Documents are read-only: the commands that would change them are disabled.
     EXPECT_FALSE(item("Cut1")->isEnabled());
     EXPECT_FALSE(item("Paste1")->isEnabled());
