@@ -11,6 +11,7 @@
 #include "FrequencyCommand.h"
 #include "InfoCommands.h"
 #include "RemoveCodingCommand.h"
+#include "RemovePicturesCommand.h"
 #include "TextSearchCommand.h"
 
 namespace twcli {
@@ -67,7 +68,8 @@ std::vector<Command> makeCommands()
         "the Coder agreement grid: a row per code and a total row", values({ "coders", "in", "codes", "threshold" }),
         runAgreement });
     c.push_back({ "queries", "", "the saved queries: kind, name, date, author, description", {}, runQueries });
-    c.push_back({ "remove-pictures", "", "removes all pictures from all documents (writes the project)", {}, {} });
+    c.push_back({ "remove-pictures", "", "removes all pictures from all documents (writes the project)", {},
+        runRemovePictures });
     c.push_back({ "export-qdpx", "-o FILE.qdpx", "the project in the REFI-QDA exchange format", {}, runExportQdpx });
     c.push_back({ "import-qdpx", "-o FOLDER", "a new project written from a REFI-QDA file (PROJECT is the .qdpx)", {},
         runImportQdpx });

@@ -19,6 +19,7 @@
 #include "store/exchange/QdpxImport.h"
 #include "store/windows/CasePane.h"
 #include "store/windows/TIntroScreen.h"
+#include "ui/DocumentCommands.h"
 #include "widgets/DialogSettings.h"
 #include "widgets/JobRunner.h"
 #include "widgets/Language.h"
@@ -67,6 +68,9 @@ TMain::TMain(QWidget* parent)
     connect(
         m_view->codeList(), &CodeList::retrieveRequested, this, [this](const QString& codes) { FastRetrieve(codes); });
     setCentralWidget(m_view);
+    m_docCommands = new DocumentCommands(m_session, *m_jobs, *m_view, this);
+    for (QAction* a : m_docCommands->documentMenuActions())
+        addCommand(m_documentMenu, a, false);
     m_view->setSizes({ m_settings.leftPanel, 900 });
     if (m_settings.pane1 > 0 && m_settings.pane2 > 0 && m_settings.pane3 > 0)
         m_view->LeftPanel()->setSizes({ m_settings.pane1, m_settings.pane2, m_settings.pane3 });
@@ -143,6 +147,7 @@ void TMain::ResetView()
     for (QMenu* m : { m_variablesMenu, m_codesMenu, m_documentMenu, m_imageMenu })
         m->menuAction()->setVisible(false);
     m_view->ResetView();
+    m_docCommands->ResetView();
 }
 
 void TMain::readProgramSettings()

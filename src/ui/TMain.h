@@ -45,6 +45,7 @@ namespace tw::ui {
 class JobRunner;
 }
 class CodeList;
+class DocumentCommands;
 class TAgreementDlg;
 class TIntro;
 class TIntroScreen;
@@ -88,6 +89,8 @@ public:
     tw::store::Project& project() { return m_project; }
     tw::coding::Codebook& codebook() { return m_codebook; }
     ProjectView* view() const { return m_view; }
+    // The "&Document" menu's commands, the document pop-up and the editor keys.
+    DocumentCommands* documentCommands() const { return m_docCommands; }
     // The project view's parts (tests and the start-up code reach them through the shell).
     tw::store::CasePane* casePane() const { return m_view->casePane(); }
     QTableWidget* DataGrid() const { return m_view->DataGrid(); }
@@ -198,6 +201,7 @@ private:
     tw::coding::Codebook& m_codebook { m_session.codebook() };
     tw::ui::JobRunner* m_jobs = nullptr;
     ProjectView* m_view = nullptr;
+    DocumentCommands* m_docCommands = nullptr;
     QList<QPointer<QAction>> m_projectCommands; // disabled while a job runs
     tw::retrieval::Thesaurus m_thesaurus;
     TSearchDlg* m_searchDlg = nullptr;
