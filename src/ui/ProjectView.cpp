@@ -498,10 +498,20 @@ void ProjectView::showMemo()
         m_status1->setText(error);
 }
 
+bool ProjectView::ensureCoderName()
+{
+    if (m_coderName.trimmed().isEmpty() && !m_coderNameAsked) {
+        m_coderNameAsked = true;
+        m_codeList->askCoderName();
+    }
+    return !m_coderName.trimmed().isEmpty();
+}
+
 void ProjectView::CodeBtnClick()
 {
     if (!m_session.project().isOpen() || m_jobs.busy())
         return;
+    ensureCoderName(); // without one, the edit rule refuses with its message
     const bool ctrl = QApplication::keyboardModifiers() & Qt::ControlModifier;
     const QString error = m_docView->CodeBtnClick(m_codeCombo->currentText(), ctrl);
     if (!error.isEmpty())
@@ -704,6 +714,8 @@ void ProjectView::showOpenedProject(const tw::store::CaseListResult&)
         FillDocumentList(o.lastDoc);
     m_codeList->setRights(project.rights());
     m_codeList->reload();
+    // The previous project's code is no code of this one.
+    m_codeCombo->setEditText(QString());
     tw::coding::ReLoadCodeList(m_session.codebook(), m_codeCombo);
     m_docView->RefreshMarks(true);
 }

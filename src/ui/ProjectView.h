@@ -68,6 +68,9 @@ public:
     QSplitter* LeftPanel() const { return m_leftPanel; }
     QStackedWidget* documentArea() const { return m_docStack; }
     QString coderName() const { return m_coderName; }
+    // Before a coding: with no coder name set, asks for it once per program run (the name is
+    // not stored). True when a name is set.
+    bool ensureCoderName();
 
     // "Apply code": codes the selection with the coding bar's code.
     void CodeBtnClick();
@@ -144,6 +147,7 @@ private:
     tw::store::ProjectSession& m_session;
     tw::ui::JobRunner& m_jobs;
     QString m_coderName;
+    bool m_coderNameAsked = false; // one main window per run: asked once per run
     bool m_documentsLocked = false;
     bool m_codingBarChecked = true;
     bool m_paneOpen[3] = { true, true, true };

@@ -487,6 +487,7 @@ void TMain::shortcutCoding(QChar key)
         all.select(QTextCursor::Document);
         doc->editor()->setTextCursor(all);
     }
+    m_view->ensureCoderName();
     const QString refused = doc->AddCodeInmemo(code, false);
     if (!refused.isEmpty())
         MessageBox::warning(this, refused);

@@ -18,7 +18,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -370,4 +372,49 @@ TEST_F(TMainTest, LayoutMemorySurvivesASessionWithoutAProject)
     }
     tw::ini::IniFile ini(file);
     EXPECT_EQ(ini.readInteger(QStringLiteral("OPTIONS"), u"Left panel", 0), 300);
+}
+
+// The coding bar's drop-down lists the codebook with its categories (not choosable) and starts
+// empty for each project; a coding without a coder name asks for the name once per run.
+TEST_F(TMainTest, CodingBarListsTheCodebookAndAsksTheCoderNameOnce)
+{
+    twtest::ProjectSpec s = spec();
+    s.wpj += "[CODES]\r\nTopics\r\n\\Joy\t\t\t\t255\tF\r\n";
+    auto fx = twtest::makeProject(s);
+    ASSERT_TRUE(fx);
+    TMain w;
+    w.show();
+    w.view()->codingBarCombo()->setEditText("FromBefore");
+    w.OpenTheFile(fx->wpj);
+    w.jobs().wait();
+    ASSERT_TRUE(w.project().isOpen());
+    QComboBox* box = w.view()->codingBarCombo();
+    EXPECT_EQ(box->currentText(), "");
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemText(0), "Topics");
+    EXPECT_EQ(box->itemText(1), "Joy");
+    auto* model = qobject_cast<QStandardItemModel*>(box->model());
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->item(0)->flags() & Qt::ItemIsSelectable);
+    EXPECT_TRUE(model->item(1)->flags() & Qt::ItemIsSelectable);
+
+    int asked = 0;
+    const auto keep = CodeList::inputHook;
+    CodeList::inputHook = [&](QWidget*, const QString&, const QString&, QString& value) {
+        ++asked;
+        value = "Zoe";
+        return true;
+    };
+    box->setEditText("Joy");
+    QTextCursor c = w.TheMemo()->textCursor();
+    c.setPosition(0);
+    c.setPosition(5, QTextCursor::KeepAnchor);
+    w.TheMemo()->setTextCursor(c);
+    w.view()->CodeBtnClick();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(w.view()->coderName(), "Zoe");
+    EXPECT_TRUE(w.documentView()->rtf().contains("bkmkstart Joy:"))
+        << tw::ui::MessageBox::shown().join("|").toStdString();
+    EXPECT_TRUE(w.documentView()->rtf().contains("&Zoe%"));
+    CodeList::inputHook = keep;
 }
