@@ -348,9 +348,26 @@ void ProjectView::showCase(int caseNumber)
     LoadMemo();
 }
 
+bool ProjectView::showsNoCase()
+{
+    // A filter that keeps no case: nothing to show, nowhere to go.
+    const bool none = m_session.project().isOpen() && m_session.caseList().visibleCases().empty();
+    for (QToolButton* b : { m_firstBtn, m_priorBtn, m_nextBtn, m_lastBtn })
+        b->setEnabled(!none);
+    if (none) {
+        m_dataGrid->setRowCount(0);
+        m_docView->clearDocument();
+        m_plainMemo->clear();
+        m_status1->setText(QCoreApplication::translate("TMain", "No case meets the filter."));
+    }
+    return none;
+}
+
 void ProjectView::ReadRecord(bool rebuild)
 {
     if (!m_session.project().isOpen() || m_documentsLocked)
+        return;
+    if (showsNoCase())
         return;
     tw::dbf::DbfTable* t = m_session.project().table();
     const int recno = t->recNo();
@@ -446,6 +463,8 @@ void ProjectView::showMemo()
 {
     if (!m_session.project().isOpen() || m_documentsLocked)
         return;
+    if (m_session.caseList().visibleCases().empty())
+        return;
     const QString var = m_textList->currentText();
     const tw::store::VariableInfo* v = m_session.project().dictionary().FindVariable(var);
     tw::dbf::DbfTable* t = m_session.project().table();
@@ -500,7 +519,8 @@ void ProjectView::showMemo()
 
 bool ProjectView::ensureCoderName()
 {
-    if (m_coderName.trimmed().isEmpty() && !m_coderNameAsked) {
+    // Only a coding that could be stored asks: a refusal (a reader archive) is said as it is.
+    if (m_coderName.trimmed().isEmpty() && !m_coderNameAsked && m_docView->acceptsCodings()) {
         m_coderNameAsked = true;
         m_codeList->askCoderName();
     }

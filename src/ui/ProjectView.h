@@ -59,6 +59,8 @@ public:
     tw::coding::DocumentView* documentView() const { return m_docView; }
     CodeList* codeList() const { return m_codeList; }
     QComboBox* codingBarCombo() const { return m_codeCombo; }
+    QToolButton* NextCaseBtn() const { return m_nextBtn; }
+    QToolButton* FirstCaseBtn() const { return m_firstBtn; }
     QWidget* CodingBar() const { return m_codingBar; }
     QComboBox* TextList() const { return m_textList; }
     QTabBar* TextList2() const { return m_textList2; }
@@ -71,6 +73,9 @@ public:
     // Before a coding: with no coder name set, asks for it once per program run (the name is
     // not stored). True when a name is set.
     bool ensureCoderName();
+    // Empties the grid and the document and disables the navigation when the list holds no
+    // case (a filter kept none); true then.
+    bool showsNoCase();
 
     // "Apply code": codes the selection with the coding bar's code.
     void CodeBtnClick();

@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -417,4 +418,25 @@ TEST_F(TMainTest, CodingBarListsTheCodebookAndAsksTheCoderNameOnce)
         << tw::ui::MessageBox::shown().join("|").toStdString();
     EXPECT_TRUE(w.documentView()->rtf().contains("&Zoe%"));
     CodeList::inputHook = keep;
+}
+
+// A stored filter that keeps no case: the list says so, the grid and the document are empty
+// and the navigation buttons do nothing.
+TEST_F(TMainTest, AFilterThatKeepsNoCaseLeavesNothingShown)
+{
+    twtest::ProjectSpec s = spec();
+    s.wpj += "[FILTER]\r\nExpression=  (AGE>100)\r\nCondition=\r\n";
+    auto fx = twtest::makeProject(s);
+    ASSERT_TRUE(fx);
+    TMain w;
+    w.show();
+    w.OpenTheFile(fx->wpj);
+    w.jobs().wait();
+    ASSERT_TRUE(w.project().isOpen()) << tw::ui::MessageBox::shown().join("|").toStdString();
+    EXPECT_EQ(w.DataGrid()->rowCount(), 0);
+    EXPECT_TRUE(w.TheMemo()->toPlainText().isEmpty());
+    EXPECT_FALSE(w.view()->NextCaseBtn()->isEnabled());
+    EXPECT_FALSE(w.view()->FirstCaseBtn()->isEnabled());
+    EXPECT_TRUE(w.statusPanel(1)->text().contains("No case meets the filter"))
+        << w.statusPanel(1)->text().toStdString();
 }

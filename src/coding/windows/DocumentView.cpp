@@ -323,6 +323,11 @@ void DocumentView::showStored(const QByteArray& rtf)
     reloadKeepingScroll(rtf);
 }
 
+bool DocumentView::acceptsCodings() const
+{
+    return !m_rtf.isEmpty() && canEdit(m_cell, { m_rights, m_coder });
+}
+
 QString DocumentView::AddCodeInmemo(const QString& code, bool selectAfterwards)
 {
     static const Codebook noCodebook;

@@ -103,6 +103,8 @@ public:
     // AddCodeInmemo: the same for a code named by the caller; selects the new coding's text
     // when selectAfterwards.
     QString AddCodeInmemo(const QString& code, bool selectAfterwards);
+    // Whether the shown document may take a coding at all (the edit rule, whoever codes).
+    bool acceptsCodings() const;
     // Deletebookmark1Click: removes the selected coding. "" or an error text.
     QString Deletebookmark1Click();
 
