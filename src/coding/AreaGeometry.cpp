@@ -188,6 +188,14 @@ AreaRect GetCodeRect(const QString& text, const QStringList& lines)
     return {};
 }
 
+int GetLineNo(const QString& text, const QStringList& lines)
+{
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines.at(i).contains(text))
+            return i;
+    return -1;
+}
+
 QStringList mmInfoLines(const QString& mmInfo)
 {
     QStringList lines = mmInfo.split(u'\n');

@@ -55,6 +55,10 @@ double GetCodePixels(const QString& codeOrMarker, const QStringList& lines);
 // The rectangle of the first line after the header that contains `text`; (0,0,0,0) when none.
 AreaRect GetCodeRect(const QString& text, const QStringList& lines);
 
+// Index of the first line that contains `text`, or -1 (the header line counts: index 0).
+//   GetLineNo("K2", {"7\t40\t40", "[0,0,1,1] A:1&Ann%K1", "[0,0,2,2] A:1&Ann%K2"}) -> 2
+int GetLineNo(const QString& text, const QStringList& lines);
+
 // MMInfo text into its lines (CR LF or LF).
 QStringList mmInfoLines(const QString& mmInfo);
 

@@ -7,6 +7,7 @@
 #include "analysis/windows/TableSaveDialog.h"
 #include "coding/CodingOps.h"
 #include "coding/windows/DocumentView.h"
+#include "coding/windows/TMMEditDlg.h"
 #include "platform/ini/IniFile.h"
 #include "retrieval/windows/TCodeRetrieveDlg.h"
 #include "retrieval/windows/TSearchDlg.h"
@@ -322,6 +323,7 @@ void TMain::OpenTheFile(const QString& path)
     env.tempFolder = m_folders.temporary;
     env.archivePassword = m_settings.archivePassword.toLatin1();
     env.maxArchiveBytes = qint64(m_settings.archiveSizeLimitMB) << 20;
+    m_view->imageViewer()->setLimits({ m_settings.imageSizeLimitMP });
     env.coderName = m_view->coderName();
     env.tableContext = tw::store::dataModuleContext();
     // The views let go of the old project when the session announces its close; a settings
