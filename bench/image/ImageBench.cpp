@@ -70,8 +70,15 @@ Fixture& fixture()
         auto* f = new Fixture;
         tw::store::ProjectSpec spec;
         spec.baseName = QStringLiteral("Photo");
-        spec.variables = { { QStringLiteral("NAME"), QStringLiteral("C"), 20, 0, {} },
-            { QStringLiteral("PHOTO"), QStringLiteral("G"), 4, 0, {} } };
+        tw::store::VariableSpec name;
+        name.name = QStringLiteral("NAME");
+        name.type = QStringLiteral("C");
+        name.length = 20;
+        tw::store::VariableSpec photoVar;
+        photoVar.name = QStringLiteral("PHOTO");
+        photoVar.type = QStringLiteral("G");
+        photoVar.length = 4;
+        spec.variables = { name, photoVar };
         spec.cases = { { QStringLiteral("Ann"), QVariant() } };
         tw::store::CodebookLines cb;
         cb.addCategory(QStringLiteral("Scene"), 0);

@@ -105,8 +105,15 @@ struct ImageProject {
     explicit ImageProject(const QImage& picture = testPicture())
     {
         spec.baseName = QStringLiteral("Photos");
-        tw::store::VariableSpec name { QStringLiteral("NAME"), QStringLiteral("C"), 20, 0, {} };
-        tw::store::VariableSpec photo { QStringLiteral("PHOTO"), QStringLiteral("G"), 4, 0, QStringLiteral("Photo") };
+        tw::store::VariableSpec name;
+        name.name = QStringLiteral("NAME");
+        name.type = QStringLiteral("C");
+        name.length = 20;
+        tw::store::VariableSpec photo;
+        photo.name = QStringLiteral("PHOTO");
+        photo.type = QStringLiteral("G");
+        photo.length = 4;
+        photo.description = QStringLiteral("Photo");
         spec.variables = { name, photo };
         spec.cases = { { QStringLiteral("Ann"), QVariant() }, { QStringLiteral("Bob"), QVariant() } };
         tw::store::ImageSpec image;

@@ -254,7 +254,7 @@ TEST_F(TMMEditDlgTest, ImportStoresThePictureAndAReaderArchiveRefusesIt)
     const QString png = files.filePath("new.png");
     ASSERT_TRUE(twtest::testPicture(40, 30).save(png));
     int stored = 0;
-    connect(viewer.get(), &TMMEditDlg::documentStored, [&] { ++stored; });
+    QObject::connect(viewer.get(), &TMMEditDlg::documentStored, [&] { ++stored; });
     ASSERT_TRUE(viewer->importFile(png)) << MessageBox::shown().join('\n').toStdString();
     EXPECT_EQ(stored, 1);
     EXPECT_EQ(viewer->cleanPicture().size(), QSize(40, 30));
