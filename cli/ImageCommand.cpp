@@ -72,6 +72,7 @@ int runImage(const CliOptions& opts, CommandIo& io)
     case tw::coding::LoadedPicture::Unreadable:
         io.err << name << ": " << loaded.error << "\n";
         return ExitIncomplete;
+    case tw::coding::LoadedPicture::Found:
     case tw::coding::LoadedPicture::Shown:
         break;
     }

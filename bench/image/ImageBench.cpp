@@ -163,19 +163,40 @@ void BM_LoadToFirstPaintAtFit(benchmark::State& state)
         v->LoadMMFile();
         QImage shown = v->pictureView()->renderView();
         benchmark::DoNotOptimize(shown.bits());
+        // The full decode that follows on a worker thread is not part of the first paint.
+        state.PauseTiming();
+        v->waitForFullPicture();
+        state.ResumeTiming();
     }
-    if (!v->hasPicture() || v->marginState().areas().size() != kAreas)
+    v->LoadMMFile();
+    state.counters["previewDenominator"] = v->previewDenominator();
+    v->waitForFullPicture();
+    if (!v->hasPicture() || v->cleanPicture().size() != QSize(kWidth, kHeight)
+        || v->marginState().areas().size() != kAreas)
         state.SkipWithError("the picture or its areas did not load");
     state.counters["zoom"] = v->zoom();
     state.counters["storedMB"] = double(fixture().storedBytes) / (1 << 20);
 }
 BENCHMARK(BM_LoadToFirstPaintAtFit)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The parts of the load: the store read and the decode into the 24-bit clean picture.
+void BM_StoreReadAndDecode(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        const std::optional<tw::supstore::MMRecord> rec = f.project.supStore()->findImage(kKey);
+        tw::Result<QImage> img = tw::coding::decodePicture(rec->MMContent, rec->MMType, {});
+        benchmark::DoNotOptimize(img->bits());
+    }
+}
+BENCHMARK(BM_StoreReadAndDecode)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // One "Zoom in" on the decoded picture: new size, margins laid out and drawn, the view painted.
 void BM_ZoomStep(benchmark::State& state)
 {
     auto v = viewer();
     v->LoadMMFile();
+    v->waitForFullPicture();
     for (auto _ : state) {
         state.PauseTiming();
         v->AdjustZoom(20);
@@ -193,6 +214,7 @@ void BM_ZoomStepTo100(benchmark::State& state)
 {
     auto v = viewer();
     v->LoadMMFile();
+    v->waitForFullPicture();
     for (auto _ : state) {
         state.PauseTiming();
         v->AdjustZoom(90);
@@ -227,6 +249,20 @@ void BM_TotalArea10000(benchmark::State& state)
     state.counters["kpixels"] = kpixels;
 }
 BENCHMARK(BM_TotalArea10000)->Unit(benchmark::kMillisecond);
+
+// The union alone, on the rectangles already parsed.
+void BM_UnionOnly10000(benchmark::State& state)
+{
+    QRandomGenerator rng(3);
+    std::vector<tw::coding::AreaRect> rects;
+    for (int i = 0; i < 10000; ++i) {
+        const int l = int(rng.bounded(5000)), t = int(rng.bounded(3000));
+        rects.push_back({ l, t, l + 10 + int(rng.bounded(990)), t + 10 + int(rng.bounded(990)) });
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tw::coding::unionPixels(rects));
+}
+BENCHMARK(BM_UnionOnly10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -43,6 +43,8 @@ qint64 unionPixels(const std::vector<AreaRect>& rects);
 
 // The rectangle of an area line "[l,t,r,b] marker"; false when the line is not one.
 bool GetRectangle(const QString& line, AreaRect* rect);
+// The same on a view, without copying; *markerAt gets the index where the marker begins.
+bool parseAreaRect(QStringView line, AreaRect* rect, qsizetype* markerAt);
 
 // Union area, in thousands of pixels, of the area lines (MMInfo lines after the image
 // header) that contain `filter`.

@@ -157,7 +157,7 @@ tw::Status checkPictureSize(QSize declared, const ImageLimits& limits)
     return tw::Status::ok();
 }
 
-tw::Result<QImage> decodePicture(const QByteArray& content, int mmType, const ImageLimits& limits)
+tw::Result<QImage> decodePicture(const QByteArray& content, int mmType, const ImageLimits& limits, int denominator)
 {
     if (content.isEmpty())
         return tw::Status::error(tr("The picture is empty."));
@@ -189,11 +189,15 @@ tw::Result<QImage> decodePicture(const QByteArray& content, int mmType, const Im
         return s;
     if (!endsComplete(content))
         return tw::Status::error(tr("The picture cannot be read: the file ends early."));
+    if (denominator > 1)
+        reader.setScaledSize(QSize(
+            (declared.width() + denominator - 1) / denominator, (declared.height() + denominator - 1) / denominator));
     QImage picture;
     if (!reader.read(&picture) || picture.isNull())
         return tw::Status::error(tr("The picture cannot be read: %1.").arg(readerError(reader)));
-    if (tw::Status s = checkPictureSize(picture.size(), limits); !s)
-        return s;
+    if (denominator <= 1)
+        if (tw::Status s = checkPictureSize(picture.size(), limits); !s)
+            return s;
     // The clean picture is kept at 24 bits per pixel.
     if (picture.format() != QImage::Format_RGB888)
         picture = std::move(picture).convertToFormat(QImage::Format_RGB888);
@@ -202,7 +206,7 @@ tw::Result<QImage> decodePicture(const QByteArray& content, int mmType, const Im
     return picture;
 }
 
-LoadedPicture loadPicture(const tw::supstore::SupStore& store, const QString& documentValue, const ImageLimits& limits)
+LoadedPicture findPicture(const tw::supstore::SupStore& store, const QString& documentValue)
 {
     LoadedPicture out;
     if (documentValue.trimmed().isEmpty())
@@ -213,21 +217,61 @@ LoadedPicture loadPicture(const tw::supstore::SupStore& store, const QString& do
     qint32 key = 0;
     if (!value.keyNumber(&key))
         return out;
-    const std::optional<tw::supstore::MMRecord> record = store.findImage(key);
+    std::optional<tw::supstore::MMRecord> record = store.findImage(key);
     if (!record)
         return out;
+    out.state = LoadedPicture::Found;
     out.key = key;
     out.mmType = record->MMType;
     out.lines = mmInfoLines(record->MMInfo);
+    out.content = std::move(record->MMContent);
     out.error.clear();
-    tw::Result<QImage> picture = decodePicture(record->MMContent, record->MMType, limits);
+    return out;
+}
+
+QSize declaredPictureSize(const QByteArray& content, int mmType)
+{
+    if (const std::optional<QSize> bmp = bitmapDeclaredSize(content))
+        return *bmp;
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, formatOf(mmType));
+    reader.setDecideFormatFromContent(true);
+    return reader.size();
+}
+
+int previewDenominator(int zoom, int mmType, const QByteArray& content)
+{
+    // Only JPEG decoders scale while they decode (by 1/2, 1/4 or 1/8).
+    if (zoom <= 0 || zoom >= 50 || !content.startsWith("\xFF\xD8") || mmType == MMGif)
+        return 1;
+    int d = 2;
+    while (d < 8 && zoom * d * 2 <= 100)
+        d *= 2;
+    return d;
+}
+
+void decodeFound(LoadedPicture& found, const ImageLimits& limits, int denominator)
+{
+    if (found.state != LoadedPicture::Found)
+        return;
+    tw::Result<QImage> picture = decodePicture(found.content, found.mmType, limits, denominator);
     if (!picture) {
-        out.state = LoadedPicture::Unreadable;
-        out.error = tr("The picture of image %1 cannot be shown. %2").arg(key).arg(picture.message());
-        return out;
+        found.state = LoadedPicture::Unreadable;
+        found.error = tr("The picture of image %1 cannot be shown. %2").arg(found.key).arg(picture.message());
+        return;
     }
-    out.state = LoadedPicture::Shown;
-    out.picture = std::move(*picture);
+    found.picture = std::move(*picture);
+    found.denominator = std::max(1, denominator);
+    found.state = LoadedPicture::Shown;
+}
+
+LoadedPicture loadPicture(const tw::supstore::SupStore& store, const QString& documentValue, const ImageLimits& limits)
+{
+    LoadedPicture out = findPicture(store, documentValue);
+    decodeFound(out, limits, 1);
+    out.content.clear();
     return out;
 }
 

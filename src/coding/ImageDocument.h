@@ -78,8 +78,11 @@ tw::Status checkPictureSize(QSize declared, const ImageLimits& limits);
 
 // Decodes MMContent by MMType (0 and 3 as a Windows bitmap, 1 as JPEG, 2 as GIF; a picture
 // whose bytes say another of these formats is still read) into a 24-bit picture. Checks the
-// declared size before decoding and caps the decoder's allocations.
-tw::Result<QImage> decodePicture(const QByteArray& content, int mmType, const ImageLimits& limits);
+// declared size before decoding and caps the decoder's allocations. A denominator of 2, 4 or 8
+// decodes a JPEG at that fraction of its size (the decoder skips the detail: much faster).
+tw::Result<QImage> decodePicture(const QByteArray& content, int mmType, const ImageLimits& limits, int denominator = 1);
+// The size the picture's header declares (invalid when it cannot be read); nothing is decoded.
+QSize declaredPictureSize(const QByteArray& content, int mmType);
 
 // LoadMMFile without the window: the picture and the MMInfo lines of a document value.
 struct LoadedPicture {
@@ -87,16 +90,27 @@ struct LoadedPicture {
         Empty, // the value is empty: no picture, no lines
         NotFound, // no MM record has the key (kGraphicNotFound)
         Unreadable, // the record's picture cannot be shown (error says why); lines are kept
+        Found, // the record is read, its picture not decoded yet (findPicture)
         Shown,
     };
     State state = Empty;
     QImage picture; // Format_RGB888
+    int denominator = 1; // the picture is 1/denominator of the stored one (a preview)
     QStringList lines; // MMInfo lines
     qint32 key = 0;
     int mmType = 0;
+    QByteArray content; // the stored picture (findPicture)
     QString error;
 };
 LoadedPicture loadPicture(const tw::supstore::SupStore& store, const QString& documentValue, const ImageLimits& limits);
+// The two halves of loadPicture: the record and its lines, then the decode (Found -> Shown or
+// Unreadable), at 1/denominator of the size for a quick first look at a small zoom.
+LoadedPicture findPicture(const tw::supstore::SupStore& store, const QString& documentValue);
+void decodeFound(LoadedPicture& found, const ImageLimits& limits, int denominator = 1);
+// The denominator of a preview good enough for a zoom: the largest of 2, 4, 8 whose fraction
+// still holds a pixel for every shown pixel; 1 (no preview) at 50% and above and for pictures
+// other than JPEG.
+int previewDenominator(int zoom, int mmType, const QByteArray& content);
 
 // A picture file read for "Import...", stored as the viewer stores it: a path whose upper-cased
 // text holds ".JP" is kept as JPEG bytes (1), ".GIF" as GIF bytes (2), ".PNG" is decoded with

@@ -29,7 +29,12 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <QThreadPool>
+
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 
 namespace tw::coding {
 
@@ -88,17 +93,23 @@ QImage PictureView::renderView() const
     if (m_displayed.isEmpty())
         return out;
     const QPoint scroll = scrollPosition();
-    const double sx = clean.width() > 0 ? double(m_displayed.width()) / clean.width() : 1.0;
-    const double sy = clean.height() > 0 ? double(m_displayed.height()) / clean.height() : 1.0;
+    const QSize full = m_viewer->pictureSize();
+    const double sx = full.width() > 0 ? double(m_displayed.width()) / full.width() : 1.0;
+    const double sy = full.height() > 0 ? double(m_displayed.height()) / full.height() : 1.0;
     p.translate(-scroll.x(), -scroll.y());
-    p.scale(sx, sy);
-    // Only the part in view is sampled; downscaled pictures are smoothed.
-    p.setRenderHint(QPainter::SmoothPixmapTransform, m_viewer->zoom() < 100);
-    const QRectF visible = p.transform().inverted().mapRect(QRectF(QPointF(0, 0), QSizeF(size)));
-    const QRectF source = visible.intersected(QRectF(QPointF(0, 0), QSizeF(clean.size())));
-    if (!source.isEmpty()) {
-        const QRect src = source.toAlignedRect().intersected(clean.rect());
-        p.drawImage(QRectF(src), clean, QRectF(src));
+    p.scale(sx, sy); // picture pixels from here on
+    // Only the part in view is sampled; downscaled pictures are smoothed. A preview is drawn
+    // stretched over the whole picture's pixels.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, m_viewer->zoom() < 100 || m_viewer->previewDenominator() > 1);
+    const int d = m_viewer->previewDenominator();
+    const QRectF visible = p.transform()
+                               .inverted()
+                               .mapRect(QRectF(QPointF(0, 0), QSizeF(size)))
+                               .intersected(QRectF(QPointF(0, 0), QSizeF(full)));
+    if (!visible.isEmpty()) {
+        const QRect src
+            = QRectF(visible.topLeft() / d, visible.bottomRight() / d).toAlignedRect().intersected(clean.rect());
+        p.drawImage(QRectF(QPointF(src.topLeft()) * d, QSizeF(src.size()) * d), clean, QRectF(src));
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (m_viewer->outlinesShown())
@@ -445,6 +456,8 @@ void TMMEditDlg::showPicture(LoadedPicture loaded)
 {
     m_key = loaded.key;
     m_clean = std::move(loaded.picture);
+    m_denominator = std::max(1, loaded.denominator);
+    m_pictureSize = m_clean.isNull() ? QSize() : m_clean.size() * m_denominator;
     m_margin.setLines(loaded.lines);
     switch (loaded.state) {
     case LoadedPicture::Empty:
@@ -454,6 +467,7 @@ void TMMEditDlg::showPicture(LoadedPicture loaded)
     case LoadedPicture::Unreadable:
         m_placeholder = tr("[IMAGE]") + QStringLiteral("\n\n") + loaded.error;
         break;
+    case LoadedPicture::Found:
     case LoadedPicture::Shown:
         m_placeholder.clear();
         break;
@@ -474,19 +488,37 @@ void TMMEditDlg::clearDocument()
 void TMMEditDlg::LoadMMFile()
 {
     m_margin.select(QString());
+    ++m_generation;
+    m_pending.reset();
     const QString value = currentValue();
     LoadedPicture loaded;
     if (!value.trimmed().isEmpty()) {
         if (m_project && m_project->supStore())
-            loaded = loadPicture(*m_project->supStore(), value, m_limits);
+            loaded = findPicture(*m_project->supStore(), value);
         else {
             loaded.state = LoadedPicture::NotFound;
             loaded.error = QString::fromLatin1(kGraphicNotFound);
         }
     }
+    QSize previewed;
+    if (loaded.state == LoadedPicture::Found) {
+        // A large JPEG shown small is first decoded at a fraction of its size, which is all
+        // the screen needs; the whole picture follows from a worker thread.
+        const QSize size = declaredPictureSize(loaded.content, loaded.mmType);
+        const int zoom = m_fitAction->isChecked() ? fitZoom(m_view->maximumViewportSize(), size) : m_zoom;
+        const int d = size.isValid() ? tw::coding::previewDenominator(zoom, loaded.mmType, loaded.content) : 1;
+        decodeFound(loaded, m_limits, d);
+        if (loaded.state == LoadedPicture::Shown && d > 1) {
+            startFullDecode(loaded);
+            previewed = size;
+        }
+        loaded.content.clear();
+    }
     const bool failed = loaded.state == LoadedPicture::NotFound || loaded.state == LoadedPicture::Unreadable;
     const QString error = loaded.error;
     showPicture(std::move(loaded));
+    if (previewed.isValid())
+        m_pictureSize = previewed;
     m_sel = {};
     if (m_fitAction->isChecked())
         applyFit();
@@ -499,6 +531,60 @@ void TMMEditDlg::LoadMMFile()
         MessageBox::warning(this, error);
 }
 
+struct TMMEditDlg::PendingDecode {
+    std::mutex lock;
+    std::condition_variable finished;
+    bool done = false;
+    std::optional<tw::Result<QImage>> result;
+};
+
+void TMMEditDlg::startFullDecode(const LoadedPicture& found)
+{
+    auto pending = std::make_shared<PendingDecode>();
+    m_pending = pending;
+    const quint64 generation = m_generation;
+    QPointer<TMMEditDlg> self(this);
+    QThreadPool::globalInstance()->start(
+        [pending, generation, self, content = found.content, type = found.mmType, limits = m_limits] {
+            tw::Result<QImage> picture = decodePicture(content, type, limits);
+            {
+                std::lock_guard<std::mutex> hold(pending->lock);
+                pending->result.emplace(std::move(picture));
+                pending->done = true;
+            }
+            pending->finished.notify_all();
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, generation] {
+                    if (self)
+                        self->fullPictureReady(generation);
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void TMMEditDlg::fullPictureReady(quint64 generation)
+{
+    if (generation != m_generation || !m_pending)
+        return;
+    std::shared_ptr<PendingDecode> pending = std::move(m_pending);
+    std::unique_lock<std::mutex> hold(pending->lock);
+    pending->finished.wait(hold, [&] { return pending->done; });
+    if (pending->result && *pending->result) {
+        m_clean = std::move(**pending->result);
+        m_denominator = 1;
+        m_view->viewport()->update();
+    } else if (pending->result) {
+        // The preview stays; the rest of the file could not be read.
+        emit statusTextChanged(pending->result->message());
+    }
+}
+
+void TMMEditDlg::waitForFullPicture()
+{
+    fullPictureReady(m_generation);
+}
+
 bool TMMEditDlg::LoadMMbuffer(const QString& keyText)
 {
     LoadedPicture loaded;
@@ -509,7 +595,11 @@ bool TMMEditDlg::LoadMMbuffer(const QString& keyText)
             loaded.state == LoadedPicture::Unreadable ? loaded.error : QString::fromLatin1(kBufferGraphicNotFound));
         return false;
     }
+    ++m_generation;
+    m_pending.reset();
     m_clean = std::move(loaded.picture);
+    m_denominator = 1;
+    m_pictureSize = m_clean.size();
     return true;
 }
 
@@ -556,15 +646,15 @@ void TMMEditDlg::AddToMMFile()
 void TMMEditDlg::SetZoom()
 {
     const QSize displayed = m_clean.isNull() ? QSize()
-                                             : QSize(int(std::nearbyint(m_clean.width() * m_zoom / 100.0)),
-                                                 int(std::nearbyint(m_clean.height() * m_zoom / 100.0)));
+                                             : QSize(int(std::nearbyint(m_pictureSize.width() * m_zoom / 100.0)),
+                                                 int(std::nearbyint(m_pictureSize.height() * m_zoom / 100.0)));
     m_view->SetZoom(displayed);
     m_status->showMessage(QStringLiteral(" %1%").arg(m_zoom));
 }
 
 void TMMEditDlg::applyFit()
 {
-    m_zoom = fitZoom(m_view->maximumViewportSize(), m_clean.size());
+    m_zoom = fitZoom(m_view->maximumViewportSize(), m_pictureSize);
 }
 
 void TMMEditDlg::ZoomInClick()
@@ -642,8 +732,8 @@ void TMMEditDlg::showEvent(QShowEvent* event)
 QPoint TMMEditDlg::toPicture(const QPoint& viewportPos) const
 {
     const QPoint scroll = m_view->scrollPosition();
-    return { toPicturePixel(viewportPos.x() + scroll.x(), m_zoom, m_clean.width()),
-        toPicturePixel(viewportPos.y() + scroll.y(), m_zoom, m_clean.height()) };
+    return { toPicturePixel(viewportPos.x() + scroll.x(), m_zoom, m_pictureSize.width()),
+        toPicturePixel(viewportPos.y() + scroll.y(), m_zoom, m_pictureSize.height()) };
 }
 
 void TMMEditDlg::setSelection(const AreaRect& selection)
@@ -769,6 +859,7 @@ QImage TMMEditDlg::GetBitmap(const QString& marker, const QStringList& lines, in
 QImage TMMEditDlg::GetBitmapArea(const QString& marker) const
 {
     const AreaRect area = GetCodeRect(marker, m_margin.lines());
+    const_cast<TMMEditDlg*>(this)->waitForFullPicture();
     return tw::coding::GetBitmapArea(m_clean, area);
 }
 

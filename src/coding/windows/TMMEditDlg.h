@@ -178,8 +178,14 @@ public:
 
     // --- State --------------------------------------------------------------------
     int zoom() const { return m_zoom; }
+    // The clean picture; while a large JPEG is still being decoded in full, a preview at
+    // 1/previewDenominator() of its size (pictureSize() is always the whole picture's).
     const QImage& cleanPicture() const { return m_clean; }
     bool hasPicture() const { return !m_clean.isNull(); }
+    QSize pictureSize() const { return m_pictureSize; }
+    int previewDenominator() const { return m_denominator; }
+    // Waits for the full decode of a previewed picture and takes it (no effect otherwise).
+    void waitForFullPicture();
     // Placeholder text when there is no picture to show ("" when there is one).
     QString placeholder() const { return m_placeholder; }
     AreaRect selection() const { return m_sel; }
@@ -231,6 +237,9 @@ private:
     QString currentValue() const;
     DocumentCell currentCell() const;
     void afterEdit(const QStringList& lines);
+    struct PendingDecode;
+    void startFullDecode(const LoadedPicture& found);
+    void fullPictureReady(quint64 generation);
     void updateButtons();
 
     tw::store::Project* m_project = nullptr;
@@ -244,6 +253,10 @@ private:
     bool m_byCoder = false;
 
     QImage m_clean;
+    QSize m_pictureSize;
+    int m_denominator = 1;
+    quint64 m_generation = 0; // of the last load: a late full decode of an earlier one is dropped
+    std::shared_ptr<PendingDecode> m_pending;
     QString m_placeholder;
     qint32 m_key = 0;
     int m_zoom = 100;

@@ -61,9 +61,12 @@ protected:
     }
     QString stored() const
     {
+        // The image case 1 shows now (an import gives it a new key).
+        qint32 key = twtest::kImageKey;
+        parseImageValue(QString::fromLatin1(project->table()->memo(1, photo))).keyNumber(&key);
         tw::supstore::SupStore store;
         EXPECT_TRUE(store.OpenSupDB(fixture.wpj(), "Ann"));
-        return store.imageInfo(twtest::kImageKey).value_or(QString());
+        return store.imageInfo(key).value_or(QString());
     }
     // Drags on the picture from one viewport point to another.
     void drag(QPoint from, QPoint to)
@@ -246,6 +249,29 @@ TEST_F(TMMEditDlgTest, BadPicturesShowThePlaceholderAndAMessage)
     viewer->LoadMMFile();
     EXPECT_EQ(viewer->placeholder(), "[image]");
     EXPECT_TRUE(MessageBox::shown().isEmpty());
+}
+
+TEST_F(TMMEditDlgTest, ALargeJpegShownSmallIsPreviewedThenDecodedInFull)
+{
+    QTemporaryDir files;
+    const QString jpeg = files.filePath("large.jpg");
+    ASSERT_TRUE(twtest::testPicture(2400, 1600).save(jpeg, "JPEG"));
+    viewer->fitAction()->setChecked(true);
+    ASSERT_TRUE(viewer->importFile(jpeg)) << MessageBox::shown().join('\n').toStdString();
+    // At fit zoom the first look is decoded at a quarter or an eighth of the size.
+    EXPECT_LT(viewer->zoom(), 25);
+    EXPECT_GE(viewer->previewDenominator(), 4);
+    EXPECT_EQ(viewer->pictureSize(), QSize(2400, 1600));
+    EXPECT_EQ(viewer->cleanPicture().size(), QSize(2400, 1600) / viewer->previewDenominator());
+    // Selections and areas are in the whole picture's pixels meanwhile.
+    viewer->setSelection({ 100, 100, 2000, 1500 });
+    CodeChoiceDlg::setNextAnswer(QStringLiteral("Park"));
+    viewer->codeSelectionAction()->trigger();
+    EXPECT_TRUE(stored().contains("[100,100,2000,1500] Park:")) << stored().toStdString();
+    viewer->waitForFullPicture();
+    EXPECT_EQ(viewer->previewDenominator(), 1);
+    EXPECT_EQ(viewer->cleanPicture().size(), QSize(2400, 1600));
+    EXPECT_EQ(viewer->GetBitmapArea("Park:").size(), QSize(1900, 1400));
 }
 
 TEST_F(TMMEditDlgTest, ImportStoresThePictureAndAReaderArchiveRefusesIt)
