@@ -20,6 +20,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -203,6 +204,34 @@ TEST_F(TMMEditDlgTest, AnotherCodersAreaIsNeitherShownNorEditable)
     EXPECT_FALSE(viewer->GBookmarkSelect("Street:45001&Bob%BBBBBBBBBBBB\u00A6"));
 }
 
+TEST_F(TMMEditDlgTest, StoreServices)
+{
+    // Synchronize reads the lines of the case's image again.
+    ASSERT_TRUE(project->supStore()->editImageInfo(twtest::kImageKey, [](const QString& info) {
+        return tw::supstore::SupStore::EditOutcome::change(info + "\r\n[1,1,9,9] Park:45002&Ann%CCCCCCCCCCCC\u00A6");
+    }));
+    EXPECT_EQ(viewer->lines().size(), 3);
+    viewer->Synchronize();
+    EXPECT_EQ(viewer->lines().size(), 4);
+    EXPECT_EQ(viewer->marginState().areas().size(), 3);
+
+    EXPECT_FALSE(viewer->LoadMMbuffer("999"));
+    EXPECT_EQ(MessageBox::shown().value(0), "LoadMMBuffer: Graphic not found!");
+    EXPECT_TRUE(viewer->LoadMMbuffer(QString::number(twtest::kImageKey)));
+
+    // PackMMTable removes the pictures no case refers to.
+    tw::supstore::MMRecord orphan;
+    orphan.MMRandomKey = 5;
+    orphan.MMInfo = "5\t1\t1";
+    ASSERT_TRUE(project->supStore()->appendImage(orphan));
+    QString status;
+    QObject::connect(viewer.get(), &TMMEditDlg::statusTextChanged, [&](const QString& t) { status = t; });
+    viewer->PackMMTable();
+    EXPECT_FALSE(project->supStore()->imageInfo(5));
+    EXPECT_TRUE(project->supStore()->imageInfo(twtest::kImageKey));
+    EXPECT_FALSE(status.isEmpty());
+}
+
 TEST_F(TMMEditDlgTest, AreaPicturesAndTheClipboard)
 {
     EXPECT_EQ(viewer->GetBitmapArea("Street:45001").size(), QSize(50, 40));
@@ -353,6 +382,18 @@ TEST(ImagePanel, TheSampleProjectsPhotoInTheMainWindow)
             panel->grab().save(qEnvironmentVariable("TW_SCREENSHOT"));
         viewer->pictureMouseRelease(to, Qt::LeftButton);
         EXPECT_TRUE(MessageBox::shown().isEmpty()) << MessageBox::shown().join('\n').toStdString();
+
+        // "Edit" shows the viewer as a modal window, then puts it back into the panel.
+        bool wasModal = false;
+        QTimer::singleShot(0, viewer, [&] {
+            wasModal = viewer->isWindow() && viewer->isModal() && viewer->isVisible();
+            viewer->accept();
+        });
+        viewer->EditClick();
+        EXPECT_TRUE(wasModal);
+        EXPECT_FALSE(viewer->isWindow());
+        EXPECT_TRUE(panel->isAncestorOf(viewer));
+        EXPECT_TRUE(viewer->isVisible());
     }
     MessageBox::setTestMode(false);
 }
