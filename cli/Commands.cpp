@@ -12,6 +12,7 @@
 #include "ImageCommand.h"
 #include "InfoCommands.h"
 #include "RemoveCodingCommand.h"
+#include "RemovePicturesCommand.h"
 #include "TextSearchCommand.h"
 
 namespace twcli {
@@ -68,7 +69,8 @@ std::vector<Command> makeCommands()
         "the Coder agreement grid: a row per code and a total row", values({ "coders", "in", "codes", "threshold" }),
         runAgreement });
     c.push_back({ "queries", "", "the saved queries: kind, name, date, author, description", {}, runQueries });
-    c.push_back({ "remove-pictures", "", "removes all pictures from all documents (writes the project)", {}, {} });
+    c.push_back({ "remove-pictures", "", "removes all pictures from all documents (writes the project)", {},
+        runRemovePictures });
     c.push_back({ "image", "--case N --variable V -o FILE.png [--areas]",
         "writes the picture of an image document, with its coded areas framed when asked",
         values({ "case", "variable" }, { "areas" }), runImage });

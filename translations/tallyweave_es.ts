@@ -915,4 +915,412 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
         <translation>La tarea ha fallado.</translation>
     </message>
 </context>
+<context>
+    <name>DocumentCommands</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Resaltar</translation>
+    </message>
+    <message>
+        <source>Dim text</source>
+        <translation>Texto atenuado</translation>
+    </message>
+    <message>
+        <source>Hide text</source>
+        <translation>Ocultar texto</translation>
+    </message>
+    <message>
+        <source>Mask text</source>
+        <translation>Texto enmascarado</translation>
+    </message>
+    <message>
+        <source>Code colors</source>
+        <translation>Colores de los códigos</translation>
+    </message>
+    <message>
+        <source>Coded text</source>
+        <translation>Texto codificado</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Configuración...</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Save Quote</source>
+        <translation>Guardar cita</translation>
+    </message>
+    <message>
+        <source>Save quote</source>
+        <translation>Guardar cita</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Buscar...</translation>
+    </message>
+    <message>
+        <source>Replace...</source>
+        <translation>Reemplazar...</translation>
+    </message>
+    <message>
+        <source>Document File</source>
+        <translation>Archivo del documento</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importar...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Fuente...</translation>
+    </message>
+    <message>
+        <source>Page...</source>
+        <translation>Página...</translation>
+    </message>
+    <message>
+        <source>Paragraph...</source>
+        <translation>Párrafo...</translation>
+    </message>
+    <message>
+        <source>Border...</source>
+        <translation>Borde...</translation>
+    </message>
+    <message>
+        <source>Bullets...</source>
+        <translation>Viñetas...</translation>
+    </message>
+    <message>
+        <source>Tab stops...</source>
+        <translation>Tabulaciones...</translation>
+    </message>
+    <message>
+        <source>Spell Check Document...</source>
+        <translation>Revisar la ortografía del documento...</translation>
+    </message>
+    <message>
+        <source>Spell Check Setting...</source>
+        <translation>Configuración de ortografía...</translation>
+    </message>
+    <message>
+        <source>Text View</source>
+        <translation>Vista del texto</translation>
+    </message>
+    <message>
+        <source>Draft mode</source>
+        <translation>Modo borrador</translation>
+    </message>
+    <message>
+        <source>Page mode</source>
+        <translation>Modo página</translation>
+    </message>
+    <message>
+        <source>View Tool Bar</source>
+        <translation>Ver barra de herramientas</translation>
+    </message>
+    <message>
+        <source>View Coding Bar</source>
+        <translation>Ver barra de codificación</translation>
+    </message>
+    <message>
+        <source>View Code Bar</source>
+        <translation>Ver barra de códigos</translation>
+    </message>
+    <message>
+        <source>View Ruler</source>
+        <translation>Ver regla</translation>
+    </message>
+    <message>
+        <source>View Code Panel</source>
+        <translation>Ver panel de códigos</translation>
+    </message>
+    <message>
+        <source>View Line Numbers</source>
+        <translation>Ver números de línea</translation>
+    </message>
+    <message>
+        <source>Read Only</source>
+        <translation>Solo lectura</translation>
+    </message>
+    <message>
+        <source>Code as</source>
+        <translation>Codificar como</translation>
+    </message>
+    <message>
+        <source>Find similar</source>
+        <translation>Buscar similares</translation>
+    </message>
+    <message>
+        <source>Search string not found!</source>
+        <translation>¡No se encontró la cadena de búsqueda!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove all graphics from all documents?</source>
+        <translation>¿Está seguro de que desea eliminar todas las imágenes de todos los documentos?</translation>
+    </message>
+    <message>
+        <source>Removing pictures</source>
+        <translation>Eliminando imágenes</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Tab stops</source>
+        <translation>Tabulaciones</translation>
+    </message>
+    <message>
+        <source>Distance between tab stops (cm):</source>
+        <translation>Distancia entre tabulaciones (cm):</translation>
+    </message>
+    <message>
+        <source>Rich Text Format (*.rtf)</source>
+        <translation>Texto enriquecido (*.rtf)</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>HTML (*.htm *.html)</source>
+        <translation>HTML (*.htm *.html)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>The document could not be saved as %1: %2</source>
+        <translation>No se pudo guardar el documento como %1: %2</translation>
+    </message>
+    <message>
+        <source>The variable %1 is read-only: its documents were left as they are.</source>
+        <translation>La variable %1 es de solo lectura: sus documentos no se modificaron.</translation>
+    </message>
+    <message>
+        <source>Left as they were:</source>
+        <translation>Sin cambios:</translation>
+    </message>
+    <message>
+        <source>Query by Example...</source>
+        <translation>Consulta por ejemplo...</translation>
+    </message>
+</context>
+<context>
+    <name>tw::coding::THighlightSettingsDlg</name>
+    <message>
+        <source>Hilghlight Settings</source>
+        <translation>Configuración del resaltado</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>Color de la fuente:</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Color del fondo:</translation>
+    </message>
+    <message>
+        <source>Apply to hidden codes</source>
+        <translation>Aplicar a los códigos ocultos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source> Cancel</source>
+        <translation> Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tw::coding::TColorPicker</name>
+    <message>
+        <source>Custom ...</source>
+        <translation>Personalizado ...</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Granate</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliva</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul marino</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Púrpura</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde azulado</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plata</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fucsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aguamarina</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+</context>
+<context>
+    <name>TFindDialog</name>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>Match &amp;whole word only</source>
+        <translation>Solo palabras &amp;completas</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>Coincidir &amp;mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>&amp;Arriba</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>Aba&amp;jo</translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <translation>Buscar &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PictureRemoval</name>
+    <message>
+        <source>the document is empty or not RTF</source>
+        <translation>el documento está vacío o no es RTF</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be removed without changing its text or codings</source>
+        <translation>sus imágenes no se pueden eliminar sin cambiar su texto o sus codificaciones</translation>
+    </message>
+    <message>
+        <source>No project is open.</source>
+        <translation>No hay ningún proyecto abierto.</translation>
+    </message>
+    <message>
+        <source>Removing pictures</source>
+        <translation>Eliminando imágenes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) removed from</source>
+        <translation>
+            <numerusform>%n imagen eliminada de</numerusform>
+            <numerusform>%n imágenes eliminadas de</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s).</source>
+        <translation>
+            <numerusform>%n documento.</numerusform>
+            <numerusform>%n documentos.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFind</name>
+    <message>
+        <source>Searching</source>
+        <translation>Buscando</translation>
+    </message>
+</context>
 </TS>

@@ -915,4 +915,412 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
         <translation>La tâche a échoué.</translation>
     </message>
 </context>
+<context>
+    <name>DocumentCommands</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Surligner</translation>
+    </message>
+    <message>
+        <source>Dim text</source>
+        <translation>Texte estompé</translation>
+    </message>
+    <message>
+        <source>Hide text</source>
+        <translation>Masquer le texte</translation>
+    </message>
+    <message>
+        <source>Mask text</source>
+        <translation>Texte en noir</translation>
+    </message>
+    <message>
+        <source>Code colors</source>
+        <translation>Couleurs des codes</translation>
+    </message>
+    <message>
+        <source>Coded text</source>
+        <translation>Texte codé</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Save Quote</source>
+        <translation>Enregistrer la citation</translation>
+    </message>
+    <message>
+        <source>Save quote</source>
+        <translation>Enregistrer la citation</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Rechercher...</translation>
+    </message>
+    <message>
+        <source>Replace...</source>
+        <translation>Remplacer...</translation>
+    </message>
+    <message>
+        <source>Document File</source>
+        <translation>Fichier du document</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Police...</translation>
+    </message>
+    <message>
+        <source>Page...</source>
+        <translation>Page...</translation>
+    </message>
+    <message>
+        <source>Paragraph...</source>
+        <translation>Paragraphe...</translation>
+    </message>
+    <message>
+        <source>Border...</source>
+        <translation>Bordure...</translation>
+    </message>
+    <message>
+        <source>Bullets...</source>
+        <translation>Puces...</translation>
+    </message>
+    <message>
+        <source>Tab stops...</source>
+        <translation>Tabulations...</translation>
+    </message>
+    <message>
+        <source>Spell Check Document...</source>
+        <translation>Vérifier l'orthographe du document...</translation>
+    </message>
+    <message>
+        <source>Spell Check Setting...</source>
+        <translation>Paramètres d'orthographe...</translation>
+    </message>
+    <message>
+        <source>Text View</source>
+        <translation>Affichage du texte</translation>
+    </message>
+    <message>
+        <source>Draft mode</source>
+        <translation>Mode brouillon</translation>
+    </message>
+    <message>
+        <source>Page mode</source>
+        <translation>Mode page</translation>
+    </message>
+    <message>
+        <source>View Tool Bar</source>
+        <translation>Afficher la barre d'outils</translation>
+    </message>
+    <message>
+        <source>View Coding Bar</source>
+        <translation>Afficher la barre de codage</translation>
+    </message>
+    <message>
+        <source>View Code Bar</source>
+        <translation>Afficher la barre de codage</translation>
+    </message>
+    <message>
+        <source>View Ruler</source>
+        <translation>Afficher la règle</translation>
+    </message>
+    <message>
+        <source>View Code Panel</source>
+        <translation>Afficher le panneau des codes</translation>
+    </message>
+    <message>
+        <source>View Line Numbers</source>
+        <translation>Afficher les numéros de ligne</translation>
+    </message>
+    <message>
+        <source>Read Only</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message>
+        <source>Code as</source>
+        <translation>Coder comme</translation>
+    </message>
+    <message>
+        <source>Find similar</source>
+        <translation>Rechercher des passages semblables</translation>
+    </message>
+    <message>
+        <source>Search string not found!</source>
+        <translation>Chaîne de recherche introuvable !</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove all graphics from all documents?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les images de tous les documents ?</translation>
+    </message>
+    <message>
+        <source>Removing pictures</source>
+        <translation>Suppression des images</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Tab stops</source>
+        <translation>Tabulations</translation>
+    </message>
+    <message>
+        <source>Distance between tab stops (cm):</source>
+        <translation>Distance entre les tabulations (cm) :</translation>
+    </message>
+    <message>
+        <source>Rich Text Format (*.rtf)</source>
+        <translation>Texte enrichi (*.rtf)</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>HTML (*.htm *.html)</source>
+        <translation>HTML (*.htm *.html)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>The document could not be saved as %1: %2</source>
+        <translation>Le document n'a pas pu être enregistré sous %1 : %2</translation>
+    </message>
+    <message>
+        <source>The variable %1 is read-only: its documents were left as they are.</source>
+        <translation>La variable %1 est en lecture seule : ses documents n'ont pas été modifiés.</translation>
+    </message>
+    <message>
+        <source>Left as they were:</source>
+        <translation>Laissés tels quels :</translation>
+    </message>
+    <message>
+        <source>Query by Example...</source>
+        <translation>Requête par l'exemple...</translation>
+    </message>
+</context>
+<context>
+    <name>tw::coding::THighlightSettingsDlg</name>
+    <message>
+        <source>Hilghlight Settings</source>
+        <translation>Paramètres de surlignage</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>Couleur du texte :</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Couleur du fond :</translation>
+    </message>
+    <message>
+        <source>Apply to hidden codes</source>
+        <translation>Appliquer aux codes masqués</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> Cancel</source>
+        <translation> Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>tw::coding::TColorPicker</name>
+    <message>
+        <source>Custom ...</source>
+        <translation>Personnalisée ...</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Marron</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Bleu marine</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Sarcelle</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Citron vert</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+</context>
+<context>
+    <name>TFindDialog</name>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>Match &amp;whole word only</source>
+        <translation>&amp;Mot entier uniquement</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>Respecter la &amp;casse</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>Vers le &amp;haut</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>Vers le &amp;bas</translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>PictureRemoval</name>
+    <message>
+        <source>the document is empty or not RTF</source>
+        <translation>le document est vide ou n'est pas au format RTF</translation>
+    </message>
+    <message>
+        <source>its pictures cannot be removed without changing its text or codings</source>
+        <translation>ses images ne peuvent pas être supprimées sans modifier son texte ou ses codages</translation>
+    </message>
+    <message>
+        <source>No project is open.</source>
+        <translation>Aucun projet n'est ouvert.</translation>
+    </message>
+    <message>
+        <source>Removing pictures</source>
+        <translation>Suppression des images</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) removed from</source>
+        <translation>
+            <numerusform>%n image supprimée de</numerusform>
+            <numerusform>%n images supprimées de</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n document(s).</source>
+        <translation>
+            <numerusform>%n document.</numerusform>
+            <numerusform>%n documents.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFind</name>
+    <message>
+        <source>Searching</source>
+        <translation>Recherche</translation>
+    </message>
+</context>
 </TS>

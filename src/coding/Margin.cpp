@@ -1,5 +1,6 @@
 #include "coding/Margin.h"
 
+#include "coding/CodeDisplay.h"
 #include "coding/Codebook.h"
 #include "coding/MarkerName.h"
 #include "platform/rtf/RtfDisplay.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tw::coding {
 
@@ -160,11 +162,6 @@ int middleRoundedEven(int top, int bottom)
     return int((half % 2 == 0) ? half : half + 1);
 }
 
-QColor fromWindowsColour(int c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 } // namespace
 
 MarginHit HitTestMargin(const QList<LocationSet>& entries, const LabelMetrics& metrics, int x, int y)
@@ -262,12 +259,16 @@ void MarginState::paint(QPainter& painter, const Codebook& codebook, const QFont
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // What lies wholly above or below the picture is not drawn (it would not show anyway).
+    const int height = painter.device() ? painter.device()->height() : std::numeric_limits<int>::max();
+    const int reach = std::max(m_labelHeight, 16);
+    auto offPicture = [height, reach](int top, int bottom) { return bottom < -reach || top > height + reach; };
     // Brackets first, labels on top of them.
     for (const LocationSet& e : m_entries) {
-        if (codebook.isHidden(e.code))
+        if (codebook.isHidden(e.code) || offPicture(e.top, e.bottom))
             continue;
         const bool selected = !m_selected.isEmpty() && e.marker == m_selected;
-        QPen pen(fromWindowsColour(e.colour));
+        QPen pen(windowsColour(e.colour));
         pen.setWidth(selected ? 3 : 2);
         painter.setPen(pen);
         const QPoint pts[4] = { { e.x, e.top }, { e.x + kMarginBracketWidth, e.top },
@@ -280,11 +281,11 @@ void MarginState::paint(QPainter& painter, const Codebook& codebook, const QFont
     bold.setBold(true);
     const QFontMetrics fm(normal);
     for (const LocationSet& e : m_entries) {
-        if (codebook.isHidden(e.code))
+        if (codebook.isHidden(e.code) || offPicture(e.labelTop, e.labelTop + reach))
             continue;
         const bool selected = !m_selected.isEmpty() && e.marker == m_selected;
         painter.setFont(selected ? bold : normal);
-        painter.setPen(fromWindowsColour(e.colour));
+        painter.setPen(windowsColour(e.colour));
         painter.setBrush(Qt::NoBrush);
         painter.drawText(e.x + kMarginLabelOffset, e.labelTop + fm.ascent(), e.code);
         if (e.hasComment) {

@@ -2,6 +2,7 @@
 
 #include "retrieval/DocumentCache.h"
 
+#include "coding/Codebook.h"
 #include "coding/MarkerName.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/rtf/RtfReader.h"
@@ -629,6 +630,46 @@ tw::Result<TextSearchResult> RunTextSearch(tw::store::Project& project, tw::stor
         result.caption = searchCaption(n);
     }
     return result;
+}
+
+namespace {
+const QChar kSavedFieldSeparator(30);
+QString flag(bool on)
+{
+    return on ? QStringLiteral("T") : QStringLiteral("F");
+}
+} // namespace
+
+QString savedTextQueryDescription(const TextSearchOptions& o)
+{
+    return searchUnitText(o.unit) + tr(" containing ") + u'"' + o.expression + u'"';
+}
+
+QString savedTextQueryContent(const TextSearchOptions& o)
+{
+    const QStringList fields { tw::coding::joinCheckList(o.documentVariables), QString::number(int(o.unit)),
+        flag(o.selectedCodes), o.unit == SearchUnit::CodedSegments ? tw::coding::joinCheckList(o.codes) : QString(),
+        o.expression, flag(o.wholeWords) + flag(o.caseSensitive), tw::coding::joinCheckList(o.addVariables) };
+    return fields.join(kSavedFieldSeparator);
+}
+
+SavedTextQuery parseSavedTextQuery(const QString& content)
+{
+    SavedTextQuery s;
+    const QStringList f = content.split(kSavedFieldSeparator);
+    s.fields = int(f.size());
+    s.documents = f.value(0);
+    bool ok = false;
+    const int unit = f.value(1).trimmed().toInt(&ok);
+    s.unit = ok ? unit : -1;
+    s.selectedCodes = f.value(2).startsWith(u'T');
+    s.codes = f.value(3);
+    s.expression = f.value(4);
+    const QString options = f.value(5);
+    s.wholeWords = options.startsWith(u'T');
+    s.caseSensitive = options.mid(1, 1) == QLatin1String("T");
+    s.addVariables = f.value(6);
+    return s;
 }
 
 } // namespace tw::retrieval

@@ -108,4 +108,32 @@ tw::Result<TextSearchResult> RunTextSearch(tw::store::Project& project, tw::stor
     const std::vector<int>& cases, const Thesaurus* thesaurus, const TextSearchOptions& options, tw::Progress& progress,
     const std::function<void(const TextHit&)>& onHit = {});
 
+// Saved query of kind "T": the description is the unit's text + " containing " + the quoted
+// expression; the content is seven fields joined by the character with code 30: documents
+// list text, unit index, "T"/"F" for "Selected:", the codes list text (Coded Segments only,
+// else empty), the expression, "T"/"F" for whole words then for case sensitive, the added
+// variables list text. "Retrieve all units" and "Uncoded text segments only" are not saved.
+//
+//   documents [TEXT1], Paragraphs, "power AND war", whole words on, case sensitive off
+//     -> "Paragraphs containing \"power AND war\""
+//     -> "[TEXT1]\x1e" "1\x1e" "F\x1e" "\x1e" "power AND war\x1e" "TF\x1e" "[]"
+//
+// For saving, `selectedCodes` is the "Selected:" choice whatever the unit, and `addVariables`
+// the checked variables whether or not their list is shown.
+QString savedTextQueryDescription(const TextSearchOptions& o);
+QString savedTextQueryContent(const TextSearchOptions& o);
+
+// A stored "T" query read back field by field. List texts restore checks through
+// checkedByStoredText (CodeRetrieval.h); an empty one leaves its list as it was.
+struct SavedTextQuery {
+    QString documents, codes, addVariables; // list texts
+    int unit = -1; // -1 when the field is not a whole number
+    bool selectedCodes = false;
+    QString expression;
+    bool wholeWords = false;
+    bool caseSensitive = false;
+    int fields = 0; // fields present
+};
+SavedTextQuery parseSavedTextQuery(const QString& content);
+
 } // namespace tw::retrieval

@@ -43,16 +43,18 @@ void ProgramSettings::read(const tw::ini::IniFile& ini, const QString& projectsF
     imageSizeLimitMP = std::clamp(ini.readInteger(kOptions, u"Image size limit", 100), 1, 2000);
 }
 
-void ProgramSettings::writeLayout(tw::ini::IniFile& ini) const
+void ProgramSettings::writeLayout(tw::ini::IniFile& ini, bool withSizes) const
 {
-    ini.writeInteger(kOptions, u"Code Panel", codePanel);
-    ini.writeInteger(kOptions, u"Left panel", leftPanel);
-    if (pane1 >= 0)
-        ini.writeInteger(kOptions, u"Pane 1", pane1);
-    if (pane2 >= 0)
-        ini.writeInteger(kOptions, u"Pane 2", pane2);
-    if (pane3 >= 0)
-        ini.writeInteger(kOptions, u"Pane 3", pane3);
+    if (withSizes) {
+        ini.writeInteger(kOptions, u"Code Panel", codePanel);
+        ini.writeInteger(kOptions, u"Left panel", leftPanel);
+        if (pane1 >= 0)
+            ini.writeInteger(kOptions, u"Pane 1", pane1);
+        if (pane2 >= 0)
+            ini.writeInteger(kOptions, u"Pane 2", pane2);
+        if (pane3 >= 0)
+            ini.writeInteger(kOptions, u"Pane 3", pane3);
+    }
     ini.writeInteger(kOptions, u"Export format", exportFormat);
     ini.writeInteger(kOptions, u"Menu level", menuLevel);
     ini.writeInteger(kOptions, u"Language", language);

@@ -37,8 +37,9 @@ struct ProgramSettings {
 
     // Reads every key; projectsFolder is the default of the two folders when it exists.
     void read(const tw::ini::IniFile& ini, const QString& projectsFolder);
-    // Keys written when the main window closes.
-    void writeLayout(tw::ini::IniFile& ini) const;
+    // Keys written when the main window closes; the pane sizes only when `withSizes` (a session
+    // that never showed a project has no sizes worth keeping).
+    void writeLayout(tw::ini::IniFile& ini, bool withSizes = true) const;
     // Keys written by "Program Setup..." OK.
     void writeSetup(tw::ini::IniFile& ini) const;
 };

@@ -8,6 +8,7 @@
 #include "platform/text/CodePage.h"
 #include "store/ProjectSession.h"
 #include "store/windows/CasePane.h"
+#include "ui/DocumentTabs.h"
 #include "ui/PaneHeights.h"
 #include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
@@ -144,26 +145,17 @@ ProjectView::ProjectView(tw::store::ProjectSession& session, tw::ui::JobRunner& 
     auto* docCaption = new QLabel(QStringLiteral("  DOCUMENTS:"));
     docCaption->setPalette(pal);
     cl->addWidget(docCaption);
+    // The document selector: a hidden drop-down and the tabs that show it.
     m_textList = new QComboBox;
     m_textList->setObjectName(QStringLiteral("TextList"));
     m_textList->setMinimumWidth(160);
+    m_textList->hide();
     cl->addWidget(m_textList);
-    m_textList2 = new QTabBar;
-    m_textList2->setObjectName(QStringLiteral("TextList2"));
-    m_textList2->setDrawBase(false);
+    m_textList2 = new TDocumentTabs;
     cl->addWidget(m_textList2, 1);
     rl->addWidget(caption);
-    connect(m_textList, &QComboBox::activated, this, [this](int i) {
-        m_textList2->setCurrentIndex(i);
-        LoadMemo();
-        m_docView->editor()->setFocus();
-    });
-    connect(m_textList2, &QTabBar::tabBarClicked, this, [this](int i) {
-        if (i < 0)
-            return;
-        m_textList->setCurrentIndex(i);
-        LoadMemo();
-    });
+    connect(m_textList, &QComboBox::activated, this, &ProjectView::TextListChange);
+    connect(m_textList2, &QTabBar::tabBarClicked, this, &ProjectView::TextList2Change);
 
     // Coding bar: the code to apply, "Apply code" and the case navigation buttons.
     m_codingBar = new QWidget;
@@ -306,6 +298,7 @@ void ProjectView::projectClosing()
 
 void ProjectView::projectClosed()
 {
+    m_documentsLocked = false;
     m_codeList->reload();
     m_dataGrid->setRowCount(0);
     m_textList->clear();
@@ -328,8 +321,44 @@ void ProjectView::storeViewState()
     o.description = m_session.caseList().templateInUse().trimmed().isEmpty() ? o.description : o.description;
 }
 
+void ProjectView::TextListChange(int index)
+{
+    if (index < 0)
+        return;
+    m_textList2->setCurrentIndex(index);
+    LoadMemo();
+    if (m_docStack->currentWidget() != m_imagePanel)
+        m_docStack->currentWidget()->setFocus();
+}
+
+void ProjectView::TextList2Change(int index)
+{
+    if (index < 0 || !m_session.project().isOpen())
+        return;
+    m_textList->setCurrentIndex(index);
+    m_textList2->setCurrentIndex(index);
+    // The current case is shown again with the chosen document.
+    showCase(m_session.project().table()->recNo());
+    if (m_docStack->currentWidget() == m_docView)
+        m_docView->editor()->setFocus();
+    m_docView->RefreshMarks(true);
+}
+
+void ProjectView::setDocumentsLocked(bool on)
+{
+    m_documentsLocked = on;
+}
+
+void ProjectView::setCodingBarChecked(bool on)
+{
+    m_codingBarChecked = on;
+    m_codingBar->setVisible(on && m_docStack->currentWidget() == m_docView && m_session.project().isOpen());
+}
+
 void ProjectView::showCase(int caseNumber)
 {
+    if (m_documentsLocked)
+        return;
     if (!m_session.project().isOpen() || !m_session.project().table()->goTo(caseNumber))
         return;
     ReadRecord(false);
@@ -338,7 +367,7 @@ void ProjectView::showCase(int caseNumber)
 
 void ProjectView::ReadRecord(bool rebuild)
 {
-    if (!m_session.project().isOpen())
+    if (!m_session.project().isOpen() || m_documentsLocked)
         return;
     tw::dbf::DbfTable* t = m_session.project().table();
     const int recno = t->recNo();
@@ -426,7 +455,13 @@ void ProjectView::FillDocumentList(const QString& preferred)
 
 void ProjectView::LoadMemo()
 {
-    if (!m_session.project().isOpen())
+    showMemo();
+    emit documentLoaded();
+}
+
+void ProjectView::showMemo()
+{
+    if (!m_session.project().isOpen() || m_documentsLocked)
         return;
     const QString var = m_textList->currentText();
     const tw::store::VariableInfo* v = m_session.project().dictionary().FindVariable(var);
@@ -467,9 +502,9 @@ void ProjectView::LoadMemo()
         return;
     }
     m_docStack->setCurrentWidget(m_docView);
-    m_codingBar->show();
+    m_codingBar->setVisible(m_codingBarChecked);
+    // The code panel follows "View Code Panel" and rights position 5.
     m_docView->setAccess(m_session.project().rights(), m_coderName);
-    m_docView->setCodePanelVisible(m_session.project().right(5));
     // The edit rule's facts (reader archive, read-only variable) come with the cell.
     tw::coding::DocumentCell cell = tw::coding::documentCellOf(m_session.project(), recno, field);
     cell.name = QStringLiteral("case %1, %2").arg(recno).arg(v->Description.isEmpty() ? var : v->Description);
@@ -482,10 +517,20 @@ void ProjectView::LoadMemo()
         m_status1->setText(error);
 }
 
+bool ProjectView::ensureCoderName()
+{
+    if (m_coderName.trimmed().isEmpty() && !m_coderNameAsked) {
+        m_coderNameAsked = true;
+        m_codeList->askCoderName();
+    }
+    return !m_coderName.trimmed().isEmpty();
+}
+
 void ProjectView::CodeBtnClick()
 {
     if (!m_session.project().isOpen() || m_jobs.busy())
         return;
+    ensureCoderName(); // without one, the edit rule refuses with its message
     const bool ctrl = QApplication::keyboardModifiers() & Qt::ControlModifier;
     const QString error = m_docView->CodeBtnClick(m_codeCombo->currentText(), ctrl);
     if (!error.isEmpty())
@@ -688,6 +733,8 @@ void ProjectView::showOpenedProject(const tw::store::CaseListResult&)
         FillDocumentList(o.lastDoc);
     m_codeList->setRights(project.rights());
     m_codeList->reload();
+    // The previous project's code is no code of this one.
+    m_codeCombo->setEditText(QString());
     tw::coding::ReLoadCodeList(m_session.codebook(), m_codeCombo);
     m_docView->RefreshMarks(true);
 }

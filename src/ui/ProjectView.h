@@ -64,10 +64,16 @@ public:
     QComboBox* codingBarCombo() const { return m_codeCombo; }
     QWidget* CodingBar() const { return m_codingBar; }
     QComboBox* TextList() const { return m_textList; }
+    QTabBar* TextList2() const { return m_textList2; }
+    // The editor of plain memo variables.
+    QTextEdit* plainMemo() const { return m_plainMemo; }
     QLabel* statusPanel(int i) const { return i == 0 ? m_status0 : m_status1; }
     QSplitter* LeftPanel() const { return m_leftPanel; }
     QStackedWidget* documentArea() const { return m_docStack; }
     QString coderName() const { return m_coderName; }
+    // Before a coding: with no coder name set, asks for it once per program run (the name is
+    // not stored). True when a name is set.
+    bool ensureCoderName();
 
     // "Apply code": codes the selection with the coding bar's code.
     void CodeBtnClick();
@@ -75,6 +81,17 @@ public:
     void ReadRecord(bool rebuild);
     // Fills the document selector and loads the chosen document.
     void FillDocumentList(const QString& preferred = QString());
+    // The drop-down chose a document: it is loaded and the tabs follow.
+    void TextListChange(int index);
+    // A tab was chosen: the drop-down follows, the current case is shown again with it.
+    void TextList2Change(int index);
+    // While a job writes documents of the case table, the view reads no case (it keeps what it
+    // shows); unlocking does not reload.
+    void setDocumentsLocked(bool on);
+    bool documentsLocked() const { return m_documentsLocked; }
+    // "View Coding Bar": the coding bar shows with rich-text documents while it is checked.
+    void setCodingBarChecked(bool on);
+    bool codingBarChecked() const { return m_codingBarChecked; }
     void LoadMemo();
     // Shows the current case's document of that variable; false when it is not in the selector.
     bool selectDocument(const QString& variable);
@@ -116,6 +133,8 @@ signals:
     void warning(const QString& text);
     // The reader named in the codes pane changed.
     void coderNameChanged(const QString& name);
+    // LoadMemo showed the chosen document (or its placeholder).
+    void documentLoaded();
 
 private:
     void maximize(int pane);
@@ -124,11 +143,16 @@ private:
     void DataGridDblClick(int row);
     void deleteCurrentCase();
     void projectClosing();
+    // LoadMemo's work: the chosen document, image or memo of the current case.
+    void showMemo();
     void projectClosed();
 
     tw::store::ProjectSession& m_session;
     tw::ui::JobRunner& m_jobs;
     QString m_coderName;
+    bool m_coderNameAsked = false; // one main window per run: asked once per run
+    bool m_documentsLocked = false;
+    bool m_codingBarChecked = true;
     bool m_paneOpen[3] = { true, true, true };
     int m_activePane = 1;
     // Remembered heights: each pane's own, and those kept by the "Record", "Variable" and

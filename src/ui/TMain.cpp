@@ -6,8 +6,12 @@
 #include "analysis/windows/TSimpleQuery.h"
 #include "analysis/windows/TableSaveDialog.h"
 #include "coding/CodingOps.h"
+#include "coding/windows/CodeList.h"
+#include "coding/windows/CodeListHelpers.h"
 #include "coding/windows/DocumentView.h"
+#include "coding/windows/TCheckListEdit.h"
 #include "coding/windows/TMMEditDlg.h"
+#include "platform/dbf/DbfTable.h"
 #include "platform/ini/IniFile.h"
 #include "retrieval/windows/TCodeRetrieveDlg.h"
 #include "retrieval/windows/TSearchDlg.h"
@@ -16,11 +20,14 @@
 #include "store/exchange/QdpxImport.h"
 #include "store/windows/CasePane.h"
 #include "store/windows/TIntroScreen.h"
+#include "ui/DocumentCommands.h"
+#include "widgets/DialogSettings.h"
 #include "widgets/JobRunner.h"
 #include "widgets/Language.h"
 #include "widgets/MessageBox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -39,6 +46,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
@@ -58,7 +66,12 @@ TMain::TMain(QWidget* parent)
     createMenus();
 
     m_view = new ProjectView(m_session, *m_jobs, this);
+    connect(
+        m_view->codeList(), &CodeList::retrieveRequested, this, [this](const QString& codes) { FastRetrieve(codes); });
     setCentralWidget(m_view);
+    m_docCommands = new DocumentCommands(m_session, *m_jobs, *m_view, this);
+    for (QAction* a : m_docCommands->documentMenuActions())
+        addCommand(m_documentMenu, a, false);
     m_view->setSizes({ m_settings.leftPanel, 900 });
     if (m_settings.pane1 > 0 && m_settings.pane2 > 0 && m_settings.pane3 > 0)
         m_view->LeftPanel()->setSizes({ m_settings.pane1, m_settings.pane2, m_settings.pane3 });
@@ -135,6 +148,7 @@ void TMain::ResetView()
     for (QMenu* m : { m_variablesMenu, m_codesMenu, m_documentMenu, m_imageMenu })
         m->menuAction()->setVisible(false);
     m_view->ResetView();
+    m_docCommands->ResetView();
 }
 
 void TMain::readProgramSettings()
@@ -142,13 +156,15 @@ void TMain::readProgramSettings()
     tw::ini::IniFile ini(m_folders.programSettingsFile());
     m_settings.read(ini, m_folders.projects);
     m_recent.read(ini);
+    restoreWindowGeometry(ini);
 }
 
-void TMain::writeProgramSettings()
+void TMain::keepLayout()
 {
-    tw::ini::IniFile ini(m_folders.programSettingsFile());
-    QDir().mkpath(m_folders.user);
-    // Sizes are kept only when the panels were laid out (they are hidden without a project).
+    // Sizes are taken only while a project is shown: without one the panels are hidden or
+    // squashed, and their sizes say nothing about the user's layout.
+    if (!m_project.isOpen() || !m_view->LeftPanel()->isVisible())
+        return;
     if (m_view->sizes().value(0) > 0)
         m_settings.leftPanel = m_view->sizes().value(0);
     if (auto* codeSplitter = m_view->documentView()->findChild<QSplitter*>(QStringLiteral("Splitter2")))
@@ -160,7 +176,45 @@ void TMain::writeProgramSettings()
         m_settings.pane2 = sizes.value(1);
         m_settings.pane3 = sizes.value(2);
     }
-    m_settings.writeLayout(ini);
+    m_layoutKept = true;
+}
+
+void TMain::keepWindowGeometry()
+{
+    if (!isVisible())
+        return;
+    m_windowMaximized = isMaximized();
+    m_windowGeometry = m_windowMaximized ? normalGeometry() : geometry();
+}
+
+void TMain::restoreWindowGeometry(const tw::ini::IniFile& ini)
+{
+    const QString section = QStringLiteral("Main window");
+    const QRect stored(ini.readInteger(section, u"Left", 0), ini.readInteger(section, u"Top", 0),
+        ini.readInteger(section, u"Width", 0), ini.readInteger(section, u"Height", 0));
+    if (stored.width() < 200 || stored.height() < 150)
+        return;
+    setGeometry(stored);
+    tw::ui::FitFormToMonitors(this);
+    if (ini.readBool(section, u"Maximized", false))
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TMain::writeProgramSettings()
+{
+    tw::ini::IniFile ini(m_folders.programSettingsFile());
+    QDir().mkpath(m_folders.user);
+    keepLayout();
+    keepWindowGeometry();
+    m_settings.writeLayout(ini, m_layoutKept);
+    if (m_windowGeometry.isValid()) {
+        const QString section = QStringLiteral("Main window");
+        ini.writeInteger(section, u"Left", m_windowGeometry.left());
+        ini.writeInteger(section, u"Top", m_windowGeometry.top());
+        ini.writeInteger(section, u"Width", m_windowGeometry.width());
+        ini.writeInteger(section, u"Height", m_windowGeometry.height());
+        ini.writeBool(section, u"Maximized", m_windowMaximized);
+    }
     m_recent.write(ini);
     if (const tw::Status saved = ini.save(); !saved)
         MessageBox::warning(this, saved.message());
@@ -227,14 +281,30 @@ void TMain::rebuildRecentMenu()
     m_reopenMenu->setEnabled(!m_recent.items().isEmpty() && !m_jobs->busy());
 }
 
+QStringList TMain::openDialogFilters() const
+{
+    // Every kind the program opens first, so that no project is hidden at the first look.
+    return { tr("All projects (*.wpj *.ppj *.dbf *.wpz *.qdpx *.WPJ *.PPJ *.DBF *.WPZ *.QDPX)"),
+        tr("Tallyweave Reader (*.wpz *.WPZ)"), tr("Tallyweave project file (*.wpj *.ppj *.WPJ *.PPJ)"),
+        tr("Statloom data file (*.dbf *.DBF)"), tr("REFI-QDA project (*.qdpx *.QDPX)") };
+}
+
+QString TMain::openDialogFolder() const
+{
+    // The folder of the last project opened, else the projects folder of the settings.
+    for (const QString& recent : m_recent.items()) {
+        const QFileInfo info(recent);
+        if (info.dir().exists())
+            return info.absolutePath();
+        break;
+    }
+    return m_settings.projectFolder.isEmpty() ? m_folders.projects : m_settings.projectFolder;
+}
+
 void TMain::Open1Click()
 {
-    QString folder = m_settings.projectFolder;
-    if (folder.isEmpty())
-        folder = m_folders.projects;
-    const QString filter = tr("Tallyweave Reader (*.wpz *.WPZ)") + QStringLiteral(";;")
-        + tr("Tallyweave project file (*.wpj *.ppj *.WPJ *.PPJ)") + QStringLiteral(";;")
-        + tr("Statloom data file (*.dbf *.DBF)") + QStringLiteral(";;") + tr("REFI-QDA project (*.qdpx *.QDPX)");
+    const QString folder = openDialogFolder();
+    const QString filter = openDialogFilters().join(QStringLiteral(";;"));
     const QString path = QFileDialog::getOpenFileName(this, tr("Open"), folder, filter);
     if (path.isEmpty())
         return;
@@ -334,7 +404,10 @@ void TMain::OpenTheFile(const QString& path)
     const tw::store::OpenResult r = m_session.open(path, env);
     if (!r.ok) {
         ResetView();
-        MessageBox::warning(this, r.message);
+        // The in-use message says which project is held.
+        MessageBox::warning(this,
+            r.engineError == tw::dbf::kErrorInUse ? r.message + QStringLiteral("\n\n") + QDir::toNativeSeparators(path)
+                                                  : r.message);
         return;
     }
     m_recent.add(m_project.openedPath());
@@ -383,7 +456,7 @@ void TMain::TextRetrieval1Click()
         host.codebook = &m_codebook;
         host.thesaurus = &m_thesaurus;
         host.jobs = m_jobs;
-        host.coder = m_view->coderName();
+        host.coder = [this] { return m_view->coderName(); };
         host.language = [] {
             const int l = tw::ui::Language::instance()->current();
             return l == 12 ? QStringLiteral("fr") : l == 3082 ? QStringLiteral("es") : QStringLiteral("en");
@@ -392,6 +465,7 @@ void TMain::TextRetrieval1Click()
         host.cases = [this] { return m_view->casePane()->listedCases(); };
         host.shownDocument = [this] { return m_view->TextList()->currentText(); };
         host.showHit = [this](const TextHitTarget& t) { showTextHit(t); };
+        host.shortcutCoding = [this](QChar key) { shortcutCoding(key); };
         m_searchDlg->setHost(host);
     }
     m_searchDlg->initialize();
@@ -399,6 +473,26 @@ void TMain::TextRetrieval1Click()
     m_searchDlg->showNormal();
     m_searchDlg->raise();
     m_searchDlg->activateWindow();
+}
+
+void TMain::shortcutCoding(QChar key)
+{
+    if (!m_project.isOpen())
+        return;
+    const QString code = m_codebook.ShortCutToCodeName(key.toUpper());
+    tw::coding::DocumentView* doc = documentView();
+    if (code.isEmpty() || documentArea()->currentWidget() != doc)
+        return;
+    // Nothing selected: the whole document is coded.
+    if (doc->editor()->textCursor().selectedText().isEmpty()) {
+        QTextCursor all = doc->editor()->textCursor();
+        all.select(QTextCursor::Document);
+        doc->editor()->setTextCursor(all);
+    }
+    m_view->ensureCoderName();
+    const QString refused = doc->AddCodeInmemo(code, false);
+    if (!refused.isEmpty())
+        MessageBox::warning(this, refused);
 }
 
 void TMain::showTextHit(const TextHitTarget& hit)
@@ -453,7 +547,7 @@ void TMain::CodingRetrieval1Click()
         tw::retrieval::CodeRetrievalHost host;
         host.project = &m_project;
         host.codebook = &m_codebook;
-        host.coder = m_view->coderName();
+        host.coder = [this] { return m_view->coderName(); };
         host.programSettingsFile = m_folders.programSettingsFile();
         host.precision = m_settings.precision;
         host.jobs = m_jobs;
@@ -468,10 +562,34 @@ void TMain::CodingRetrieval1Click()
         m_codeRetrieval = new tw::retrieval::TCodeRetrieveDlg(host, this);
     }
     m_codeRetrieval->pages()->setCurrentIndex(0);
+    // Asked from a modal window (the coding frequency), the dialog must take input above it;
+    // otherwise it stays modeless beside the main window.
+    QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality modality = modal && modal != m_codeRetrieval ? Qt::ApplicationModal : Qt::NonModal;
+    if (m_codeRetrieval->windowModality() != modality) {
+        m_codeRetrieval->hide();
+        m_codeRetrieval->setWindowModality(modality);
+    }
     m_codeRetrieval->showNormal();
     m_codeRetrieval->raise();
     m_codeRetrieval->activateWindow();
     m_codeRetrieval->FormActivate();
+}
+
+void TMain::FastRetrieve(const QString& codes, const QString& documents)
+{
+    CodingRetrieval1Click();
+    if (!m_codeRetrieval || !m_codeRetrieval->isVisible())
+        return;
+    m_codeRetrieval->isIf()->setChecked(false);
+    m_codeRetrieval->CodeList1()->setText(codes);
+    tw::coding::FixCheckListBox(m_codeRetrieval->CodeList1());
+    if (!documents.isEmpty()) {
+        m_codeRetrieval->MemoList()->setText(documents);
+        tw::coding::FixCheckListBox(m_codeRetrieval->MemoList());
+    }
+    m_codeRetrieval->UpdateButtons();
+    m_codeRetrieval->RunBtnClick();
 }
 
 void TMain::showSegment(int caseNumber, const QString& variable, const QString& marker)
@@ -496,7 +614,7 @@ void TMain::List1Click()
     tw::analysis::setTableOutputFolder(m_settings.outputFolder);
     TCodeListDlg dialog(m_session, m_view->coderName(), this);
     dialog.setPrecision(m_settings.precision);
-    connect(&dialog, &TCodeListDlg::retrieveRequested, this, [this] { CodingRetrieval1Click(); });
+    connect(&dialog, &TCodeListDlg::retrieveRequested, this, &TMain::FastRetrieve);
     dialog.exec();
 }
 
@@ -504,6 +622,7 @@ void TMain::CloseThefile()
 {
     // A running job is stopped first (the session waits for it).
     m_jobs->cancelAndWait();
+    keepLayout();
     m_view->storeViewState();
     if (const tw::Status saved = m_session.close(); !saved)
         MessageBox::warning(this, saved.message());
@@ -518,6 +637,7 @@ void TMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    keepWindowGeometry();
     CloseThefile();
     writeProgramSettings();
     event->accept();

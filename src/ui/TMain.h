@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 
 #include <memory>
 
@@ -44,6 +45,7 @@ namespace tw::ui {
 class JobRunner;
 }
 class CodeList;
+class DocumentCommands;
 class TAgreementDlg;
 class TIntro;
 class TIntroScreen;
@@ -55,6 +57,10 @@ struct TextHitTarget;
 // contribute their commands), the status bar, start-up and shut-down, the program settings and
 // the opening and closing of projects. It owns the project session and its job runner; the
 // panes and the document panel are the ProjectView (ui/ProjectView.h).
+namespace tw::ini {
+class IniFile;
+}
+
 class TMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -63,6 +69,9 @@ public:
 
     // Opens a project (.wpj, .ppj, .dbf, .wpz); failures are shown in a message box.
     void OpenTheFile(const QString& path);
+    // The Open dialog's filters (the first, every project kind, is selected) and its folder.
+    QStringList openDialogFilters() const;
+    QString openDialogFolder() const;
     void CloseThefile();
 
     tw::store::ProjectSession& session() { return m_session; }
@@ -80,6 +89,8 @@ public:
     tw::store::Project& project() { return m_project; }
     tw::coding::Codebook& codebook() { return m_codebook; }
     ProjectView* view() const { return m_view; }
+    // The "&Document" menu's commands, the document pop-up and the editor keys.
+    DocumentCommands* documentCommands() const { return m_docCommands; }
     // The project view's parts (tests and the start-up code reach them through the shell).
     tw::store::CasePane* casePane() const { return m_view->casePane(); }
     QTableWidget* DataGrid() const { return m_view->DataGrid(); }
@@ -139,6 +150,12 @@ public:
     void showTextHit(const TextHitTarget& hit);
     // "Coding Retrieval...": the modeless coding retrieval dialog, created on first use.
     void CodingRetrieval1Click();
+    // Opens the coding retrieval with these codes ("[a;b]") and, when given, these documents,
+    // without conditions, and runs it (the frequency table, its chart and the codebook ask so).
+    void FastRetrieve(const QString& codes, const QString& documents = QString());
+    // Codes the document view's selection (the whole document when nothing is selected) with
+    // the code whose shortcut is this letter or digit (Ctrl+Shift+key in the text retrieval hits).
+    void shortcutCoding(QChar key);
     tw::retrieval::TCodeRetrieveDlg* codeRetrievalDialog() const { return m_codeRetrieval; }
     // Moves to a case, shows the variable and selects a coding in it (a retrieval result).
     void showSegment(int caseNumber, const QString& variable, const QString& marker);
@@ -157,6 +174,10 @@ private:
     void rebuildRecentMenu();
     void readProgramSettings();
     void writeProgramSettings();
+    // Takes the pane sizes from the view while a project is shown.
+    void keepLayout();
+    void keepWindowGeometry();
+    void restoreWindowGeometry(const tw::ini::IniFile& ini);
     // The rest of an open, once the case list is built.
     void openBuilt(const tw::store::CaseListResult& built);
     // While a job runs, the commands that change or close the project are disabled.
@@ -168,6 +189,9 @@ private:
 
     tw::store::AppFolders m_folders;
     tw::store::ProgramSettings m_settings;
+    bool m_layoutKept = false; // pane sizes were taken from a shown project this session
+    QRect m_windowGeometry; // the normal geometry when the window was last visible
+    bool m_windowMaximized = false;
     tw::store::RecentList m_recent;
     tw::store::ProjectSession m_session;
     tw::analysis::TSimpleQuery* m_filterDlg = nullptr;
@@ -177,6 +201,7 @@ private:
     tw::coding::Codebook& m_codebook { m_session.codebook() };
     tw::ui::JobRunner* m_jobs = nullptr;
     ProjectView* m_view = nullptr;
+    DocumentCommands* m_docCommands = nullptr;
     QList<QPointer<QAction>> m_projectCommands; // disabled while a job runs
     tw::retrieval::Thesaurus m_thesaurus;
     TSearchDlg* m_searchDlg = nullptr;

@@ -184,8 +184,14 @@ bool TMain::FormActivate()
         m_activationStep = 9;
         if (!project.isEmpty() && QFileInfo(project).isFile()) {
             OpenTheFile(project);
-        } else if (m_settingDlg && m_settingDlg->DisplayStartup()->isChecked()) {
-            showIntroScreen();
+        } else {
+            // A project named on the command line that is not there is said, then the start-up
+            // dialog offers the usual choices.
+            if (!project.isEmpty())
+                MessageBox::warning(
+                    this, tr("File not found!") + QStringLiteral("\n\n") + QDir::toNativeSeparators(project));
+            if (m_settingDlg && m_settingDlg->DisplayStartup()->isChecked())
+                showIntroScreen();
         }
         m_activationStep = 10;
 

@@ -56,3 +56,23 @@ TEST(PythonDbfProject, IntegersShowWithoutDecimalsInTheGridAndInTwvRecord)
         EXPECT_EQ(grid.value(c.variable), c.text) << c.variable;
     }
 }
+
+// A case table written by python3-dbf with a settings file that stores a filter: `twv cases`
+// lists the cases it keeps under the filtered caption; --no-filter lists them all.
+TEST(PythonDbfProject, StoredFilterAppliesWithTheFilteredCaption)
+{
+    QTemporaryDir dir;
+    copyFixture(dir, "pydbf-vfp-people");
+    const QString wpj = dir.filePath("pydbf-vfp-people.wpj");
+    ASSERT_TRUE(twtest::writeFile(
+        wpj, "[OPTIONS]\r\nDescription={NAME}\r\n[FILTER]\r\nExpression=  (AGE>30) AND (OK)\r\nCondition=\r\n"));
+    const TwvRun r = twv({ "cases", wpj, "--json" });
+    ASSERT_EQ(r.rc, 0) << r.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_EQ(o["caption"].toString(), " CASES: (Filtered: 1/3)");
+    const QJsonArray rows = o["rows"].toArray();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toObject()["descriptor"].toString(), " Smith");
+    const TwvRun all = twv({ "cases", wpj, "--json", "--no-filter" });
+    EXPECT_EQ(QJsonDocument::fromJson(all.out.toUtf8()).object()["rows"].toArray().size(), 3);
+}

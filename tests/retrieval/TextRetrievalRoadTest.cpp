@@ -3,6 +3,10 @@
 #include "RetrievalFixture.h"
 #include "TestSupport.h"
 
+#include "analysis/SavedQueries.h"
+#include "analysis/windows/GridPrint.h"
+#include "analysis/windows/TQueryDlg.h"
+#include "analysis/windows/TableSaveDialog.h"
 #include "coding/Margin.h"
 #include "coding/windows/DocumentView.h"
 #include "coding/windows/TCheckListEdit.h"
@@ -12,8 +16,11 @@
 #include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -24,7 +31,9 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -49,6 +58,19 @@ QAction* findAction(QMenu* menu, const QString& text)
         if (a->text() == text)
             return a;
     return nullptr;
+}
+
+// Answers the next modal dialog of type D once it is open; any other modal window is closed so
+// that the test never waits on it.
+template <class D> void answerNextModal(std::function<void(D&)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* d = qobject_cast<D*>(modal))
+            answer(*d);
+        else if (modal)
+            modal->close();
+    });
 }
 
 void runSearch(TSearchDlg* dlg)
@@ -184,4 +206,141 @@ TEST_F(TextRetrievalRoad, ThesaurusCategoriesAreCreatedAndInserted)
     EXPECT_EQ(dlg.inserted(), "STRIFE");
     dlg.DeleteClick();
     EXPECT_EQ(th.count(), 0);
+}
+
+TEST_F(TextRetrievalRoad, HitsAreSavedPrintedAndCopiedThroughTheGridServicesWithoutTheKey)
+{
+    auto fx = twtest::makeProject(twtest::retrievalSpec());
+    ASSERT_TRUE(fx);
+    TMain w;
+    w.show();
+    w.OpenTheFile(fx->dbf);
+    w.jobs().wait(); // the case list is built as a job
+    w.TextRetrieval1Click();
+    TSearchDlg* dlg = w.searchDlg();
+    ASSERT_TRUE(dlg);
+    EXPECT_FALSE(dlg->SaveGridBtn()->isEnabled());
+    runSearch(dlg);
+    ASSERT_EQ(dlg->HitGrid()->rowCount(), 4);
+    ASSERT_TRUE(dlg->SaveGridBtn()->isEnabled());
+
+    QTemporaryDir out;
+    tw::analysis::setNextTableSaveAnswer(out.filePath("hits.csv"), tw::analysis::TableFormat::Text);
+    dlg->SaveGridBtn()->click();
+    const QByteArray csv = twtest::readFile(out.filePath("hits.csv"));
+    const QList<QByteArray> lines = csv.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 5) << csv.toStdString();
+    EXPECT_EQ(lines[0].trimmed(), "Case #,Case,Variable,Paragraph,Nb hits,Text");
+    // The found words lose their bold marks; the key (fields joined by tabs) is not written.
+    EXPECT_TRUE(lines[1].trimmed().endsWith(",TEXT1,3,1,The CONFLICT grows. Then peace came."))
+        << lines[1].toStdString();
+    EXPECT_FALSE(csv.contains('\t'));
+
+    tw::analysis::setNextTableSaveAnswer(out.filePath("hits.htm"), tw::analysis::TableFormat::Text);
+    dlg->SaveGridBtn()->click();
+    const QByteArray htm = twtest::readFile(out.filePath("hits.htm"));
+    EXPECT_TRUE(htm.contains("<title>Text retrieval listing</title>"));
+    EXPECT_TRUE(htm.contains("The <b>CONFLICT</b> grows.")) << htm.toStdString();
+
+    // The print title is asked for, prefilled; the header row prints white on black, the
+    // cells wrap with "Multilines grid".
+    tw::analysis::setPrintPreviewSuppressed(true);
+    QString asked;
+    answerNextModal<QInputDialog>([&](QInputDialog& d) {
+        asked = d.textValue();
+        d.accept();
+    });
+    dlg->PrintGridBtn()->click();
+    EXPECT_EQ(asked, "List of retrieved text segments");
+    QString html = tw::analysis::lastPrintedHtml();
+    EXPECT_TRUE(html.contains("background-color:black; color:white"));
+    EXPECT_TRUE(html.contains("The <b>CONFLICT</b> grows."));
+    EXPECT_TRUE(html.contains("border=\"0\""));
+    dlg->MultilinesGrid()->setChecked(true);
+    tw::analysis::setNextPrintTitle("Hits");
+    dlg->PrintGridBtn()->click();
+    html = tw::analysis::lastPrintedHtml();
+    EXPECT_TRUE(html.contains(">Hits<"));
+    EXPECT_TRUE(html.contains("border=\"1\""));
+
+    // "Copy to clipboard" copies the selected row's cells.
+    dlg->HitGrid()->selectRow(0);
+    ASSERT_TRUE(dlg->gridMenu());
+    ASSERT_EQ(dlg->gridMenu()->actions().size(), 1);
+    EXPECT_EQ(dlg->gridMenu()->actions()[0]->text(), "Copy to clipboard");
+    dlg->gridMenu()->actions()[0]->trigger();
+    const QStringList cells = QApplication::clipboard()->text().split('\t');
+    ASSERT_EQ(cells.size(), 6) << QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(cells[0], "1");
+    EXPECT_EQ(cells[5], "The CONFLICT grows. Then peace came.");
+}
+
+TEST_F(TextRetrievalRoad, SavedQueryComesBackIntoTheControls)
+{
+    auto fx = twtest::makeProject(twtest::retrievalSpec());
+    ASSERT_TRUE(fx);
+    TMain w;
+    w.show();
+    w.OpenTheFile(fx->dbf);
+    w.jobs().wait(); // the case list is built as a job
+    w.TextRetrieval1Click();
+    TSearchDlg* dlg = w.searchDlg();
+    ASSERT_TRUE(dlg);
+    EXPECT_TRUE(dlg->SaveQueryBtn()->isEnabled()); // follows Search
+    EXPECT_FALSE(dlg->LoadQueryBtn()->isEnabled()); // nothing saved yet
+
+    dlg->SearchUnit()->setCurrentIndex(3);
+    dlg->CodesList()->setCheckedNames({ "Tax" });
+    ASSERT_TRUE(dlg->CodeSelected()->isChecked());
+    dlg->ExpressionStr()->setEditText("tax OR power");
+    dlg->WholeWord()->setChecked(false);
+    dlg->CaseSensitive()->setChecked(true);
+
+    QString proposed, description;
+    answerNextModal<tw::analysis::TQueryDlg>([&](tw::analysis::TQueryDlg& d) {
+        proposed = d.nameEdit()->text();
+        if (auto* desc = d.findChild<QPlainTextEdit*>("QueryDesc"))
+            description = desc->toPlainText();
+        d.nameEdit()->setText("Taxes");
+        d.saveButton()->click();
+    });
+    dlg->SaveQueryBtn()->click();
+    EXPECT_EQ(proposed, "Text Retrieval #1");
+    EXPECT_EQ(description, "Coded Segments containing \"tax OR power\"");
+    EXPECT_TRUE(dlg->LoadQueryBtn()->isEnabled());
+    const auto stored = tw::analysis::readSavedQueries(w.project());
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->list.ofKind('T').size(), 1);
+    EXPECT_EQ(stored->list.ofKind('T')[0].content,
+        QStringList({ "[TEXT1]", "3", "T", "[Tax]", "tax OR power", "FT", "[]" }).join(QChar(30)));
+
+    // Changed controls, then the saved query loaded back.
+    dlg->SearchUnit()->setCurrentIndex(1);
+    dlg->CodesList()->clearAll();
+    dlg->CodeAll()->setChecked(true);
+    dlg->MemoList()->clearAll();
+    dlg->ExpressionStr()->setEditText("war");
+    dlg->WholeWord()->setChecked(true);
+    dlg->CaseSensitive()->setChecked(false);
+    EXPECT_FALSE(dlg->RunBtn()->isEnabled());
+    answerNextModal<tw::analysis::TQueryDlg>([](tw::analysis::TQueryDlg& d) {
+        d.nameCombo()->setCurrentText("Taxes");
+        d.openButton()->click();
+    });
+    dlg->LoadQueryBtn()->click();
+    EXPECT_EQ(dlg->MemoList()->checkedNames(), QStringList { "TEXT1" });
+    EXPECT_EQ(dlg->SearchUnit()->currentIndex(), 3);
+    EXPECT_TRUE(dlg->CodeSelected()->isChecked());
+    EXPECT_EQ(dlg->CodesList()->checkedNames(), QStringList { "Tax" });
+    EXPECT_EQ(dlg->ExpressionStr()->currentText(), "tax OR power");
+    EXPECT_FALSE(dlg->WholeWord()->isChecked());
+    EXPECT_TRUE(dlg->CaseSensitive()->isChecked());
+    EXPECT_TRUE(dlg->RunBtn()->isEnabled());
+
+    // An unreadable unit ends the loading: the lists before it are applied, the rest kept.
+    dlg->MemoList()->clearAll();
+    dlg->applySavedQuery(QStringList({ "[TEXT1]", "x", "F", "", "war", "TF", "" }).join(QChar(30)));
+    EXPECT_EQ(dlg->MemoList()->checkedNames(), QStringList { "TEXT1" });
+    EXPECT_EQ(dlg->SearchUnit()->currentIndex(), 3);
+    EXPECT_EQ(dlg->ExpressionStr()->currentText(), "tax OR power");
 }

@@ -276,3 +276,64 @@ TEST(TextSearch, ASecondSearchFromKeptDocumentsGivesTheSameRows)
     }
     EXPECT_GT(cache.usedBytes(), 0);
 }
+
+TEST(TextSavedQuery, SevenFieldsComposedPerUnit)
+{
+    struct Case {
+        SearchUnit unit;
+        bool selected, wholeWords, caseSensitive;
+        QString description, content;
+    };
+    const QChar s(30);
+    const Case cases[] = {
+        { SearchUnit::Paragraphs, false, true, false, "Paragraphs containing \"power AND war\"",
+            QStringList { "[TEXT1;TEXT2]", "1", "F", "", "power AND war", "TF", "[AGE]" }.join(s) },
+        // The codes are kept for Coded Segments only; "Selected:" is kept whatever the unit.
+        { SearchUnit::CodedSegments, true, false, true, "Coded Segments containing \"power AND war\"",
+            QStringList { "[TEXT1;TEXT2]", "3", "T", "[Tax;Power]", "power AND war", "FT", "[AGE]" }.join(s) },
+        { SearchUnit::Documents, true, false, false, "Documents containing \"power AND war\"",
+            QStringList { "[TEXT1;TEXT2]", "0", "T", "", "power AND war", "FF", "[AGE]" }.join(s) },
+    };
+    for (const Case& c : cases) {
+        TextSearchOptions o;
+        o.documentVariables = { "TEXT1", "TEXT2" };
+        o.unit = c.unit;
+        o.selectedCodes = c.selected;
+        o.codes = { "Tax", "Power" };
+        o.expression = "power AND war";
+        o.wholeWords = c.wholeWords;
+        o.caseSensitive = c.caseSensitive;
+        o.retrieveAll = true; // not saved
+        o.uncodedOnly = true; // not saved
+        o.addVariables = { "AGE" };
+        EXPECT_EQ(savedTextQueryDescription(o), c.description);
+        const QString content = savedTextQueryContent(o);
+        EXPECT_EQ(content, c.content);
+
+        const SavedTextQuery back = parseSavedTextQuery(content);
+        EXPECT_EQ(back.fields, 7);
+        EXPECT_EQ(back.documents, "[TEXT1;TEXT2]");
+        EXPECT_EQ(back.unit, int(c.unit));
+        EXPECT_EQ(back.selectedCodes, c.selected);
+        EXPECT_EQ(back.codes, c.unit == SearchUnit::CodedSegments ? "[Tax;Power]" : "");
+        EXPECT_EQ(back.expression, "power AND war");
+        EXPECT_EQ(back.wholeWords, c.wholeWords);
+        EXPECT_EQ(back.caseSensitive, c.caseSensitive);
+        EXPECT_EQ(back.addVariables, "[AGE]");
+    }
+}
+
+TEST(TextSavedQuery, ShortOrDamagedContentGivesWhatItHolds)
+{
+    const SavedTextQuery a = parseSavedTextQuery(QStringList { "[TEXT1]", "x2" }.join(QChar(30)));
+    EXPECT_EQ(a.fields, 2);
+    EXPECT_EQ(a.documents, "[TEXT1]");
+    EXPECT_EQ(a.unit, -1); // not a whole number: loading stops there
+
+    const SavedTextQuery b = parseSavedTextQuery(QStringList { "", "2", "T", "", "war", "T" }.join(QChar(30)));
+    EXPECT_EQ(b.fields, 6);
+    EXPECT_EQ(b.documents, ""); // the list stays as it was
+    EXPECT_EQ(b.unit, 2);
+    EXPECT_TRUE(b.wholeWords);
+    EXPECT_FALSE(b.caseSensitive); // the second option character is missing
+}

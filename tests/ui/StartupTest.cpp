@@ -134,7 +134,7 @@ TEST_F(StartupWindowTest, DontShowAgainIsWrittenAtOnceAndSuppressesTheDialog)
     EXPECT_FALSE(shown);
 }
 
-TEST_F(StartupWindowTest, CommandLineProjectMissingShowsTheStartupDialogInsteadOfAnError)
+TEST_F(StartupWindowTest, CommandLineProjectMissingIsSaidAndTheStartupDialogShown)
 {
     tw::store::prepareFolders(folders);
     TMain w;
@@ -147,7 +147,8 @@ TEST_F(StartupWindowTest, CommandLineProjectMissingShowsTheStartupDialogInsteadO
     });
     EXPECT_TRUE(w.FormActivate());
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(tw::ui::MessageBox::shown().isEmpty());
+    ASSERT_EQ(tw::ui::MessageBox::shown().size(), 1);
+    EXPECT_TRUE(tw::ui::MessageBox::shown().first().contains("missing.wpj"));
 }
 
 TEST_F(StartupWindowTest, CancelledOpenLeavesTheStartupDialogOnScreen)

@@ -1,17 +1,26 @@
 #include "StoreFixtures.h"
 #include "TestSupport.h"
 
+#include "coding/windows/CodeList.h"
+#include "coding/windows/DocumentView.h"
+#include "platform/ini/IniFile.h"
+#include "store/AppFolders.h"
 #include "store/windows/CasePane.h"
+#include "ui/ProjectView.h"
 #include "ui/TMain.h"
 #include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -107,8 +116,16 @@ TEST_F(TMainTest, ASecondProgramIsToldTheProjectIsInUse)
     second.jobs().wait(); // the case list is built as a job
     EXPECT_FALSE(second.project().isOpen());
     ASSERT_FALSE(tw::ui::MessageBox::shown().isEmpty());
-    EXPECT_EQ(tw::ui::MessageBox::shown().last(),
-        QStringLiteral("The project is currently being used by another user or application!"));
+    // The message names the project that is held.
+    const QString said = tw::ui::MessageBox::shown().last();
+    EXPECT_TRUE(said.startsWith("The project is currently being used by another user or application!"))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(fx->wpj))) << said.toStdString();
+
+    // The Open dialog offers every project kind first and starts in the last project's folder.
+    EXPECT_TRUE(first.openDialogFilters().first().startsWith("All projects (*.wpj *.ppj *.dbf *.wpz *.qdpx"));
+    EXPECT_EQ(first.openDialogFilters().size(), 5);
+    EXPECT_EQ(first.openDialogFolder(), QFileInfo(fx->wpj).absolutePath());
 }
 
 TEST_F(TMainTest, ClosingTheLastPanesReopensTheVariables)
@@ -290,4 +307,114 @@ TEST_F(TMainTest, ClosingTheWindowWhileAJobRunsAsksToCancelItFirst)
     EXPECT_TRUE(w.close());
     EXPECT_FALSE(walking);
     EXPECT_FALSE(w.jobs().busy());
+}
+
+// Ctrl+Shift+key in the text retrieval hits codes with the code whose shortcut is that key:
+// the selection, or the whole document when nothing is selected. An unknown key codes nothing.
+TEST_F(TMainTest, ShortcutCodingCodesTheSelectionOrTheWholeDocument)
+{
+    twtest::ProjectSpec s = spec();
+    s.wpj += "[CODES]\r\nTopics\r\n\\Joy\t\t\t\t255\tF\tJ\r\n";
+    auto fx = twtest::makeProject(s);
+    ASSERT_TRUE(fx);
+    TMain w;
+    w.show();
+    w.OpenTheFile(fx->wpj);
+    w.jobs().wait();
+    ASSERT_TRUE(w.project().isOpen()) << tw::ui::MessageBox::shown().join("|").toStdString();
+    emit w.view()->codeList()->coderNameChanged("Ann");
+    const QByteArray before = w.documentView()->rtf();
+
+    w.shortcutCoding(QChar('q')); // no code has this shortcut
+    EXPECT_EQ(w.documentView()->rtf(), before);
+
+    w.shortcutCoding(QChar('j'));
+    const QByteArray after = w.documentView()->rtf();
+    EXPECT_TRUE(after.contains("bkmkstart Joy:")) << after.toStdString();
+    // The whole document: the coding starts before the first word and ends after the last.
+    EXPECT_LT(after.indexOf("bkmkstart Joy:"), after.indexOf("Hello"));
+    EXPECT_GT(after.indexOf("bkmkend Joy:"), after.indexOf("Second"));
+}
+
+// A session that shows no project keeps the remembered layout; a session with a project writes
+// the sizes it showed; the main window's geometry and maximised state come back.
+TEST_F(TMainTest, LayoutMemorySurvivesASessionWithoutAProject)
+{
+    const QString file = tw::store::AppFolders::standard().programSettingsFile();
+    QDir().mkpath(QFileInfo(file).path());
+    ASSERT_TRUE(twtest::writeFile(file,
+        "[OPTIONS]\r\nLeft panel=260\r\nPane 1=300\r\nPane 2=200\r\nPane 3=150\r\n"
+        "[Main window]\r\nLeft=40\r\nTop=50\r\nWidth=900\r\nHeight=640\r\nMaximized=0\r\n"));
+    {
+        TMain w; // started without a project, then closed
+        w.show();
+        EXPECT_EQ(w.size(), QSize(900, 640));
+        w.close();
+    }
+    {
+        tw::ini::IniFile ini(file);
+        EXPECT_EQ(ini.readInteger(QStringLiteral("OPTIONS"), u"Left panel", 0), 260);
+        EXPECT_EQ(ini.readInteger(QStringLiteral("OPTIONS"), u"Pane 1", 0), 300);
+        EXPECT_EQ(ini.readInteger(QStringLiteral("OPTIONS"), u"Pane 3", 0), 150);
+        EXPECT_EQ(ini.readInteger(QStringLiteral("Main window"), u"Width", 0), 900);
+    }
+    {
+        TMain w; // started again: the panes as before
+        w.show();
+        auto fx = twtest::makeProject(spec());
+        ASSERT_TRUE(fx);
+        w.OpenTheFile(fx->wpj);
+        w.jobs().wait();
+        ASSERT_TRUE(w.project().isOpen());
+        EXPECT_EQ(w.view()->sizes().value(0), 260);
+        w.view()->setSizes({ 300, 600 });
+        w.close();
+    }
+    tw::ini::IniFile ini(file);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("OPTIONS"), u"Left panel", 0), 300);
+}
+
+// The coding bar's drop-down lists the codebook with its categories (not choosable) and starts
+// empty for each project; a coding without a coder name asks for the name once per run.
+TEST_F(TMainTest, CodingBarListsTheCodebookAndAsksTheCoderNameOnce)
+{
+    twtest::ProjectSpec s = spec();
+    s.wpj += "[CODES]\r\nTopics\r\n\\Joy\t\t\t\t255\tF\r\n";
+    auto fx = twtest::makeProject(s);
+    ASSERT_TRUE(fx);
+    TMain w;
+    w.show();
+    w.view()->codingBarCombo()->setEditText("FromBefore");
+    w.OpenTheFile(fx->wpj);
+    w.jobs().wait();
+    ASSERT_TRUE(w.project().isOpen());
+    QComboBox* box = w.view()->codingBarCombo();
+    EXPECT_EQ(box->currentText(), "");
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemText(0), "Topics");
+    EXPECT_EQ(box->itemText(1), "Joy");
+    auto* model = qobject_cast<QStandardItemModel*>(box->model());
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->item(0)->flags() & Qt::ItemIsSelectable);
+    EXPECT_TRUE(model->item(1)->flags() & Qt::ItemIsSelectable);
+
+    int asked = 0;
+    const auto keep = CodeList::inputHook;
+    CodeList::inputHook = [&](QWidget*, const QString&, const QString&, QString& value) {
+        ++asked;
+        value = "Zoe";
+        return true;
+    };
+    box->setEditText("Joy");
+    QTextCursor c = w.TheMemo()->textCursor();
+    c.setPosition(0);
+    c.setPosition(5, QTextCursor::KeepAnchor);
+    w.TheMemo()->setTextCursor(c);
+    w.view()->CodeBtnClick();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(w.view()->coderName(), "Zoe");
+    EXPECT_TRUE(w.documentView()->rtf().contains("bkmkstart Joy:"))
+        << tw::ui::MessageBox::shown().join("|").toStdString();
+    EXPECT_TRUE(w.documentView()->rtf().contains("&Zoe%"));
+    CodeList::inputHook = keep;
 }

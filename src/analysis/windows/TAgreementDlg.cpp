@@ -1,5 +1,8 @@
 #include "analysis/windows/TAgreementDlg.h"
 
+#include "analysis/windows/GridModelFromView.h"
+#include "analysis/windows/GridPrint.h"
+#include "analysis/windows/TableSaveDialog.h"
 #include "coding/Codebook.h"
 #include "coding/windows/TCheckListEdit.h"
 #include "store/ProjectSession.h"
@@ -19,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -108,15 +112,28 @@ TAgreementDlg::TAgreementDlg(tw::store::ProjectSession& session, QWidget* parent
     m_searchBtn = new QPushButton(tr("Compare"));
     m_searchBtn->setObjectName(QStringLiteral("SearchBtn"));
     m_searchBtn->setToolTip(tr("Perform search"));
-    auto* copy = new QPushButton(tr("Copy to clipboard"));
-    copy->setObjectName(QStringLiteral("CopyBtn"));
+    m_copyBtn = new QPushButton(tr("Copy to clipboard"));
+    m_copyBtn->setObjectName(QStringLiteral("CopyBtn"));
+    m_saveBtn = new QPushButton(tr("Save to disk"));
+    m_saveBtn->setObjectName(QStringLiteral("SaveBtn"));
+    m_saveBtn->setToolTip(tr("Save the table to disk"));
+    m_printBtn = new QPushButton(tr("Print"));
+    m_printBtn->setObjectName(QStringLiteral("PrintBtn"));
+    m_printBtn->setToolTip(tr("Print the table"));
     auto* close = new QPushButton(tr("Close"));
     buttons->addWidget(m_searchBtn);
-    buttons->addWidget(copy);
+    buttons->addWidget(m_copyBtn);
+    buttons->addWidget(m_saveBtn);
+    buttons->addWidget(m_printBtn);
     buttons->addStretch(1);
     buttons->addWidget(close);
+    // The table commands wait for a comparison.
+    for (QPushButton* b : { m_copyBtn, m_saveBtn, m_printBtn })
+        b->setEnabled(false);
     connect(m_searchBtn, &QPushButton::clicked, this, &TAgreementDlg::SearchBtnClick);
-    connect(copy, &QPushButton::clicked, this, &TAgreementDlg::Copytoclipboard1Click);
+    connect(m_copyBtn, &QPushButton::clicked, this, &TAgreementDlg::Copytoclipboard1Click);
+    connect(m_saveBtn, &QPushButton::clicked, this, &TAgreementDlg::SaveGridClick);
+    connect(m_printBtn, &QPushButton::clicked, this, &TAgreementDlg::PrintGridClick);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
     auto* options = new QHBoxLayout;
@@ -324,6 +341,8 @@ void TAgreementDlg::fillGrid()
     m_grid->sortByColumn(-1, Qt::AscendingOrder);
     m_grid->resizeColumnsToContents();
     m_segments->setRowCount(0);
+    for (QPushButton* b : { m_copyBtn, m_saveBtn, m_printBtn })
+        b->setEnabled(true);
 }
 
 void TAgreementDlg::fillChart()
@@ -385,18 +404,30 @@ void TAgreementDlg::showSegmentsOfCurrentRow()
     m_segments->resizeColumnToContents(1);
 }
 
+tw::analysis::GridModel TAgreementDlg::grid() const
+{
+    return tw::analysis::gridModelFromView(*m_grid);
+}
+
 void TAgreementDlg::Copytoclipboard1Click()
 {
-    QStringList lines;
-    QStringList header;
-    for (int c = 0; c < m_model->columnCount(); ++c)
-        header << m_model->headerData(c, Qt::Horizontal).toString();
-    lines << header.join(u'\t');
-    for (int r = 0; r < m_proxy->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < m_proxy->columnCount(); ++c)
-            cells << m_proxy->index(r, c).data().toString();
-        lines << cells.join(u'\t');
-    }
-    QApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
+    const tw::analysis::GridModel g = grid();
+    auto* mime = new QMimeData;
+    mime->setText(QString::fromUtf8(tw::analysis::gridText(g, tw::analysis::TableFormat::Tab, QString())));
+    mime->setHtml(QString::fromUtf8(tw::analysis::gridText(g, tw::analysis::TableFormat::Html, windowTitle())));
+    QApplication::clipboard()->setMimeData(mime);
+}
+
+void TAgreementDlg::SaveGridClick()
+{
+    tw::analysis::SaveTableToDisk(this, m_model->rowCount() > 0, tr("Coding agreement"), grid());
+}
+
+void TAgreementDlg::PrintGridClick()
+{
+    if (m_model->rowCount() == 0)
+        return;
+    tw::analysis::GridPrintOptions o;
+    o.invertedHeader = true;
+    tw::analysis::PrintTheGrid(this, tr("Coding agreement"), grid(), o);
 }

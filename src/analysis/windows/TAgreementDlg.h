@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CoderAgreement.h"
+#include "analysis/GridExport.h"
 
 #include <QDialog>
 
@@ -41,8 +42,13 @@ public:
     void FormActivate();
     // Starts the job that computes the grid ("Compare"); the grid fills when it ends.
     void SearchBtnClick();
-    // Copies the grid, header included, as TAB-separated lines.
+    // Copies the grid, header included, as TAB-separated lines (and as an HTML table).
     void Copytoclipboard1Click();
+    // Saves and prints the grid through the shared grid services ("Coding agreement").
+    void SaveGridClick();
+    void PrintGridClick();
+    // The grid in its shown order, as the grid services take it.
+    tw::analysis::GridModel grid() const;
 
     QComboBox* FirstCoder() const { return m_first; }
     QComboBox* SecondCoder() const { return m_second; }
@@ -50,6 +56,9 @@ public:
     QListWidget* CodeChecks() const { return m_codes; }
     QDoubleSpinBox* Threshold() const { return m_threshold; }
     QTableView* ResultGrid() const { return m_grid; }
+    QPushButton* CopyBtn() const { return m_copyBtn; }
+    QPushButton* SaveBtn() const { return m_saveBtn; }
+    QPushButton* PrintBtn() const { return m_printBtn; }
     QTableWidget* SegmentGrid() const { return m_segments; }
     QChartView* KappaChart() const { return m_chart; }
     QLabel* StatusLabel() const { return m_status; }
@@ -80,6 +89,9 @@ private:
     QListWidget* m_codes = nullptr;
     QDoubleSpinBox* m_threshold = nullptr;
     QPushButton* m_searchBtn = nullptr;
+    QPushButton* m_copyBtn = nullptr;
+    QPushButton* m_saveBtn = nullptr;
+    QPushButton* m_printBtn = nullptr;
     QStandardItemModel* m_model = nullptr;
     QSortFilterProxyModel* m_proxy = nullptr;
     QTableView* m_grid = nullptr;

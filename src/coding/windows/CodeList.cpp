@@ -1,5 +1,7 @@
 #include "coding/windows/CodeList.h"
 
+#include "coding/CodeDisplay.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QDialog>
@@ -34,11 +36,6 @@ std::function<bool(QWidget*, const QString&, const QString&, QString&)> CodeList
 
 namespace {
 
-QColor fromWindowsColour(int bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
 // Small pictures telling the item states apart: a folder for categories (with a
 // link mark for virtual groups), a dot in the code's colour for codes (framed for
 // grouped codes, hollow grey for hidden ones).
@@ -64,7 +61,7 @@ QIcon stateIcon(const CodebookItem& item)
         p.drawEllipse(3, 3, 10, 10);
     } else {
         p.setPen(item.state == tw::coding::StateGroupedCode ? QPen(QColor(30, 60, 160), 2) : QPen(Qt::black, 1));
-        p.setBrush(fromWindowsColour(item.colour));
+        p.setBrush(tw::coding::windowsColour(item.colour));
         if (item.state == tw::coding::StateGroupedCode)
             p.drawRect(3, 3, 10, 10);
         else

@@ -3,6 +3,7 @@
 #include "coding/Codebook.h"
 #include "coding/windows/CodingMargin.h"
 #include "platform/rtf/RtfReader.h"
+#include "widgets/SafeOpen.h"
 
 #include <QHBoxLayout>
 #include <QScrollBar>
@@ -11,6 +12,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tw::coding {
 
@@ -38,16 +43,45 @@ DocumentView::DocumentView(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("Splitter2"));
-    m_editor = new QTextEdit(m_splitter);
-    m_editor->setObjectName(QStringLiteral("TheMemo"));
-    m_editor->setReadOnly(true);
-    m_editor->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_margin = new CodingMargin(m_splitter);
-    m_margin->setObjectName(QStringLiteral("CodePanel"));
+
+    // The editor's column: the ruler over the gutter and the text.
+    auto* editorColumn = new QWidget(m_splitter);
+    editorColumn->setObjectName(QStringLiteral("EditorColumn"));
+    auto* ec = new QVBoxLayout(editorColumn);
+    ec->setContentsMargins(0, 0, 0, 0);
+    ec->setSpacing(0);
+    m_editor = new TMemoEdit(editorColumn);
+    m_ruler = new TRuler(m_editor, editorColumn);
+    m_ruler->hide();
+    m_gutter = new TGutter(m_editor, editorColumn);
+    m_gutter->hide();
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_gutter);
+    row->addWidget(m_editor, 1);
+    ec->addWidget(m_ruler);
+    ec->addLayout(row, 1);
+
+    // The code panel: the margin under a header as high as the ruler, so their tops stay level.
+    m_codePanel = new QWidget(m_splitter);
+    m_codePanel->setObjectName(QStringLiteral("CodePanel"));
+    auto* cp = new QVBoxLayout(m_codePanel);
+    cp->setContentsMargins(0, 0, 0, 0);
+    cp->setSpacing(0);
+    m_marginHeader = new QWidget(m_codePanel);
+    m_marginHeader->setObjectName(QStringLiteral("MarginHeader"));
+    m_marginHeader->setFixedHeight(TRuler::kHeight);
+    m_marginHeader->hide();
+    m_margin = new CodingMargin(m_codePanel);
+    m_margin->setObjectName(QStringLiteral("CodingMargin"));
     m_margin->setState(&m_state);
     m_state.setLabelMetrics(&m_margin->metrics());
-    m_splitter->addWidget(m_editor);
-    m_splitter->addWidget(m_margin);
+    cp->addWidget(m_marginHeader);
+    cp->addWidget(m_margin, 1);
+
+    m_splitter->addWidget(editorColumn);
+    m_splitter->addWidget(m_codePanel);
     m_splitter->setStretchFactor(0, 1);
     m_splitter->setStretchFactor(1, 0);
     m_splitter->setSizes({ 400, 120 });
@@ -55,6 +89,13 @@ DocumentView::DocumentView(QWidget* parent)
 
     connect(m_editor->verticalScrollBar(), &QScrollBar::valueChanged, this, &DocumentView::onScrolled);
     connect(m_editor, &QTextEdit::selectionChanged, this, &DocumentView::onSelectionChanged);
+    // After a key the status shows the position without the leading blank of the margin's.
+    connect(m_editor, &TMemoEdit::keyPressed, this, [this] { emit statusTextChanged(positionStatus().mid(1)); });
+    connect(m_editor, &TMemoEdit::keyReleased, this, &DocumentView::onKeyReleased);
+    connect(m_editor, &TMemoEdit::mouseReleased, this, [this] { RefreshMarks(true); });
+    connect(m_editor, &TMemoEdit::focusLeft, this, [this] { RefreshMarks(true); });
+    connect(m_editor, &TMemoEdit::linkActivated, this, &DocumentView::onLinkActivated);
+    connect(m_editor, &TMemoEdit::removePicturesRequested, this, &DocumentView::removePicturesRequested);
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
         m_state.setDocumentChanged(true);
         RefreshMarks(true);
@@ -78,6 +119,11 @@ DocumentView::DocumentView(QWidget* parent)
 
 DocumentView::~DocumentView()
 {
+    // The children outlive this view's members: their last signals (focus leaving the editor
+    // as the window closes) must not reach it.
+    for (QObject* child : { static_cast<QObject*>(m_editor), static_cast<QObject*>(m_editor->verticalScrollBar()),
+             static_cast<QObject*>(m_margin), static_cast<QObject*>(m_splitter) })
+        disconnect(child, nullptr, this, nullptr);
     // The editor must let go of the document before it is destroyed.
     m_editor->setDocument(new QTextDocument(m_editor));
 }
@@ -100,7 +146,18 @@ void DocumentView::setAccess(const QString& rights, const QString& coder)
 void DocumentView::setCodePanelVisible(bool on)
 {
     m_codePanelVisible = on;
-    m_margin->setVisible(on && rightAt(m_rights, 5));
+    const bool shown = on && rightAt(m_rights, 5);
+    if (shown == m_codePanel->isVisibleTo(this))
+        return;
+    m_codePanel->setVisible(shown);
+    if (shown) {
+        // The splitter goes back to the panel's edge.
+        const int total = std::max(2, m_splitter->width());
+        const int panel = std::clamp(m_margin->sizeHint().width(), 1, total / 2);
+        if (m_splitter->sizes().value(1) <= 0)
+            m_splitter->setSizes({ total - panel, panel });
+    }
+    RefreshMarks(true);
 }
 
 void DocumentView::clearDocument()
@@ -120,6 +177,10 @@ QString DocumentView::loadDocument(const QByteArray& rtf, const DocumentCell& ce
         read = tw::rtf::readRtf(QByteArray("{\\rtf1}"));
     }
     tw::rtf::DisplayDocument display = tw::rtf::buildTextDocument(read.document);
+    // The coloured runs belong to the old document: drop them before it goes.
+    m_editor->setExtraSelections({});
+    m_colourRuns.clear();
+    m_appliedFirst = m_appliedLast = -1;
     // Switch the editor to the new document before the old one goes.
     m_editor->setDocument(display.document.get());
     m_display = std::move(display);
@@ -129,7 +190,9 @@ QString DocumentView::loadDocument(const QByteArray& rtf, const DocumentCell& ce
     m_geometry = std::make_unique<TextDocumentGeometry>(m_display.document.get(), &m_display.map);
     m_state.setDocument(&m_model);
     m_state.setDocumentChanged(false);
+    applyLayoutMode();
     RefreshMarks(true);
+    m_gutter->update();
     emit codingBarStatesChanged();
     return error;
 }
@@ -150,6 +213,11 @@ void DocumentView::RefreshMarks(bool rebuild)
     syncGeometry();
     m_state.refresh(*m_geometry, *m_codebook, m_rights, m_coder, rebuild);
     m_margin->redraw();
+    // The visible marker list is rebuilt with the entries; the colours follow it.
+    if (rebuild)
+        updateCodeColours();
+    else
+        applyVisibleColours();
 }
 
 qsizetype DocumentView::selectionStart() const
@@ -293,6 +361,164 @@ QString DocumentView::Deletebookmark1Click()
     m_state.clearSelection();
     RefreshMarks(true);
     return {};
+}
+
+void DocumentView::onKeyReleased(int key)
+{
+    switch (key) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Delete:
+    case Qt::Key_V:
+    case Qt::Key_X:
+        RefreshMarks(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void DocumentView::onLinkActivated(const QString& target)
+{
+    // Hyperlinks go to the desktop's "open" action, web and mail addresses only.
+    tw::ui::openUrlSafely(QUrl(target), tw::ui::LocalFiles::Refused);
+}
+
+// --- code display modes ---------------------------------------------------------------
+
+void DocumentView::setCodeViewMode(int mode)
+{
+    m_codeViewMode = std::clamp(mode, 0, kCodeViewModes - 1);
+    updateCodeColours();
+}
+
+void DocumentView::setHighlightColours(const HighlightColours& colours)
+{
+    m_highlight = colours;
+    updateCodeColours();
+}
+
+void DocumentView::repaintCodeColours()
+{
+    updateCodeColours();
+}
+
+void DocumentView::updateCodeColours()
+{
+    QList<ColourRun> runs;
+    if (m_codebook && m_codeViewMode > CodeViewNormal)
+        runs = codeViewRuns(m_model, m_codeViewMode, m_state.visibleMarkers(), *m_codebook, m_highlight);
+    if (runs != m_colourRuns) {
+        m_colourRuns = std::move(runs);
+        m_appliedFirst = m_appliedLast = -1;
+    }
+    applyVisibleColours();
+}
+
+void DocumentView::applyVisibleColours()
+{
+    if (m_colourRuns.isEmpty()) {
+        if (m_appliedFirst != 0 || m_appliedLast != 0) {
+            m_editor->setExtraSelections({});
+            m_appliedFirst = m_appliedLast = 0;
+        }
+        return;
+    }
+    // The model range in view, from the characters at the viewport's corners.
+    const QRect vp = m_editor->viewport()->rect();
+    const qsizetype from = m_display.map.toModel(m_editor->cursorForPosition(vp.topLeft()).position());
+    const qsizetype to = m_display.map.toModel(m_editor->cursorForPosition(vp.bottomRight()).position()) + 1;
+    auto first = std::lower_bound(
+        m_colourRuns.cbegin(), m_colourRuns.cend(), from, [](const ColourRun& r, qsizetype p) { return r.end <= p; });
+    auto last
+        = std::lower_bound(first, m_colourRuns.cend(), to, [](const ColourRun& r, qsizetype p) { return r.start < p; });
+    // A few runs either side, so that a small scroll shows no uncoloured edge.
+    const qsizetype firstIndex = std::max<qsizetype>(0, (first - m_colourRuns.cbegin()) - 8);
+    const qsizetype lastIndex = std::min<qsizetype>(m_colourRuns.size(), (last - m_colourRuns.cbegin()) + 8);
+    if (firstIndex == m_appliedFirst && lastIndex == m_appliedLast)
+        return;
+    QList<QTextEdit::ExtraSelection> selections;
+    selections.reserve(lastIndex - firstIndex);
+    QTextDocument* doc = m_editor->document();
+    for (qsizetype i = firstIndex; i < lastIndex; ++i) {
+        const ColourRun& r = m_colourRuns.at(i);
+        QTextEdit::ExtraSelection sel;
+        sel.cursor = QTextCursor(doc);
+        sel.cursor.setPosition(m_display.map.toDocument(r.start));
+        sel.cursor.setPosition(m_display.map.toDocument(r.end), QTextCursor::KeepAnchor);
+        sel.format.setBackground(windowsColour(r.colour.background));
+        sel.format.setForeground(windowsColour(r.colour.character));
+        selections.append(sel);
+    }
+    m_editor->setExtraSelections(selections);
+    m_appliedFirst = firstIndex;
+    m_appliedLast = lastIndex;
+}
+
+AttrColor DocumentView::shownColoursAt(qsizetype position) const
+{
+    auto it = std::upper_bound(m_colourRuns.cbegin(), m_colourRuns.cend(), position,
+        [](qsizetype p, const ColourRun& r) { return p < r.start; });
+    if (it == m_colourRuns.cbegin())
+        return {};
+    --it;
+    return position < it->end ? it->colour : AttrColor {};
+}
+
+// --- view options ---------------------------------------------------------------------
+
+void DocumentView::applyLayoutMode()
+{
+    // A printed page: 8.5 inches less two 1-inch margins.
+    const int dpi = m_editor->logicalDpiX();
+    if (m_pageMode) {
+        m_editor->setLineWrapMode(QTextEdit::FixedPixelWidth);
+        m_editor->setLineWrapColumnOrWidth(dpi * 13 / 2);
+        m_editor->document()->setDocumentMargin(dpi / 2.0);
+    } else {
+        m_editor->setLineWrapMode(QTextEdit::WidgetWidth);
+        m_editor->document()->setDocumentMargin(4);
+    }
+}
+
+void DocumentView::setPageMode(bool on)
+{
+    if (on == m_pageMode)
+        return;
+    m_pageMode = on;
+    applyLayoutMode();
+    m_ruler->update();
+    m_state.setDocumentChanged(true);
+    RefreshMarks(true);
+}
+
+void DocumentView::setRulerVisible(bool on)
+{
+    m_rulerVisible = on;
+    m_ruler->setVisible(on);
+    m_marginHeader->setVisible(on);
+    m_state.setDocumentChanged(true);
+    RefreshMarks(true);
+}
+
+void DocumentView::setLineNumbersVisible(bool on)
+{
+    m_lineNumbersVisible = on;
+    m_gutter->setVisible(on);
+}
+
+void DocumentView::setReadOnly(bool on)
+{
+    m_editor->setReadOnly(on);
+    m_editor->setTextInteractionFlags(
+        on ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard : Qt::TextEditorInteraction);
+}
+
+bool DocumentView::isReadOnly() const
+{
+    return m_editor->isReadOnly();
 }
 
 void DocumentView::resizeEvent(QResizeEvent* event)

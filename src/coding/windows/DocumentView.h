@@ -1,7 +1,9 @@
 #pragma once
 
+#include "coding/CodeDisplay.h"
 #include "coding/CodingOps.h"
 #include "coding/Margin.h"
+#include "coding/windows/MemoWidgets.h"
 #include "platform/rtf/RtfDisplay.h"
 #include "platform/rtf/RtfDocument.h"
 
@@ -26,8 +28,13 @@ struct CodingBarStates {
 };
 CodingBarStates codingBarStates(const QString& selectedText, const QString& dropDownText);
 
-// The read-only document (TheMemo) with the coding margin beside it (CodePanel / Splitter2).
+// The read-only document (TheMemo) with the coding margin beside it (CodePanel / Splitter2),
+// the ruler above it and the line-number gutter on its left (both hidden at start).
 // Coding and uncoding go through the CodingOps engine and store into the case record.
+//
+// Coded text is coloured by the code view mode (CodeDisplay.h): the runs are computed from the
+// document, the visible marker list and the codebook, and the editor paints those in view as
+// extra selections, so a mode switch or a scroll changes colours without laying out again.
 class DocumentView : public QWidget {
     Q_OBJECT
 public:
@@ -53,6 +60,34 @@ public:
     MarginState& marginState() { return m_state; }
     // The margin shows when "View Code Panel" is checked and rights position 5 is "1".
     void setCodePanelVisible(bool on);
+    bool codePanelChecked() const { return m_codePanelVisible; }
+
+    // --- code display modes ----------------------------------------------------------
+    // Stores the mode (0 to 5) and colours the coded text for it.
+    void setCodeViewMode(int mode);
+    int codeViewMode() const { return m_codeViewMode; }
+    void setHighlightColours(const HighlightColours& colours);
+    const HighlightColours& highlightColours() const { return m_highlight; }
+    // Colours the coded text again (hidden codes, virtual groups or colours changed).
+    void repaintCodeColours();
+    // Every coloured run of the shown document in the current mode.
+    const QList<ColourRun>& colourRuns() const { return m_colourRuns; }
+    // The colours the editor gives the character at a model position (not set: its own).
+    AttrColor shownColoursAt(qsizetype position) const;
+
+    // --- view options ------------------------------------------------------------------
+    // Page mode: the text wrapped at the width of a printed page, with page margins; draft
+    // mode: wrapped at the window's width.
+    void setPageMode(bool on);
+    bool pageMode() const { return m_pageMode; }
+    void setRulerVisible(bool on);
+    bool rulerVisible() const { return m_rulerVisible; }
+    void setLineNumbersVisible(bool on);
+    bool lineNumbersVisible() const { return m_lineNumbersVisible; }
+    void setReadOnly(bool on);
+    bool isReadOnly() const;
+    TRuler* ruler() const { return m_ruler; }
+    TGutter* gutter() const { return m_gutter; }
 
     // Selection in model positions.
     qsizetype selectionStart() const;
@@ -78,6 +113,8 @@ public:
     QString positionStatus() const;
 
 signals:
+    // Ctrl+Alt+G in the editor.
+    void removePicturesRequested();
     void statusTextChanged(const QString& text);
     void codingBarStatesChanged();
     void documentStored();
@@ -93,9 +130,19 @@ private:
     void syncGeometry();
     void showStored(const QByteArray& rtf);
     void reloadKeepingScroll(const QByteArray& rtf);
+    void onKeyReleased(int key);
+    void onLinkActivated(const QString& target);
+    void updateCodeColours();
+    // Gives the editor the runs that lie in view (and a little around it).
+    void applyVisibleColours();
+    void applyLayoutMode();
 
     QSplitter* m_splitter = nullptr;
-    QTextEdit* m_editor = nullptr;
+    TMemoEdit* m_editor = nullptr;
+    TRuler* m_ruler = nullptr;
+    TGutter* m_gutter = nullptr;
+    QWidget* m_codePanel = nullptr;
+    QWidget* m_marginHeader = nullptr;
     CodingMargin* m_margin = nullptr;
     Codebook* m_codebook = nullptr;
     QString m_rights = QStringLiteral("11111111111111111111");
@@ -108,6 +155,14 @@ private:
     MarginState m_state;
     bool m_codePanelVisible = true;
     bool m_inSelectionChange = false;
+    int m_codeViewMode = CodeViewNormal;
+    HighlightColours m_highlight;
+    QList<ColourRun> m_colourRuns;
+    qsizetype m_appliedFirst = -1; // the runs handed to the editor: [first, last)
+    qsizetype m_appliedLast = -1;
+    bool m_pageMode = false;
+    bool m_rulerVisible = false;
+    bool m_lineNumbersVisible = false;
 };
 
 } // namespace tw::coding

@@ -21,7 +21,7 @@ namespace tw::retrieval {
 struct CodeRetrievalHost {
     tw::store::Project* project = nullptr;
     tw::coding::Codebook* codebook = nullptr;
-    QString coder;
+    std::function<QString()> coder; // the current coder name (it may change while the window lives)
     QString programSettingsFile; // window positions
     int precision = 1; // "Precision" of the program settings
     // Runs the search off the window's thread (the session's job runner); without one the

@@ -1,5 +1,8 @@
 #include "retrieval/windows/TCodeRetrieveDlg.h"
 
+#include "analysis/windows/GridPrint.h"
+#include "analysis/windows/TQueryDlg.h"
+#include "analysis/windows/TableSaveDialog.h"
 #include "coding/Codebook.h"
 #include "coding/CodingOps.h"
 #include "coding/MarkerName.h"
@@ -10,6 +13,7 @@
 #include "platform/supstore/SupStore.h"
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
+#include "retrieval/windows/CheckListRestore.h"
 #include "retrieval/windows/TReportDlg.h"
 #include "store/Project.h"
 #include "widgets/DialogSettings.h"
@@ -38,8 +42,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <mutex>
 
+using tw::analysis::TQueryDlg;
 using tw::ui::MessageBox;
 
 namespace tw::retrieval {
@@ -213,6 +220,8 @@ void TCodeRetrieveDlg::buildQueryPage(QWidget* page)
     grid->setColumnStretch(3, 1);
 
     connect(m_runBtn, &QPushButton::clicked, this, &TCodeRetrieveDlg::RunBtnClick);
+    connect(m_saveQueryBtn, &QPushButton::clicked, this, &TCodeRetrieveDlg::SaveQueryClick);
+    connect(m_loadQueryBtn, &QPushButton::clicked, this, &TCodeRetrieveDlg::LoadQueryClick);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     for (TCheckListEdit* l : { m_codeList1, m_memoList, m_varList, m_codeList2, m_codeList22 })
         connect(l, &TCheckListEdit::checkedChanged, this, &TCodeRetrieveDlg::UpdateButtons);
@@ -286,6 +295,8 @@ void TCodeRetrieveDlg::buildResultPage(QWidget* page)
     connect(m_multiLines, &QCheckBox::toggled, this, [this] { fillGrid(); });
     connect(m_deleteBtn, &QPushButton::clicked, this, &TCodeRetrieveDlg::DeleteHitClick);
     connect(m_reportBtn, &QPushButton::clicked, this, &TCodeRetrieveDlg::CreateReportClick);
+    connect(m_saveGridBtn, &QPushButton::clicked, this, &TCodeRetrieveDlg::SaveGridClick);
+    connect(m_printGridBtn, &QPushButton::clicked, this, &TCodeRetrieveDlg::PrintGridClick);
     connect(m_listGrid, &QTreeWidget::itemSelectionChanged, this, &TCodeRetrieveDlg::showSelectedSegment);
     connect(m_listGrid, &QTreeWidget::customContextMenuRequested, this, &TCodeRetrieveDlg::gridContextMenu);
     connect(m_listGrid->header(), &QHeaderView::sectionClicked, this, &TCodeRetrieveDlg::sortByColumn);
@@ -340,7 +351,7 @@ void TCodeRetrieveDlg::FormActivate()
     m_varLabel->setVisible(varsAllowed);
     m_varList->setVisible(varsAllowed);
     m_codingBar->setVisible(rights.mid(4, 1) == QLatin1String("1") && rights.mid(6, 1) == QLatin1String("1"));
-    UpdateButtons();
+    refreshSavedQueries();
 }
 
 void TCodeRetrieveDlg::fillCodeLists()
@@ -408,7 +419,7 @@ void TCodeRetrieveDlg::updateConditionLook()
 
 void TCodeRetrieveDlg::UpdateButtons()
 {
-    if (m_correcting)
+    if (m_correcting || m_applyingQuery)
         return;
     updateConditionLook();
     CodeQuery q = query();
@@ -430,8 +441,68 @@ void TCodeRetrieveDlg::UpdateButtons()
         Relation(std::max(0, m_criteria->currentIndex())), Relation(std::max(0, m_criteria2->currentIndex()))));
     m_runBtn->setEnabled(queryRunnable(q) && !m_searching);
     m_saveQueryBtn->setEnabled(m_runBtn->isEnabled());
-    // Saved queries of this kind are offered once the saved-query store is part of the program.
-    m_loadQueryBtn->setEnabled(false);
+    m_loadQueryBtn->setEnabled(m_savedQueries && !m_searching);
+}
+
+void TCodeRetrieveDlg::refreshSavedQueries()
+{
+    tw::store::Project* p = m_host.project;
+    m_savedQueries = p && p->isOpen() && TQueryDlg::kindsPresent(*p).contains(QLatin1Char('C'));
+    UpdateButtons();
+}
+
+void TCodeRetrieveDlg::SaveQueryClick()
+{
+    tw::store::Project* p = m_host.project;
+    if (!p || !p->isOpen() || !m_saveQueryBtn->isEnabled())
+        return;
+    const CodeQuery q = query();
+    TQueryDlg::SaveQuery(this, *p, QLatin1Char('C'), (m_host.coder ? m_host.coder() : QString()),
+        savedQueryDescription(q), savedQueryContent(q));
+    refreshSavedQueries();
+}
+
+void TCodeRetrieveDlg::LoadQueryClick()
+{
+    tw::store::Project* p = m_host.project;
+    if (!p || !p->isOpen())
+        return;
+    const QString content = TQueryDlg::LoadQuery(this, *p, QLatin1Char('C'));
+    refreshSavedQueries();
+    if (!content.isEmpty())
+        applySavedQuery(content);
+}
+
+void TCodeRetrieveDlg::applySavedQuery(const QString& content)
+{
+    const SavedCodeQuery s = parseSavedQuery(content);
+    // One step per stored field, in field order; the loading ends at the first field missing.
+    const std::function<void()> steps[] = {
+        [&] { restoreChecks(*m_memoList, s.searchIn); },
+        [&] { restoreChecks(*m_codeList1, s.codes); },
+        [&] { m_isIf->setChecked(s.ifOn); },
+        [&] { m_isBool->setCurrentIndex(s.isBool); },
+        [&] { m_criteria->setCurrentIndex(s.relation); },
+        [&] { restoreChecks(*m_codeList2, s.firstCodes); },
+        [&] { m_isAnd->setChecked(s.secondOn); },
+        [&] { m_isAndOr->setCurrentIndex(s.join); },
+        [&] { m_isBool2->setCurrentIndex(s.isBool2); },
+        [&] { m_criteria2->setCurrentIndex(s.relation2); },
+        [&] { restoreChecks(*m_codeList22, s.secondCodes); },
+        [&] { restoreChecks(*m_varList, s.addVariables); },
+        [&] {
+            bool ok = false;
+            const int distance = s.distance.trimmed().toInt(&ok);
+            if (ok)
+                m_distance->setValue(distance);
+        },
+    };
+    // The controls are refreshed once, at the end: no restriction message for a half-loaded query.
+    m_applyingQuery = true;
+    for (int i = 0; i < s.fields && i < int(std::size(steps)); ++i)
+        steps[i]();
+    m_applyingQuery = false;
+    UpdateButtons();
 }
 
 void TCodeRetrieveDlg::RunBtnClick()
@@ -446,7 +517,7 @@ void TCodeRetrieveDlg::RunBtnClick()
     CodeSearchSource source;
     source.table = p->table();
     source.imageVariables = p->imageVariables();
-    source.access = { p->rights(), m_host.coder };
+    source.access = { p->rights(), (m_host.coder ? m_host.coder() : QString()) };
     source.cases = m_host.visibleCases ? m_host.visibleCases() : std::vector<int>();
     source.mmInfo = mmInfoLookup(*p);
 
@@ -659,6 +730,42 @@ void TCodeRetrieveDlg::updateResultButtons()
     m_codingBar->hide();
 }
 
+tw::analysis::GridModel TCodeRetrieveDlg::exportGrid() const
+{
+    tw::analysis::GridModel g;
+    QList<int> columns = visibleColumns(m_grid);
+    columns.removeAll(m_grid.keyColumn());
+    for (int c : columns)
+        g.headers << m_grid.headers.value(c);
+    for (QTreeWidgetItemIterator it(m_listGrid); *it; ++it) {
+        const int row = (*it)->data(0, kRowRole).toInt();
+        if (row < 0 || row >= m_grid.rows.size())
+            continue;
+        const QStringList& cells = m_grid.rows[row].cells;
+        QStringList out;
+        for (int c : columns)
+            out << cells.value(c);
+        g.rows << out;
+        g.keys << cells.value(m_grid.keyColumn());
+    }
+    return g;
+}
+
+void TCodeRetrieveDlg::SaveGridClick()
+{
+    tw::analysis::SaveTableToDisk(this, !m_grid.rows.isEmpty(), tr("Code listing"), exportGrid());
+}
+
+void TCodeRetrieveDlg::PrintGridClick()
+{
+    if (m_grid.rows.isEmpty())
+        return;
+    tw::analysis::GridPrintOptions o;
+    o.multiLine = m_multiLines->isChecked();
+    o.invertedHeader = true;
+    tw::analysis::PrintTheGrid(this, tr("List of retrieved segments"), exportGrid(), o);
+}
+
 void TCodeRetrieveDlg::GroupByChange()
 {
     fillGrid();
@@ -744,7 +851,8 @@ void TCodeRetrieveDlg::RemoveCodingClick()
     // coder's coding with its own message.
     const tw::coding::DocumentCell cell
         = tw::coding::documentCellOf(*p, r.caseNumber, p->table()->fieldIndex(r.variable));
-    const auto done = tw::coding::removeStoredCoding(cell, r.marker, { p->rights(), m_host.coder });
+    const auto done
+        = tw::coding::removeStoredCoding(cell, r.marker, { p->rights(), (m_host.coder ? m_host.coder() : QString()) });
     if (!done) {
         MessageBox::warning(this, done.message());
         return;
@@ -772,7 +880,8 @@ bool TCodeRetrieveDlg::codeRow(int row, const QString& code)
     request.code = code;
     request.start = r.start;
     request.end = r.end;
-    const auto done = tw::coding::applyCoding(cell, request, *m_host.codebook, { p->rights(), m_host.coder });
+    const auto done = tw::coding::applyCoding(
+        cell, request, *m_host.codebook, { p->rights(), (m_host.coder ? m_host.coder() : QString()) });
     if (!done) {
         MessageBox::warning(this, done.message());
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/GridExport.h"
 #include "retrieval/CodeResultGrid.h"
 #include "retrieval/CodeRetrieval.h"
 #include "retrieval/windows/CodeRetrievalHost.h"
@@ -52,6 +53,19 @@ public:
     void CodeAllClick();
     // Sorts by a column (a header click) and shows the grid again.
     void sortByColumn(int column);
+    // "Save retrieved segments to disk" / "Print retrieved segments" through the shared grid
+    // services.
+    void SaveGridClick();
+    void PrintGridClick();
+    // The segment rows in the order shown (group header rows left out), the visible columns,
+    // the key apart.
+    tw::analysis::GridModel exportGrid() const;
+    // "Save query" / "Load a previously saved query" (kind "C").
+    void SaveQueryClick();
+    void LoadQueryClick();
+    // Applies a stored "C" query field by field; a field that cannot be applied ends the
+    // loading, keeping what was applied before it.
+    void applySavedQuery(const QString& content);
 
     const ResultGrid& grid() const { return m_grid; }
     // The engine row of the selected grid line (-1 for none or a group header).
@@ -109,6 +123,8 @@ private:
     void gridContextMenu(const QPoint& pos);
     bool codeRow(int row, const QString& code);
     void finishSearch(const std::vector<CodeHit>& hits, const CodeSearchOutcome& outcome);
+    // Whether the project's saved queries hold one of kind "C" (enables "Load").
+    void refreshSavedQueries();
 
     CodeRetrievalHost m_host;
     ResultGrid m_grid;
@@ -119,6 +135,8 @@ private:
     QStringList m_listsForCodes; // the codebook's codes then
     bool m_searching = false;
     bool m_correcting = false;
+    bool m_applyingQuery = false;
+    bool m_savedQueries = false;
     bool m_reportModal = true;
     int m_shownRow = -1;
     int m_sortColumn = -1;

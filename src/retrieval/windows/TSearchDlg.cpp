@@ -1,11 +1,16 @@
 #include "retrieval/windows/TSearchDlg.h"
 
+#include "analysis/windows/GridModelFromView.h"
+#include "analysis/windows/GridPrint.h"
+#include "analysis/windows/TQueryDlg.h"
+#include "analysis/windows/TableSaveDialog.h"
 #include "coding/Codebook.h"
 #include "coding/windows/TCheckListEdit.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/ini/IniFile.h"
 #include "retrieval/DocumentCache.h"
 #include "retrieval/Thesaurus.h"
+#include "retrieval/windows/CheckListRestore.h"
 #include "retrieval/windows/TThesaurusDlg.h"
 #include "store/CaseList.h"
 #include "store/Project.h"
@@ -16,6 +21,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,6 +46,7 @@
 #include <limits>
 
 using Unit = tw::retrieval::SearchUnit;
+using tw::analysis::TQueryDlg;
 
 namespace {
 
@@ -279,9 +287,6 @@ TSearchDlg::TSearchDlg(QWidget* parent)
     m_printGridBtn = new QToolButton;
     m_printGridBtn->setText(tr("Print"));
     m_printGridBtn->setToolTip(tr("Print retrieved text"));
-    // Saving and printing go through the shared grid services once they are part of the program.
-    m_saveGridBtn->setEnabled(false);
-    m_printGridBtn->setEnabled(false);
     m_multiline = new QCheckBox(tr("Multilines grid"));
     auto* close2 = new QPushButton(tr("Close"));
     close2->setToolTip(tr("Close dialog"));
@@ -293,6 +298,9 @@ TSearchDlg::TSearchDlg(QWidget* parent)
     hl->addLayout(hitButtons);
     m_pages->addTab(hits, tr(" Search Hits"));
     m_pages->setTabEnabled(1, false);
+    m_gridMenu = new QMenu(this);
+    connect(
+        m_gridMenu->addAction(tr("Copy to clipboard")), &QAction::triggered, this, &TSearchDlg::CopyToClipboardClick);
 
     // Status bar with the progress meter and Cancel, shown while a search runs.
     m_statusBar = new QWidget;
@@ -331,6 +339,10 @@ TSearchDlg::TSearchDlg(QWidget* parent)
     connect(close1, &QPushButton::clicked, this, &QDialog::hide);
     connect(close2, &QPushButton::clicked, this, &QDialog::hide);
     connect(m_multiline, &QCheckBox::toggled, this, &TSearchDlg::applyMultiline);
+    connect(m_saveGridBtn, &QToolButton::clicked, this, &TSearchDlg::SaveGridClick);
+    connect(m_printGridBtn, &QToolButton::clicked, this, &TSearchDlg::PrintGridClick);
+    connect(m_saveQueryBtn, &QToolButton::clicked, this, &TSearchDlg::SaveQueryClick);
+    connect(m_loadQueryBtn, &QToolButton::clicked, this, &TSearchDlg::LoadQueryClick);
     connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row) { HitGridSelectCell(row); });
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row) {
         m_lastKeyShown.clear();
@@ -340,6 +352,7 @@ TSearchDlg::TSearchDlg(QWidget* parent)
         const int row = m_grid->rowAt(pos.y());
         if (row >= 0)
             m_grid->selectRow(row);
+        m_gridMenu->popup(m_grid->viewport()->mapToGlobal(pos));
     });
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section) {
         if (m_multiline->isChecked() && m_grid->hasFocus() && section == m_grid->columnCount() - 1)
@@ -440,7 +453,7 @@ void TSearchDlg::initialize()
         m_unit->setCurrentIndex(unit >= 0 && unit < m_unit->count() ? unit : 1);
         m_unit->blockSignals(false);
         m_firstOpening = false;
-        RefreshButtons();
+        refreshSavedQueries();
     } catch (...) {
         tw::ui::MessageBox::warning(this, tr("Error in SearchDlg.FormActivate"));
     }
@@ -466,6 +479,7 @@ void TSearchDlg::InitAll(bool clear)
         m_firstOpening = true;
         m_lastCaseShown = 0;
         m_lastKeyShown.clear();
+        refreshSavedQueries();
     }
 }
 
@@ -482,8 +496,11 @@ void TSearchDlg::RefreshButtons()
     if (!m_retrieveAll->isChecked() && m_expression->currentText().trimmed().isEmpty())
         run = false;
     m_runBtn->setEnabled(run && !m_running);
-    m_saveQueryBtn->setEnabled(false); // the saved-query store is not part of this dialog yet
-    m_loadQueryBtn->setEnabled(false);
+    m_saveQueryBtn->setEnabled(m_runBtn->isEnabled());
+    m_loadQueryBtn->setEnabled(m_savedQueries && !m_running);
+    const bool anyHit = m_grid->rowCount() > 0 && !m_running;
+    m_saveGridBtn->setEnabled(anyHit);
+    m_printGridBtn->setEnabled(anyHit);
     const bool expr = m_isExpression->isChecked();
     m_expression->setEnabled(expr);
     m_wholeWord->setEnabled(expr);
@@ -510,7 +527,7 @@ tw::retrieval::TextSearchOptions TSearchDlg::gatherOptions() const
     if (m_host.project && m_host.project->right(14))
         o.addVariables = m_varList->checkedNames();
     o.language = tw::retrieval::queryLanguageFromCode(m_host.language ? m_host.language() : QString());
-    o.access = { m_host.project ? m_host.project->rights() : QString(), m_host.coder };
+    o.access = { m_host.project ? m_host.project->rights() : QString(), (m_host.coder ? m_host.coder() : QString()) };
     return o;
 }
 
@@ -807,4 +824,100 @@ void TSearchDlg::ThesaurusBtnClick()
         edit->setCursorPosition(ins.caret);
     }
     m_unit->setCurrentIndex(unit);
+}
+
+void TSearchDlg::refreshSavedQueries()
+{
+    tw::store::Project* p = m_host.project;
+    m_savedQueries = p && p->isOpen() && TQueryDlg::kindsPresent(*p).contains(QLatin1Char('T'));
+    RefreshButtons();
+}
+
+tw::analysis::GridModel TSearchDlg::exportGrid() const
+{
+    tw::analysis::GridModel g = tw::analysis::gridModelFromView(*m_grid, kKeyColumn);
+    // Only marked cells become markup: unmarked text stays plain so that it is escaped once.
+    const qsizetype text = g.headers.indexOf(tr("Text"));
+    if (text >= 0)
+        for (QStringList& row : g.rows)
+            if (text < row.size() && row[text].contains(QStringLiteral("<B>")))
+                row[text] = markedToHtml(row[text]);
+    return g;
+}
+
+void TSearchDlg::SaveGridClick()
+{
+    tw::analysis::SaveTableToDisk(this, m_grid->rowCount() > 0, tr("Text retrieval listing"), exportGrid());
+}
+
+void TSearchDlg::PrintGridClick()
+{
+    if (m_grid->rowCount() == 0)
+        return;
+    tw::analysis::GridPrintOptions o;
+    o.multiLine = m_multiline->isChecked() && m_result.unit != Unit::Documents;
+    o.invertedHeader = true;
+    tw::analysis::PrintTheGrid(this, tr("List of retrieved text segments"), exportGrid(), o);
+}
+
+void TSearchDlg::CopyToClipboardClick()
+{
+    const tw::analysis::GridModel g = tw::analysis::visibleColumns(exportGrid());
+    QStringList lines;
+    for (const QModelIndex& i : m_grid->selectionModel()->selectedRows()) {
+        QStringList cells;
+        for (const QString& cell : g.rows.value(i.row()))
+            cells << tw::analysis::stripMarkup(cell);
+        lines << cells.join(u'\t');
+    }
+    if (!lines.isEmpty())
+        QApplication::clipboard()->setText(lines.join(u'\n'));
+}
+
+void TSearchDlg::SaveQueryClick()
+{
+    tw::store::Project* p = m_host.project;
+    if (!p || !p->isOpen() || !m_saveQueryBtn->isEnabled())
+        return;
+    tw::retrieval::TextSearchOptions o = gatherOptions();
+    o.selectedCodes = m_codeSelected->isChecked();
+    o.addVariables = m_varList->checkedNames();
+    TQueryDlg::SaveQuery(this, *p, QLatin1Char('T'), (m_host.coder ? m_host.coder() : QString()),
+        tw::retrieval::savedTextQueryDescription(o), tw::retrieval::savedTextQueryContent(o));
+    refreshSavedQueries();
+}
+
+void TSearchDlg::LoadQueryClick()
+{
+    tw::store::Project* p = m_host.project;
+    if (!p || !p->isOpen())
+        return;
+    const QString content = TQueryDlg::LoadQuery(this, *p, QLatin1Char('T'));
+    refreshSavedQueries();
+    if (!content.isEmpty())
+        applySavedQuery(content);
+}
+
+void TSearchDlg::applySavedQuery(const QString& content)
+{
+    const tw::retrieval::SavedTextQuery s = tw::retrieval::parseSavedTextQuery(content);
+    [&] {
+        tw::retrieval::restoreChecks(*m_memoList, s.documents);
+        tw::retrieval::restoreChecks(*m_codesList, s.codes);
+        tw::retrieval::restoreChecks(*m_varList, s.addVariables);
+        if (s.fields < 2 || s.unit < 0 || s.unit >= m_unit->count())
+            return;
+        m_unit->setCurrentIndex(s.unit);
+        if (s.fields < 3)
+            return;
+        (s.selectedCodes ? m_codeSelected : m_codeAll)->setChecked(true);
+        if (s.fields < 5)
+            return;
+        m_expression->setEditText(s.expression);
+        if (s.fields < 6)
+            return;
+        m_wholeWord->setChecked(s.wholeWords);
+        m_caseSensitive->setChecked(s.caseSensitive);
+    }();
+    RefreshButtons();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/GridExport.h"
 #include "retrieval/DocumentCache.h"
 #include "retrieval/TextSearch.h"
 
@@ -13,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -53,7 +55,7 @@ struct SearchDlgHost {
     tw::coding::Codebook* codebook = nullptr;
     tw::retrieval::Thesaurus* thesaurus = nullptr;
     tw::ui::JobRunner* jobs = nullptr; // runs the search; null: a thread of the dialog's own
-    QString coder;
+    std::function<QString()> coder; // the current coder name (it may change while the window lives)
     std::function<QString()> language; // "en", "fr", "es": the interface language now
     QString settingsFile; // the program settings file (position of the dialog)
     std::function<std::vector<int>()> cases; // the current cases in case-list order
@@ -85,6 +87,21 @@ public:
     // Waits until a running search has ended (tests, closing).
     void waitForSearch();
 
+    // Hits page: save, print and copy through the shared grid services.
+    void SaveGridClick();
+    void PrintGridClick();
+    void CopyToClipboardClick();
+    // The hit list as the grid services take it: the visible columns, the key apart, the
+    // found words of the "Text" cells as bold markup.
+    tw::analysis::GridModel exportGrid() const;
+
+    // "Save query" / "Load a previously saved query" (kind "T").
+    void SaveQueryClick();
+    void LoadQueryClick();
+    // Applies a stored "T" query to the controls; a field that cannot be applied ends the
+    // loading, keeping what was applied before it.
+    void applySavedQuery(const QString& content);
+
     // Controls (tests drive them).
     QTabWidget* pages() const { return m_pages; }
     TCheckListEdit* MemoList() const { return m_memoList; }
@@ -105,6 +122,11 @@ public:
     QProgressBar* progressBar() const { return m_progressBar; }
     QTableWidget* HitGrid() const { return m_grid; }
     QCheckBox* MultilinesGrid() const { return m_multiline; }
+    QToolButton* SaveQueryBtn() const { return m_saveQueryBtn; }
+    QToolButton* LoadQueryBtn() const { return m_loadQueryBtn; }
+    QToolButton* SaveGridBtn() const { return m_saveGridBtn; }
+    QToolButton* PrintGridBtn() const { return m_printGridBtn; }
+    QMenu* gridMenu() const { return m_gridMenu; }
     const tw::retrieval::TextSearchResult& lastResult() const { return m_result; }
 
 signals:
@@ -127,6 +149,8 @@ private:
     tw::retrieval::TextSearchOptions gatherOptions() const;
     void restorePosition();
     void savePosition();
+    // Whether the project's saved queries hold one of kind "T" (enables "Load").
+    void refreshSavedQueries();
 
     SearchDlgHost m_host;
     QTabWidget* m_pages = nullptr;
@@ -156,10 +180,12 @@ private:
     QCheckBox* m_multiline = nullptr;
     QToolButton* m_saveGridBtn = nullptr;
     QToolButton* m_printGridBtn = nullptr;
+    QMenu* m_gridMenu = nullptr;
 
     bool m_firstOpening = true;
     bool m_positionRestored = false;
     bool m_running = false;
+    bool m_savedQueries = false;
     int m_lastCaseShown = 0;
     QString m_lastKeyShown;
     int m_codebookCount = -1;

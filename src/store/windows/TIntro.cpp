@@ -2,10 +2,10 @@
 
 #include "store/Startup.h"
 #include "widgets/MessageBox.h"
+#include "widgets/SafeOpen.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
@@ -16,26 +16,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
-
-// Only web pages, mail and local files are ever handed to the desktop.
-bool openSafely(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto")
-        && scheme != QLatin1String("file"))
-        return false;
-    return QDesktopServices::openUrl(url);
-}
-
-} // namespace
-
 TIntro::TIntro(const tw::store::AppFolders& folders, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , m_folders(folders)
 {
     setObjectName(QStringLiteral("Intro"));
-    openUrl = openSafely;
+    openUrl = [](const QUrl& url) { return tw::ui::openUrlSafely(url); };
     m_title = new QLabel(QStringLiteral("Tallyweave"));
     QFont big = m_title->font();
     big.setPointSize(big.pointSize() * 2);

@@ -1,9 +1,12 @@
 #include "AgreementFixture.h"
 
+#include "analysis/windows/GridPrint.h"
 #include "analysis/windows/TAgreementDlg.h"
+#include "analysis/windows/TableSaveDialog.h"
 #include "coding/Codebook.h"
 #include "coding/windows/DocumentView.h"
 #include "coding/windows/TCheckListEdit.h"
+#include "platform/dbf/DbfTable.h"
 #include "store/Project.h"
 #include "store/ProjectSession.h"
 #include "ui/TMain.h"
@@ -19,13 +22,19 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -185,4 +194,92 @@ TEST(CodingAgreementItem, EnabledOnlyWithItsRightsACodebookAndCases)
     EXPECT_FALSE(codingAgreementEnabled("11111111011111111111", 3, 2));
     EXPECT_FALSE(codingAgreementEnabled("11111111111111111111", 0, 2));
     EXPECT_FALSE(codingAgreementEnabled("11111111111111111111", 3, 0));
+}
+
+TEST_F(AgreementWindow, TableIsSavedAndPrintedThroughTheGridServices)
+{
+    TAgreementDlg dlg(session);
+    dlg.setCaseSource([] { return std::vector<int> { 1, 2, 3 }; });
+    dlg.FormActivate();
+    finishJob();
+    EXPECT_FALSE(dlg.SaveBtn()->isEnabled()); // nothing compared yet
+    EXPECT_FALSE(dlg.PrintBtn()->isEnabled());
+    dlg.SearchBtnClick();
+    finishJob();
+    ASSERT_TRUE(dlg.SaveBtn()->isEnabled());
+    ASSERT_TRUE(dlg.CopyBtn()->isEnabled());
+
+    QTemporaryDir out;
+    tw::analysis::setNextTableSaveAnswer(out.filePath("agreement.tab"), tw::analysis::TableFormat::Text);
+    dlg.SaveBtn()->click();
+    QFile tab(out.filePath("agreement.tab"));
+    ASSERT_TRUE(tab.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = tab.readAll().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith("Code\tOnly first"));
+    EXPECT_TRUE(lines[3].startsWith("Total\t")); // the total row stays last
+
+    tw::analysis::setNextTableSaveAnswer(out.filePath("agreement.htm"), tw::analysis::TableFormat::Text);
+    dlg.SaveBtn()->click();
+    QFile htm(out.filePath("agreement.htm"));
+    ASSERT_TRUE(htm.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(htm.readAll().contains("<title>Coding agreement</title>"));
+
+    // The print title is asked for, prefilled.
+    tw::analysis::setPrintPreviewSuppressed(true);
+    QString asked;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* d = qobject_cast<QInputDialog*>(modal)) {
+            asked = d->textValue();
+            d->accept();
+        } else if (modal) {
+            modal->close();
+        }
+    });
+    dlg.PrintBtn()->click();
+    EXPECT_EQ(asked, "Coding agreement");
+    const QString html = tw::analysis::lastPrintedHtml();
+    EXPECT_TRUE(html.contains("0.526"));
+    EXPECT_TRUE(html.contains(">Total<"));
+}
+
+// The bundled sample: its two coders compared over every case, a row per code and the total.
+TEST(AgreementWindowOnTheSample, ComparesItsTwoCoders)
+{
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+    tw::ui::MessageBox::setTestMode(true);
+    const QDir src(QStringLiteral(TW_SOURCE_DIR "/resources/sample"));
+    for (const QString& name : src.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(src.filePath(name), dir.filePath(name)));
+    tw::store::ProjectSession session;
+    tw::store::OpenEnvironment env;
+    env.tempFolder = dir.path();
+    env.readOnly = true;
+    ASSERT_TRUE(session.open(dir.filePath("Sample.wpj"), env).ok);
+    session.project().finishOpen();
+    const int cases = session.project().table()->recordCount();
+
+    TAgreementDlg dlg(session);
+    dlg.setCaseSource([cases] {
+        std::vector<int> all;
+        for (int n = 1; n <= cases; ++n)
+            all.push_back(n);
+        return all;
+    });
+    dlg.FormActivate();
+    tw::ui::JobRunner::of(session).wait();
+    EXPECT_EQ(dlg.FirstCoder()->currentText(), "Ann");
+    EXPECT_EQ(dlg.SecondCoder()->currentText(), "Ben");
+    dlg.SearchBtnClick();
+    tw::ui::JobRunner::of(session).wait();
+    QAbstractItemModel* grid = dlg.ResultGrid()->model();
+    ASSERT_GT(grid->rowCount(), 2) << dlg.StatusLabel()->text().toStdString();
+    EXPECT_EQ(grid->index(grid->rowCount() - 1, 0).data().toString(), "Total");
+    if (qEnvironmentVariableIsSet("TW_SCREENSHOT")) {
+        dlg.resize(1100, 640);
+        dlg.show();
+        dlg.grab().save(qEnvironmentVariable("TW_SCREENSHOT"));
+    }
 }

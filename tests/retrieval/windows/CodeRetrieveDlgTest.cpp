@@ -1,20 +1,30 @@
 #include "StoreFixtures.h"
 #include "TestSupport.h"
 
+#include "analysis/SavedQueries.h"
+#include "analysis/windows/GridPrint.h"
+#include "analysis/windows/TQueryDlg.h"
+#include "analysis/windows/TableSaveDialog.h"
+#include "coding/windows/CodeList.h"
 #include "coding/windows/DocumentView.h"
 #include "coding/windows/TCheckListEdit.h"
 #include "platform/dbf/DbfTable.h"
 #include "retrieval/windows/TCodeRetrieveDlg.h"
 #include "retrieval/windows/TReportDlg.h"
+#include "ui/ProjectView.h"
 #include "ui/TMain.h"
 #include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -23,13 +33,28 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+using tw::analysis::TQueryDlg;
 using tw::retrieval::TCodeRetrieveDlg;
 
 namespace {
+
+// Answers the next modal dialog of type D once it is open; any other modal window is closed so
+// that the test never waits on it.
+template <class D> void answerNextModal(std::function<void(D&)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* d = qobject_cast<D*>(modal))
+            answer(*d);
+        else if (modal)
+            modal->close();
+    });
+}
 
 QByteArray tag(const char* kind, const char* name)
 {
@@ -164,6 +189,32 @@ TEST_F(CodeRetrieveDlgTest, SearchFillsTheGridShowsTheFirstSegmentAndGroupsByCod
     EXPECT_EQ(dlg->grid().rows.size(), 2);
 }
 
+// The frequency table, its chart and the codebook ask for the segments of some codes: the
+// dialog opens with exactly those codes and no condition, and runs the search. Asked from a
+// modal window, it takes input above that window.
+TEST_F(CodeRetrieveDlgTest, FastRetrieveRunsTheSearchForTheCodesAsked)
+{
+    dlg->isIf()->setChecked(true);
+    dlg->CodeList1()->setCheckedNames({ "Conflict" });
+    QDialog frequency(main.get());
+    Qt::WindowModality whileModal = Qt::NonModal;
+    QTimer::singleShot(0, &frequency, [&] {
+        main->FastRetrieve("[Power]", "[TEXT1]");
+        dlg->waitForSearch();
+        whileModal = dlg->windowModality();
+        frequency.reject();
+    });
+    frequency.exec();
+    EXPECT_EQ(whileModal, Qt::ApplicationModal);
+    EXPECT_FALSE(dlg->isIf()->isChecked());
+    EXPECT_EQ(dlg->CodeList1()->checkedNames(), QStringList { "Power" });
+    EXPECT_EQ(dlg->windowTitle(), "Code retrieval - 1 Hit");
+    EXPECT_EQ(column(tw::retrieval::ColText), QStringList { "about power" });
+
+    main->CodingRetrieval1Click(); // from the menu: modeless again
+    EXPECT_EQ(dlg->windowModality(), Qt::NonModal);
+}
+
 TEST_F(CodeRetrieveDlgTest, ConditionColumnNamesTheCodesMet)
 {
     dlg->isIf()->setChecked(true);
@@ -257,4 +308,112 @@ TEST_F(CodeRetrieveDlgTest, ReportWindowMenusFindReplaceAndPdf)
     ASSERT_EQ(reopened.openFile(rtfPath), QString());
     EXPECT_TRUE(reopened.RtfMemo()->toPlainText().contains("omega beta omega gamma"));
     EXPECT_NE(reopened.openFile(out.filePath("missing.rtf")), QString());
+}
+
+TEST_F(CodeRetrieveDlgTest, SegmentsAreSavedAndPrintedThroughTheGridServicesWithoutTheKey)
+{
+    EXPECT_FALSE(dlg->SaveGridBtn()->isEnabled());
+    search({ "Conflict" });
+    ASSERT_TRUE(dlg->SaveGridBtn()->isEnabled());
+    ASSERT_TRUE(dlg->PrintGridBtn()->isEnabled());
+
+    QTemporaryDir out;
+    tw::analysis::setNextTableSaveAnswer(out.filePath("segments.csv"), tw::analysis::TableFormat::Text);
+    dlg->SaveGridBtn()->click();
+    const QByteArray csv = twtest::readFile(out.filePath("segments.csv"));
+    const QList<QByteArray> lines = csv.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 3) << csv.toStdString();
+    // Neither the grouping column nor the unused "Condition" column; the key is not a column.
+    EXPECT_TRUE(lines[0].startsWith("Category,Code,Case,Text,Coder,Date,")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains("We fight about"));
+    EXPECT_TRUE(lines[2].contains("\"An \"\"open\"\" quarrel\""));
+    EXPECT_FALSE(csv.contains("AAAAAAAAAAAA")) << "the key's marker name was written";
+
+    tw::analysis::setNextTableSaveAnswer(out.filePath("segments.htm"), tw::analysis::TableFormat::Text);
+    dlg->SaveGridBtn()->click();
+    EXPECT_TRUE(twtest::readFile(out.filePath("segments.htm")).contains("<title>Code listing</title>"));
+
+    // The print title is asked for, prefilled; the header row prints white on black.
+    tw::analysis::setPrintPreviewSuppressed(true);
+    QString asked;
+    answerNextModal<QInputDialog>([&](QInputDialog& d) {
+        asked = d.textValue();
+        d.accept();
+    });
+    dlg->PrintGridBtn()->click();
+    EXPECT_EQ(asked, "List of retrieved segments");
+    const QString html = tw::analysis::lastPrintedHtml();
+    EXPECT_TRUE(html.contains("background-color:black; color:white"));
+    EXPECT_TRUE(html.contains("We fight about"));
+    EXPECT_FALSE(html.contains("AAAAAAAAAAAA"));
+    EXPECT_TRUE(html.contains("border=\"1\"")); // "Multilines grid" is on by default
+}
+
+TEST_F(CodeRetrieveDlgTest, SavedQueryComesBackIntoTheControls)
+{
+    EXPECT_FALSE(dlg->SaveQueryBtn()->isEnabled()); // follows Search
+    EXPECT_FALSE(dlg->LoadQueryBtn()->isEnabled()); // nothing saved yet
+    dlg->CodeList1()->setCheckedNames({ "Conflict" });
+    dlg->isIf()->setChecked(true);
+    dlg->IsBool()->setCurrentIndex(1);
+    dlg->Criteria()->setCurrentIndex(int(tw::retrieval::Relation::Near));
+    dlg->CodeList2()->setCheckedNames({ "Power" });
+    dlg->DistanceV()->setValue(5);
+    dlg->UpdateButtons();
+    ASSERT_TRUE(dlg->SaveQueryBtn()->isEnabled());
+    // The coder named after the dialog was made is the author.
+    emit main->view()->codeList()->coderNameChanged("Zoe");
+
+    QString proposed;
+    answerNextModal<TQueryDlg>([&](TQueryDlg& d) {
+        proposed = d.nameEdit()->text();
+        d.nameEdit()->setText("Conflicts near power");
+        d.saveButton()->click();
+    });
+    dlg->SaveQueryBtn()->click();
+    EXPECT_EQ(proposed, "Coding Retrieval #1");
+    EXPECT_TRUE(dlg->LoadQueryBtn()->isEnabled());
+    const auto stored = tw::analysis::readSavedQueries(main->project());
+    ASSERT_TRUE(stored);
+    const QList<tw::analysis::SavedQuery> queries = stored->list.ofKind('C');
+    ASSERT_EQ(queries.size(), 1);
+    EXPECT_EQ(queries[0].description, "Search for codes [Conflict]");
+    EXPECT_EQ(queries[0].author, "Zoe");
+
+    // Changed controls, then the saved query loaded back.
+    dlg->CodeList1()->clearAll();
+    dlg->CodeList1()->setCheckedNames({ "Power" });
+    dlg->Criteria()->setCurrentIndex(0);
+    dlg->CodeList2()->clearAll();
+    dlg->isIf()->setChecked(false);
+    dlg->DistanceV()->setValue(9);
+    answerNextModal<TQueryDlg>([](TQueryDlg& d) {
+        d.nameCombo()->setCurrentText("Conflicts near power");
+        d.openButton()->click();
+    });
+    dlg->LoadQueryBtn()->click();
+    EXPECT_EQ(dlg->CodeList1()->checkedNames(), QStringList { "Conflict" });
+    EXPECT_EQ(dlg->MemoList()->checkedNames(), QStringList { "TEXT1" });
+    EXPECT_TRUE(dlg->isIf()->isChecked());
+    EXPECT_EQ(dlg->IsBool()->currentIndex(), 1);
+    EXPECT_EQ(dlg->Criteria()->currentIndex(), int(tw::retrieval::Relation::Near));
+    EXPECT_EQ(dlg->CodeList2()->checkedNames(), QStringList { "Power" });
+    EXPECT_FALSE(dlg->isAnd()->isChecked());
+    EXPECT_EQ(dlg->DistanceV()->value(), 5);
+    EXPECT_FALSE(dlg->ParameterGroup()->isHidden());
+    EXPECT_TRUE(dlg->RunBtn()->isEnabled());
+}
+
+TEST_F(CodeRetrieveDlgTest, ALoadingThatFailsKeepsTheFieldsAppliedBeforeIt)
+{
+    dlg->CodeList1()->setCheckedNames({ "Power" });
+    dlg->DistanceV()->setValue(9);
+    // Three fields: the lists and "If:" are applied, the rest is missing.
+    const QChar s(30);
+    dlg->applySavedQuery(QStringList { "", "[Conflict]", "T" }.join(s));
+    EXPECT_EQ(dlg->MemoList()->checkedNames(), QStringList { "TEXT1" }); // empty field: kept
+    EXPECT_EQ(dlg->CodeList1()->checkedNames(), QStringList { "Conflict" });
+    EXPECT_TRUE(dlg->isIf()->isChecked());
+    EXPECT_EQ(dlg->DistanceV()->value(), 9);
+    EXPECT_FALSE(dlg->RunBtn()->isEnabled()); // refreshed: the condition has no code
 }

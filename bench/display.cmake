@@ -1,0 +1,1 @@
+tw_add_benchmark(code_view_bench SOURCES display/CodeViewBench.cpp LIBS tw_coding_windows)

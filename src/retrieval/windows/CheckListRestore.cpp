@@ -1,0 +1,20 @@
+#include "retrieval/windows/CheckListRestore.h"
+
+#include "coding/windows/TCheckListEdit.h"
+#include "retrieval/CodeRetrieval.h"
+
+namespace tw::retrieval {
+
+void restoreChecks(TCheckListEdit& list, const QString& stored)
+{
+    if (stored.isEmpty())
+        return;
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.itemText(i);
+    const QStringList checked = checkedByStoredText(items, stored);
+    for (int i = 0; i < list.count(); ++i)
+        list.setChecked(i, checked.contains(items[i]));
+}
+
+} // namespace tw::retrieval
