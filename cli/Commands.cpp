@@ -9,6 +9,7 @@
 #include "ExchangeCommands.h"
 #include "FilterCommands.h"
 #include "FrequencyCommand.h"
+#include "ImageCommand.h"
 #include "InfoCommands.h"
 #include "RemoveCodingCommand.h"
 #include "RemovePicturesCommand.h"
@@ -70,6 +71,9 @@ std::vector<Command> makeCommands()
     c.push_back({ "queries", "", "the saved queries: kind, name, date, author, description", {}, runQueries });
     c.push_back({ "remove-pictures", "", "removes all pictures from all documents (writes the project)", {},
         runRemovePictures });
+    c.push_back({ "image", "--case N --variable V -o FILE.png [--areas]",
+        "writes the picture of an image document, with its coded areas framed when asked",
+        values({ "case", "variable" }, { "areas" }), runImage });
     c.push_back({ "export-qdpx", "-o FILE.qdpx", "the project in the REFI-QDA exchange format", {}, runExportQdpx });
     c.push_back({ "import-qdpx", "-o FOLDER", "a new project written from a REFI-QDA file (PROJECT is the .qdpx)", {},
         runImportQdpx });

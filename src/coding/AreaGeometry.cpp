@@ -3,6 +3,7 @@
 #include "coding/CodingEnumerator.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace tw::coding {
@@ -27,35 +28,38 @@ AreaRect normalised(const AreaRect& r)
 }
 
 // Segment tree over the elementary y intervals [ys[i], ys[i+1]): cover counts and the
-// covered length of each node.
+// covered length of each node. Intervals are given as indexes into ys.
 class CoverTree {
 public:
     explicit CoverTree(const std::vector<qint64>& ys)
-        : m_ys(ys)
+        : m_ys(ys.data())
+        , m_last(int(ys.size()) - 1)
         , m_count(4 * std::max<size_t>(ys.size(), 1), 0)
         , m_len(4 * std::max<size_t>(ys.size(), 1), 0)
     { }
-    void add(qint64 y1, qint64 y2, int delta)
+    void add(int lo, int hi, int delta)
     {
-        const int lo = int(std::lower_bound(m_ys.begin(), m_ys.end(), y1) - m_ys.begin());
-        const int hi = int(std::lower_bound(m_ys.begin(), m_ys.end(), y2) - m_ys.begin());
-        if (lo < hi)
-            update(1, 0, int(m_ys.size()) - 1, lo, hi, delta);
+        if (lo >= hi)
+            return;
+        m_lo = lo;
+        m_hi = hi;
+        m_delta = delta;
+        update(1, 0, m_last);
     }
     qint64 covered() const { return m_len[1]; }
 
 private:
-    // Node covers the intervals [l, r) of ys indices.
-    void update(int node, int l, int r, int lo, int hi, int delta)
+    // Node covers the intervals [l, r) of ys indexes.
+    void update(int node, int l, int r)
     {
-        if (hi <= l || r <= lo)
-            return;
-        if (lo <= l && r <= hi) {
-            m_count[node] += delta;
+        if (m_lo <= l && r <= m_hi) {
+            m_count[node] += m_delta;
         } else {
             const int mid = (l + r) / 2;
-            update(2 * node, l, mid, lo, hi, delta);
-            update(2 * node + 1, mid, r, lo, hi, delta);
+            if (m_lo < mid)
+                update(2 * node, l, mid);
+            if (mid < m_hi)
+                update(2 * node + 1, mid, r);
         }
         if (m_count[node] > 0)
             m_len[node] = m_ys[r] - m_ys[l];
@@ -65,9 +69,11 @@ private:
             m_len[node] = m_len[2 * node] + m_len[2 * node + 1];
     }
 
-    const std::vector<qint64>& m_ys;
+    const qint64* m_ys;
+    int m_last;
     std::vector<int> m_count;
     std::vector<qint64> m_len;
+    int m_lo = 0, m_hi = 0, m_delta = 0;
 };
 
 std::vector<AreaRect> rectsContaining(const QString& filter, const QStringList& lines)
@@ -127,25 +133,32 @@ qint64 unionPixels(const std::vector<AreaRect>& input)
     struct Event {
         qint64 x;
         int delta;
-        qint64 y1, y2;
+        int lo, hi; // indexes of the top and bottom edges in ys
     };
-    std::vector<Event> events;
+    std::vector<AreaRect> rects;
     std::vector<qint64> ys;
-    events.reserve(input.size() * 2);
+    rects.reserve(input.size());
     ys.reserve(input.size() * 2);
     for (const AreaRect& raw : input) {
         const AreaRect r = normalised(raw);
         if (r.pixels() == 0)
             continue;
-        events.push_back({ r.left, 1, r.top, r.bottom });
-        events.push_back({ r.right, -1, r.top, r.bottom });
+        rects.push_back(r);
         ys.push_back(r.top);
         ys.push_back(r.bottom);
     }
-    if (events.empty())
+    if (rects.empty())
         return 0;
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    const auto index = [&](qint64 y) { return int(std::lower_bound(ys.begin(), ys.end(), y) - ys.begin()); };
+    std::vector<Event> events;
+    events.reserve(rects.size() * 2);
+    for (const AreaRect& r : rects) {
+        const int lo = index(r.top), hi = index(r.bottom);
+        events.push_back({ r.left, 1, lo, hi });
+        events.push_back({ r.right, -1, lo, hi });
+    }
     std::sort(events.begin(), events.end(), [](const Event& l, const Event& r) { return l.x < r.x; });
     CoverTree tree(ys);
     qint64 total = 0;
@@ -153,18 +166,58 @@ qint64 unionPixels(const std::vector<AreaRect>& input)
     for (const Event& e : events) {
         total += tree.covered() * (e.x - lastX);
         lastX = e.x;
-        tree.add(e.y1, e.y2, e.delta);
+        tree.add(e.lo, e.hi, e.delta);
     }
     return total;
 }
 
+bool parseAreaRect(QStringView line, AreaRect* rect, qsizetype* markerAt)
+{
+    // "[" l "," t "," r "," b "] " marker; blanks around a number are allowed.
+    if (!line.startsWith(u'['))
+        return false;
+    qsizetype i = 1;
+    const qsizetype n = line.size();
+    int v[4];
+    for (int k = 0; k < 4; ++k) {
+        while (i < n && line[i].isSpace())
+            ++i;
+        bool negative = false;
+        if (i < n && (line[i] == u'-' || line[i] == u'+'))
+            negative = line[i++] == u'-';
+        const qsizetype digits = i;
+        qint64 value = 0;
+        while (i < n && line[i] >= u'0' && line[i] <= u'9') {
+            value = value * 10 + (line[i].unicode() - u'0');
+            if (value > qint64(INT_MAX) + 1)
+                return false;
+            ++i;
+        }
+        if (i == digits)
+            return false;
+        value = negative ? -value : value;
+        if (value > INT_MAX || value < INT_MIN)
+            return false;
+        v[k] = int(value);
+        while (i < n && line[i].isSpace())
+            ++i;
+        const char16_t expected = k < 3 ? u',' : u']';
+        if (i >= n || line[i] != expected)
+            return false;
+        ++i;
+    }
+    if (i >= n || line[i] != u' ')
+        return false;
+    if (rect)
+        *rect = { v[0], v[1], v[2], v[3] };
+    if (markerAt)
+        *markerAt = i + 1;
+    return true;
+}
+
 bool GetRectangle(const QString& line, AreaRect* rect)
 {
-    Coding area;
-    if (!parseAreaLine(line, area))
-        return false;
-    *rect = { area.left, area.top, area.right, area.bottom };
-    return true;
+    return parseAreaRect(line, rect, nullptr);
 }
 
 double GetTotalArea(const QString& filter, const QStringList& lines)
@@ -186,6 +239,14 @@ AreaRect GetCodeRect(const QString& text, const QStringList& lines)
             return r;
     }
     return {};
+}
+
+int GetLineNo(const QString& text, const QStringList& lines)
+{
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines.at(i).contains(text))
+            return i;
+    return -1;
 }
 
 QStringList mmInfoLines(const QString& mmInfo)

@@ -43,6 +43,8 @@ qint64 unionPixels(const std::vector<AreaRect>& rects);
 
 // The rectangle of an area line "[l,t,r,b] marker"; false when the line is not one.
 bool GetRectangle(const QString& line, AreaRect* rect);
+// The same on a view, without copying; *markerAt gets the index where the marker begins.
+bool parseAreaRect(QStringView line, AreaRect* rect, qsizetype* markerAt);
 
 // Union area, in thousands of pixels, of the area lines (MMInfo lines after the image
 // header) that contain `filter`.
@@ -54,6 +56,10 @@ double GetCodePixels(const QString& codeOrMarker, const QStringList& lines);
 
 // The rectangle of the first line after the header that contains `text`; (0,0,0,0) when none.
 AreaRect GetCodeRect(const QString& text, const QStringList& lines);
+
+// Index of the first line that contains `text`, or -1 (the header line counts: index 0).
+//   GetLineNo("K2", {"7\t40\t40", "[0,0,1,1] A:1&Ann%K1", "[0,0,2,2] A:1&Ann%K2"}) -> 2
+int GetLineNo(const QString& text, const QStringList& lines);
 
 // MMInfo text into its lines (CR LF or LF).
 QStringList mmInfoLines(const QString& mmInfo);

@@ -1,5 +1,6 @@
 #include "coding/CodingEnumerator.h"
 
+#include "coding/AreaGeometry.h"
 #include "coding/Codebook.h"
 
 #include <QHash>
@@ -83,27 +84,16 @@ QString ReadAreas(const QString& documentValue, const MmInfoLookup& mmInfoByKey)
 
 bool parseAreaLine(const QString& line, Coding& area)
 {
-    if (!line.startsWith(u'['))
+    AreaRect r;
+    qsizetype markerAt = 0;
+    if (!parseAreaRect(line, &r, &markerAt))
         return false;
-    const int close = line.indexOf(QLatin1String("] "));
-    if (close < 0)
-        return false;
-    const QStringList parts = line.mid(1, close - 1).split(u',');
-    if (parts.size() != 4)
-        return false;
-    int v[4];
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        v[i] = parts[i].trimmed().toInt(&ok);
-        if (!ok)
-            return false;
-    }
     area.image = true;
-    area.left = v[0];
-    area.top = v[1];
-    area.right = v[2];
-    area.bottom = v[3];
-    area.marker = line.mid(close + 2);
+    area.left = r.left;
+    area.top = r.top;
+    area.right = r.right;
+    area.bottom = r.bottom;
+    area.marker = line.mid(markerAt);
     return true;
 }
 

@@ -14,8 +14,8 @@ QString imageAreasOf(const tw::store::Project& project, const QString& imageKey)
     const qint32 key = imageKey.toInt(&ok);
     if (!ok || !project.supStore())
         return QString();
-    const auto record = project.supStore()->findImage(key);
-    return record ? record->MMInfo : QString();
+    // Only the text: the picture is not read (nor expanded) to find the areas.
+    return project.supStore()->imageInfo(key).value_or(QString());
 }
 
 tw::Result<QStringList> codingVariables(const tw::store::Project& project, const QStringList& names)

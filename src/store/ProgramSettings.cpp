@@ -40,6 +40,7 @@ void ProgramSettings::read(const tw::ini::IniFile& ini, const QString& projectsF
     archivePassword
         = ini.readString(kOptions, u"Archive password", QString::fromLatin1(tw::zip::kDefaultArchivePassword));
     archiveSizeLimitMB = std::max(1, ini.readInteger(kOptions, u"Archive size limit", 2048));
+    imageSizeLimitMP = std::clamp(ini.readInteger(kOptions, u"Image size limit", 100), 1, 2000);
 }
 
 void ProgramSettings::writeLayout(tw::ini::IniFile& ini, bool withSizes) const

@@ -31,6 +31,9 @@ struct ProgramSettings {
     QString archivePassword;
     // The most a reader archive may unpack to, in megabytes ("Archive size limit", 2 GB).
     int archiveSizeLimitMB = 2048;
+    // The largest picture an image document may show or import, in megapixels ("Image size
+    // limit", 100): a picture declaring more is refused before it is decoded.
+    int imageSizeLimitMP = 100;
 
     // Reads every key; projectsFolder is the default of the two folders when it exists.
     void read(const tw::ini::IniFile& ini, const QString& projectsFolder);

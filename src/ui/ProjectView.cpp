@@ -4,6 +4,7 @@
 #include "coding/windows/CodeList.h"
 #include "coding/windows/CodeListHelpers.h"
 #include "coding/windows/DocumentView.h"
+#include "coding/windows/TMMEditDlg.h"
 #include "platform/text/CodePage.h"
 #include "store/ProjectSession.h"
 #include "store/windows/CasePane.h"
@@ -203,11 +204,18 @@ ProjectView::ProjectView(tw::store::ProjectSession& session, tw::ui::JobRunner& 
         m_coderName = name;
         m_docView->setAccess(m_session.project().rights(), m_coderName);
         m_docView->RefreshMarks(true);
+        m_imageViewer->setAccess(m_session.project().rights(), m_coderName);
+        m_imageViewer->RefreshGMarks();
         emit coderNameChanged(name);
     });
-    connect(m_codeList, &CodeList::codeStatesChanged, this, [this] { m_docView->RefreshMarks(true); });
-    connect(m_codeList, &CodeList::colourModeChanged, this,
-        [this](tw::coding::ColourMode) { m_docView->RefreshMarks(true); });
+    connect(m_codeList, &CodeList::codeStatesChanged, this, [this] {
+        m_docView->RefreshMarks(true);
+        m_imageViewer->RefreshGMarks();
+    });
+    connect(m_codeList, &CodeList::colourModeChanged, this, [this](tw::coding::ColourMode mode) {
+        m_docView->RefreshMarks(true);
+        m_imageViewer->setByCoder(mode == tw::coding::ColourMode::ByCoder);
+    });
 
     m_docStack = new QStackedWidget;
     m_docView = new tw::coding::DocumentView;
@@ -223,10 +231,18 @@ ProjectView::ProjectView(tw::store::ProjectSession& session, tw::ui::JobRunner& 
     });
     m_plainMemo = new QTextEdit;
     m_plainMemo->setReadOnly(true);
-    m_imagePanel = new QLabel;
+    // The image viewer fills the image panel, without a border.
+    m_imagePanel = new QWidget;
     m_imagePanel->setObjectName(QStringLiteral("ImagePanel"));
-    m_imagePanel->setAlignment(Qt::AlignCenter);
-    m_imagePanel->setFrameShape(QFrame::Box);
+    auto* il = new QVBoxLayout(m_imagePanel);
+    il->setContentsMargins(0, 0, 0, 0);
+    m_imageViewer = new tw::coding::TMMEditDlg;
+    m_imageViewer->setWindowFlags(Qt::Widget);
+    m_imageViewer->setJobRunner(&m_jobs);
+    il->addWidget(m_imageViewer, 1);
+    connect(m_imageViewer, &tw::coding::TMMEditDlg::documentStored, this, [this] { ReadRecord(false); });
+    connect(m_imageViewer, &tw::coding::TMMEditDlg::statusTextChanged, this,
+        [this](const QString& t) { m_status1->setText(t); });
     m_docStack->addWidget(m_docView);
     m_docStack->addWidget(m_plainMemo);
     m_docStack->addWidget(m_imagePanel);
@@ -276,6 +292,7 @@ ProjectView::~ProjectView()
 void ProjectView::projectClosing()
 {
     m_docView->clearDocument();
+    m_imageViewer->clearDocument();
     m_casePane->clear();
 }
 
@@ -488,11 +505,13 @@ void ProjectView::showMemo()
         return;
     }
     if (v->FieldType == tw::store::FtBinaryMemo && v->memoKind == tw::store::MemoKind::Image) {
-        // Image documents: a framed placeholder until the image view lands.
+        // Image documents: the image viewer takes the editor's place.
         m_codingBar->hide();
         m_docStack->setCurrentWidget(m_imagePanel);
-        m_imagePanel->setText(bytes.isEmpty() ? QCoreApplication::translate("TMain", "[image]")
-                                              : QCoreApplication::translate("TMain", "[IMAGE] %1").arg(var));
+        m_imageViewer->setProject(&m_session.project(), &m_session.codebook());
+        m_imageViewer->setAccess(m_session.project().rights(), m_coderName);
+        m_imageViewer->setCurrent(recno, field);
+        m_imageViewer->LoadMMFile();
         return;
     }
     if (v->FieldType == tw::store::FtMemo) {

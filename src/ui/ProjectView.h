@@ -18,7 +18,8 @@ class ProjectSession;
 } // namespace tw::store
 namespace tw::coding {
 class DocumentView;
-}
+class TMMEditDlg;
+} // namespace tw::coding
 namespace tw::ui {
 class JobRunner;
 }
@@ -57,6 +58,8 @@ public:
     QTableWidget* DataGrid() const { return m_dataGrid; }
     QTextEdit* TheMemo() const;
     tw::coding::DocumentView* documentView() const { return m_docView; }
+    // The image viewer, embedded in the image panel.
+    tw::coding::TMMEditDlg* imageViewer() const { return m_imageViewer; }
     CodeList* codeList() const { return m_codeList; }
     QComboBox* codingBarCombo() const { return m_codeCombo; }
     QToolButton* NextCaseBtn() const { return m_nextBtn; }
@@ -176,7 +179,8 @@ private:
     QWidget* m_codingBar = nullptr;
     QComboBox* m_codeCombo = nullptr;
     QToolButton* m_applyBtn = nullptr;
-    QLabel* m_imagePanel = nullptr;
+    QWidget* m_imagePanel = nullptr;
+    tw::coding::TMMEditDlg* m_imageViewer = nullptr;
     QLabel* m_status0 = nullptr;
     QLabel* m_status1 = nullptr;
     QToolButton* m_firstBtn = nullptr;

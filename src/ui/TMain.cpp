@@ -10,6 +10,7 @@
 #include "coding/windows/CodeListHelpers.h"
 #include "coding/windows/DocumentView.h"
 #include "coding/windows/TCheckListEdit.h"
+#include "coding/windows/TMMEditDlg.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/ini/IniFile.h"
 #include "retrieval/windows/TCodeRetrieveDlg.h"
@@ -392,6 +393,7 @@ void TMain::OpenTheFile(const QString& path)
     env.tempFolder = m_folders.temporary;
     env.archivePassword = m_settings.archivePassword.toLatin1();
     env.maxArchiveBytes = qint64(m_settings.archiveSizeLimitMB) << 20;
+    m_view->imageViewer()->setLimits({ m_settings.imageSizeLimitMP });
     env.coderName = m_view->coderName();
     env.tableContext = tw::store::dataModuleContext();
     // The views let go of the old project when the session announces its close; a settings

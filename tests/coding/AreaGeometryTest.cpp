@@ -120,3 +120,16 @@ TEST(AreaGeometry, ReadAreasFindsTheImageByTheValuesFirstField)
     EXPECT_TRUE(ReadAreas("999\t40\t30", lookup).isEmpty());
     EXPECT_TRUE(ReadAreas("", lookup).isEmpty());
 }
+
+TEST(AreaGeometry, LineNumberOfTheFirstLineHoldingAText)
+{
+    const QStringList lines { "7\t40\t30", "[1,2,3,4] A:1&Ann%K1" + kBar, "[5,6,7,8] B:1&Bob%K2" + kBar,
+        "[5,6,7,8] B:1&Bob%K3" + kBar };
+    struct Case {
+        const char* text;
+        int line;
+    } cases[] = { { "K2", 2 }, { "B:", 2 }, { "[1,2", 1 }, { "\t40\t", 0 }, { "Zed", -1 } };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetLineNo(QString::fromLatin1(c.text), lines), c.line) << c.text;
+    EXPECT_EQ(GetLineNo("A", {}), -1);
+}

@@ -440,6 +440,60 @@ QList<MMRecord> SupStore::images() const
     return out;
 }
 
+std::optional<QString> SupStore::imageInfo(qint32 randomKey) const
+{
+    Stmt q(m_db, "SELECT \"MMInfo\" FROM \"MM\" WHERE \"MMRandomKey\" = ? ORDER BY \"MMId\" LIMIT 1");
+    q.bind(1, randomKey);
+    const int rc = q.step();
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE)
+            noteDamage(QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "not open"));
+        return std::nullopt;
+    }
+    return q.text(0);
+}
+
+Status SupStore::editImageInfo(qint32 randomKey, const std::function<EditOutcome(const QString& info)>& edit)
+{
+    const auto failed = [this](const QString& what) {
+        const QString reason = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "not open");
+        exec(m_db, "ROLLBACK");
+        return Status::failure(where() + QStringLiteral(": %1: %2.").arg(what, reason));
+    };
+    // IMMEDIATE takes the write lock before the read: no other writer can slip in between.
+    if (!exec(m_db, "BEGIN IMMEDIATE"))
+        return failed(QStringLiteral("the image information cannot be locked"));
+    qint64 mmId = 0;
+    QString info;
+    {
+        Stmt q(m_db, "SELECT \"MMId\", \"MMInfo\" FROM \"MM\" WHERE \"MMRandomKey\" = ? ORDER BY \"MMId\" LIMIT 1");
+        q.bind(1, randomKey);
+        const int rc = q.step();
+        if (rc == SQLITE_DONE) {
+            exec(m_db, "ROLLBACK");
+            return Status::failure(where() + QStringLiteral(": there is no image %1.").arg(randomKey));
+        }
+        if (rc != SQLITE_ROW)
+            return failed(QStringLiteral("the image information cannot be read"));
+        mmId = q.integer(0);
+        info = q.text(1);
+    }
+    const EditOutcome outcome = edit(info);
+    if (!outcome.error.isEmpty()) {
+        exec(m_db, "ROLLBACK");
+        return Status::failure(outcome.error);
+    }
+    {
+        Stmt u(m_db, "UPDATE \"MM\" SET \"MMInfo\" = ? WHERE \"MMId\" = ?");
+        u.bind(1, outcome.info).bind(2, mmId);
+        if (!u.run())
+            return failed(QStringLiteral("the image information cannot be stored"));
+    }
+    if (!exec(m_db, "COMMIT"))
+        return failed(QStringLiteral("the image information cannot be stored"));
+    return Status::success();
+}
+
 std::optional<qint64> SupStore::appendImage(const MMRecord& record, Status* status)
 {
     Stmt q(m_db, "INSERT INTO \"MM\" (\"MMInfo\", \"MMType\", \"MMContent\", \"MMRandomKey\") VALUES (?, ?, ?, ?)");

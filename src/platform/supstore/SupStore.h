@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 struct sqlite3;
@@ -124,6 +125,24 @@ public:
     // MM: image records.
     std::optional<MMRecord> findImage(qint32 randomKey) const;
     QList<MMRecord> images() const;
+    // The MMInfo text of an image, without reading its picture; std::nullopt when no record
+    // has that key.
+    std::optional<QString> imageInfo(qint32 randomKey) const;
+    // Rewrites the MMInfo of the first record with that key in one transaction that holds
+    // the write lock from the read to the commit, so two writers never lose each other's
+    // lines and a process killed at any instant leaves the old or the new text. `edit` gets
+    // the stored text and returns the new one, or an error message (nothing is written).
+    //
+    //   store.editImageInfo(42, [](const QString& info) -> EditOutcome {
+    //       return EditOutcome::change(info + "\r\n[0,0,5,5] A:45000&Ann%K\u00A6");
+    //   });
+    struct EditOutcome {
+        QString info;
+        QString error; // not empty: refused, the record is left as it was
+        static EditOutcome change(const QString& info) { return { info, {} }; }
+        static EditOutcome refuse(const QString& error) { return { {}, error }; }
+    };
+    Status editImageInfo(qint32 randomKey, const std::function<EditOutcome(const QString& info)>& edit);
     // Appends a record; MMId is assigned and returned.
     std::optional<qint64> appendImage(const MMRecord& record, Status* status = nullptr);
     Status updateImageInfo(qint64 mmId, const QString& info);

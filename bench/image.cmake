@@ -1,0 +1,1 @@
+tw_add_benchmark(image_bench SOURCES image/ImageBench.cpp LIBS twui)
