@@ -1,0 +1,135 @@
+// The coding margin as a user sees it in a 1600 x 1000 main window: the bundled sample, a
+// generated document with 5,000 codings, and a table written by python3-dbf. With
+// TW_SCREENSHOT_DIR set, each test saves the document panel (text and margin) there.
+#include "TestSupport.h"
+
+#include "coding/Codebook.h"
+#include "coding/windows/CodingMargin.h"
+#include "coding/windows/DocumentView.h"
+#include "platform/dbf/DbfTable.h"
+#include "projectgen/ProjectGen.h"
+#include "ui/ProjectView.h"
+#include "ui/TMain.h"
+#include "widgets/JobRunner.h"
+#include "widgets/MessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using tw::coding::DocumentView;
+using tw::coding::LocationSet;
+
+namespace {
+
+void saveShot(QWidget* widget, const QString& name)
+{
+    if (qEnvironmentVariableIsSet("TW_SCREENSHOT_DIR"))
+        widget->grab().save(qEnvironmentVariable("TW_SCREENSHOT_DIR") + "/" + name);
+}
+
+class MarginScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        qputenv("XDG_DATA_HOME", config.path().toUtf8());
+        tw::ui::MessageBox::setTestMode(true);
+        tw::ui::MessageBox::clearShown();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        tw::ui::MessageBox::setTestMode(false);
+    }
+    // Opens a project in a 1600 x 1000 main window and shows its first case.
+    DocumentView* openInWindow(const QString& wpj)
+    {
+        main = std::make_unique<TMain>();
+        main->resize(1600, 1000);
+        main->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        main->OpenTheFile(wpj);
+        main->jobs().wait();
+        EXPECT_TRUE(main->project().isOpen()) << tw::ui::MessageBox::shown().join("|").toStdString();
+        main->view()->showCase(1);
+        QTest::qWait(50); // let the splitters settle
+        return main->documentView();
+    }
+    QTemporaryDir config;
+    QTemporaryDir work;
+    std::unique_ptr<TMain> main;
+};
+
+} // namespace
+
+TEST_F(MarginScreen, SampleFirstCase)
+{
+    const QDir src(QStringLiteral(TW_SOURCE_DIR "/resources/sample"));
+    for (const QString& name : src.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(src.filePath(name), work.filePath(name)));
+    DocumentView* view = openInWindow(work.filePath("Sample.wpj"));
+    EXPECT_FALSE(view->marginState().entries().isEmpty());
+    saveShot(view, "margin-sample.png");
+}
+
+TEST_F(MarginScreen, GeneratedDocumentWith5000Codings)
+{
+    tw::projectgen::CorpusOptions options;
+    options.cases = 1;
+    options.paragraphsPerDocument = 800;
+    options.codingsPerDocument = 5000;
+    ASSERT_TRUE(tw::projectgen::writeProject(work.path(), tw::projectgen::corpusProject(options)).ok);
+    DocumentView* view = openInWindow(work.filePath("Corpus.wpj"));
+    EXPECT_GT(view->model().text.size(), 250000);
+    EXPECT_GT(view->marginState().entries().size(), 4000); // a few codes are hidden by their group
+    saveShot(view, "margin-5000.png");
+}
+
+// The python3-dbf tables hold no coded document (their memos are plain text memos), so a coded
+// document is written into the text memo of a copy and shown in a document view of the size
+// the main window gives it.
+TEST_F(MarginScreen, DocumentStoredInATableWrittenByPythonDbf)
+{
+    for (const char* ext : { ".dbf", ".fpt" })
+        ASSERT_TRUE(QFile::copy(twtest::dataPath(QStringLiteral("dbf/pydbf-vfp-people") + ext),
+            work.filePath(QStringLiteral("people") + ext)));
+    const auto tag = [](const char* kind, const QByteArray& name) {
+        return QByteArray("{\\*\\bkmk") + kind + " " + name + "\xA6}";
+    };
+    const QByteArray pale = "Pale note:45000&Ann%PPPPPPPPPPPP", stay = "Staying put:45000&Ann%SSSSSSSSSSSS",
+                     family = "Family ties across the river:45000&Bob%FFFFFFFFFFFF",
+                     money = "Money worries:45000&Ann%MMMMMMMMMMMM", work2 = "Shift work:45000&Bob%WWWWWWWWWWWW";
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 " + tag("start", family)
+        + "Smith has lived by the river for forty years. " + tag("start", pale) + tag("start", stay)
+        + tag("start", money) + "He never thought of leaving." + tag("end", pale) + tag("end", stay) + tag("end", money)
+        + "\\par " + tag("start", work2) + "Night shifts at the mill paid the rent.\\par " + tag("end", family)
+        + "His sister still writes every week.\\par " + tag("end", work2) + "The end.\\par}";
+    {
+        tw::dbf::Error err;
+        auto table = tw::dbf::DbfTable::open(work.filePath("people.dbf"), &err);
+        ASSERT_TRUE(table);
+        ASSERT_TRUE(table->writeMemo(1, table->fieldIndex(u"NOTE"), rtf).ok());
+    }
+    tw::dbf::Error err;
+    auto table = tw::dbf::DbfTable::open(work.filePath("people.dbf"), &err, tw::dbf::DbfTable::Mode::ReadOnly);
+    ASSERT_TRUE(table);
+    const QByteArray stored = table->memo(1, table->fieldIndex(u"NOTE"));
+    ASSERT_EQ(stored, rtf);
+
+    tw::coding::Codebook codebook;
+    codebook.loadSectionLines({ "People", "\\Pale note\t\t\t\t15790320\tF", "\\Staying put\t\t\t\t32768\tF",
+        "\\Family ties across the river\t\t\t\t16711680\tF", "\\Money worries\t\t\t\t255\tF",
+        "\\Shift work\t\t\t\t8388736\tF" });
+    DocumentView view;
+    view.setCodebook(&codebook);
+    view.resize(1380, 900);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(view.loadDocument(stored).isEmpty());
+    EXPECT_EQ(view.marginState().entries().size(), 5);
+    saveShot(&view, "margin-pydbf.png");
+}
