@@ -81,9 +81,9 @@ TEST(DocumentView, MarginDrawsNestedOverlappingAndSameLineCodings)
     EXPECT_EQ(words[0].top, words[1].top);
     EXPECT_EQ(words[1].labelTop - words[0].labelTop, s.labelHeight());
     EXPECT_NE(words[0].x, words[1].x);
-    // The outer bracket is drawn in red in the margin picture.
+    // The outer bracket is drawn in red in the margin picture, its stroke on the right of its box.
     const QImage pic = f.view.margin()->picture();
-    EXPECT_EQ(pic.pixelColor(outer.x + 4, (outer.top + outer.bottom) / 2), QColor(255, 0, 0));
+    EXPECT_EQ(pic.pixelColor(outer.x + 6, (outer.top + outer.bottom) / 2), QColor(255, 0, 0));
     EXPECT_EQ(pic.pixelColor(1, 1), QColor(Qt::white));
     if (qEnvironmentVariableIsSet("TW_SCREENSHOT_DIR"))
         f.view.grab().save(qEnvironmentVariable("TW_SCREENSHOT_DIR") + "/coding-margin.png");
