@@ -319,11 +319,10 @@ QColor readableTextColour(const QColor& colour, const QColor& background, double
         return colour;
     // Move toward black on a light background (toward white on a dark one) just far enough.
     const bool darken = relativeLuminance(background) > 0.18;
+    const double target = darken ? 0.0 : 255.0;
     const auto mix = [&](double t) {
-        const double target = darken ? 0.0 : 1.0;
-        return QColor::fromRgbF(float(colour.redF() + (target - colour.redF()) * t),
-            float(colour.greenF() + (target - colour.greenF()) * t),
-            float(colour.blueF() + (target - colour.blueF()) * t));
+        const auto channel = [&](int v) { return int(std::lround(v + (target - v) * t)); };
+        return QColor(channel(colour.red()), channel(colour.green()), channel(colour.blue()));
     };
     double lo = 0.0, hi = 1.0;
     for (int step = 0; step < 24; ++step) {
@@ -333,7 +332,7 @@ QColor readableTextColour(const QColor& colour, const QColor& background, double
         else
             lo = mid;
     }
-    return mix(hi).toRgb();
+    return mix(hi);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "coding/windows/CodingMargin.h"
 #include "coding/windows/DocumentView.h"
 #include "platform/dbf/DbfTable.h"
+#include "platform/ini/IniFile.h"
 #include "projectgen/ProjectGen.h"
 #include "ui/ProjectView.h"
 #include "ui/TMain.h"
@@ -15,6 +16,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,10 +28,16 @@ using tw::coding::LocationSet;
 
 namespace {
 
-void saveShot(QWidget* widget, const QString& name)
+// Saves the document panel as name.png and the top of its margin, twice enlarged, as
+// name-zoom.png.
+void saveShot(DocumentView* view, const QString& name)
 {
-    if (qEnvironmentVariableIsSet("TW_SCREENSHOT_DIR"))
-        widget->grab().save(qEnvironmentVariable("TW_SCREENSHOT_DIR") + "/" + name);
+    if (!qEnvironmentVariableIsSet("TW_SCREENSHOT_DIR"))
+        return;
+    const QString dir = qEnvironmentVariable("TW_SCREENSHOT_DIR") + "/";
+    view->grab().save(dir + name + ".png");
+    const QImage margin = view->margin()->grab(QRect(0, 0, -1, 450)).toImage();
+    margin.scaled(margin.size() * 2).save(dir + name + "-zoom.png");
 }
 
 class MarginScreen : public ::testing::Test {
@@ -66,14 +75,67 @@ protected:
 
 } // namespace
 
-TEST_F(MarginScreen, SampleFirstCase)
+namespace {
+
+// The document panel's width without the splitter handle.
+int panelWidth(DocumentView* view)
+{
+    const QList<int> sizes = view->findChild<QSplitter*>(QStringLiteral("Splitter2"))->sizes();
+    return sizes.value(0) + sizes.value(1);
+}
+
+void copySample(const QTemporaryDir& dir)
 {
     const QDir src(QStringLiteral(TW_SOURCE_DIR "/resources/sample"));
     for (const QString& name : src.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(src.filePath(name), work.filePath(name)));
+        ASSERT_TRUE(QFile::copy(src.filePath(name), dir.filePath(name)));
+}
+
+} // namespace
+
+// The sample's settings file says nothing of the margin: it is as wide as its longest label.
+TEST_F(MarginScreen, SampleFirstCase)
+{
+    copySample(work);
     DocumentView* view = openInWindow(work.filePath("Sample.wpj"));
-    EXPECT_FALSE(view->marginState().entries().isEmpty());
-    saveShot(view, "margin-sample.png");
+    const QList<LocationSet>& entries = view->marginState().entries();
+    EXPECT_FALSE(entries.isEmpty());
+    const int width = view->margin()->width();
+    EXPECT_EQ(width, tw::coding::marginFitWidth(entries, panelWidth(view)));
+    EXPECT_LE(width, panelWidth(view) / 3);
+    for (const LocationSet& e : entries)
+        EXPECT_LE(tw::coding::labelLeft(e) + e.labelWidth, width) << e.code.toStdString();
+    saveShot(view, "margin-sample");
+}
+
+// A width the user gave the margin is a share of the panel: it follows the window and is
+// kept in the project's settings file.
+TEST_F(MarginScreen, DraggedWidthIsAShareOfThePanelKeptInTheProject)
+{
+    copySample(work);
+    DocumentView* view = openInWindow(work.filePath("Sample.wpj"));
+    auto* splitter = view->findChild<QSplitter*>(QStringLiteral("Splitter2"));
+    const int panel = panelWidth(view);
+    splitter->setSizes({ panel - 400, 400 });
+    emit splitter->splitterMoved(panel - 400, 1);
+    EXPECT_NEAR(view->marginShare(), 400.0 / panel, 1e-9);
+    EXPECT_EQ(view->margin()->width(), 400);
+
+    main->resize(1000, 700);
+    QTest::qWait(50);
+    const int smaller = panelWidth(view);
+    ASSERT_LT(smaller, panel);
+    EXPECT_NEAR(view->margin()->width(), 400.0 * smaller / panel, 1.0);
+
+    main->CloseThefile();
+    tw::ini::IniFile settings(work.filePath("Sample.wpj"));
+    EXPECT_EQ(settings.readString(u"OPTIONS", u"Code Panel Share"), QString::number(40000.0 / panel, 'f', 1));
+
+    // Opened again in the smaller window, the margin takes the same share.
+    main->OpenTheFile(work.filePath("Sample.wpj"));
+    main->jobs().wait();
+    QTest::qWait(50);
+    EXPECT_NEAR(view->margin()->width(), 400.0 * panelWidth(view) / panel, 2.0);
 }
 
 TEST_F(MarginScreen, GeneratedDocumentWith5000Codings)
@@ -86,7 +148,7 @@ TEST_F(MarginScreen, GeneratedDocumentWith5000Codings)
     DocumentView* view = openInWindow(work.filePath("Corpus.wpj"));
     EXPECT_GT(view->model().text.size(), 250000);
     EXPECT_GT(view->marginState().entries().size(), 4000); // a few codes are hidden by their group
-    saveShot(view, "margin-5000.png");
+    saveShot(view, "margin-5000");
 }
 
 // The python3-dbf tables hold no coded document (their memos are plain text memos), so a coded
@@ -131,5 +193,5 @@ TEST_F(MarginScreen, DocumentStoredInATableWrittenByPythonDbf)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     ASSERT_TRUE(view.loadDocument(stored).isEmpty());
     EXPECT_EQ(view.marginState().entries().size(), 5);
-    saveShot(&view, "margin-pydbf.png");
+    saveShot(&view, "margin-pydbf");
 }
