@@ -247,6 +247,7 @@ private:
 
 void placeLabels(QList<LocationSet>& entries, const LabelMetrics& metrics, int labelHeight)
 {
+    constexpr int kLabelGap = 4;
     const int h = std::max(1, labelHeight);
     const BracketRows columns(entries);
     QHash<QString, int> widths; // codes repeat: measure each once
@@ -271,7 +272,8 @@ void placeLabels(QList<LocationSet>& entries, const LabelMetrics& metrics, int l
             int below = y;
             for (auto it = placed.lower_bound(y - h + 1); it != placed.end() && it->first < y + h; ++it) {
                 const LocationSet& o = entries[it->second];
-                if (x < o.labelX + o.labelWidth && o.labelX < x + w)
+                // Labels side by side keep a small gap, so their texts do not run together.
+                if (x < o.labelX + o.labelWidth + kLabelGap && o.labelX < x + w + kLabelGap)
                     below = std::max(below, o.labelTop + h);
             }
             if (below == y)

@@ -156,8 +156,9 @@ void assignColumns(QList<LocationSet>& entries, int labelHeight);
 
 // Final label places over entries laid out by assignColumns (hidden ones are skipped): each
 // label, in list order, starts 10 pixels right of the rightmost drawn bracket its height spans
-// and moves down until it overlaps no label placed before it, so no label covers another
-// label or a bracket. Sets labelX, labelTop, labelWidth and leader.
+// and moves down until it overlaps no label placed before it (labels side by side keep 4
+// pixels apart), so no label covers another label or a bracket. Sets labelX, labelTop,
+// labelWidth and leader.
 void placeLabels(QList<LocationSet>& entries, const LabelMetrics& metrics, int labelHeight);
 
 // The width that shows every drawn label whole (plus a little padding), at least
