@@ -9,6 +9,7 @@
 #include "platform/dbf/DbfTable.h"
 #include "platform/ini/IniFile.h"
 #include "projectgen/ProjectGen.h"
+#include "store/AppFolders.h"
 #include "ui/ProjectView.h"
 #include "ui/TMain.h"
 #include "widgets/JobRunner.h"
@@ -106,6 +107,26 @@ TEST_F(MarginScreen, SampleFirstCase)
     for (const LocationSet& e : entries)
         EXPECT_LE(tw::coding::labelLeft(e) + e.labelWidth, width) << e.code.toStdString();
     saveShot(view, "margin-sample");
+}
+
+// A program settings file from a maximised session keeps a wide absolute "Code Panel"; in a
+// normal window the margin still fits its labels and leaves the document its room.
+TEST_F(MarginScreen, AWideRememberedCodePanelDoesNotSqueezeTheDocument)
+{
+    copySample(work);
+    const QString settingsFile = tw::store::AppFolders::standard().programSettingsFile();
+    ASSERT_TRUE(twtest::writeFile(settingsFile, "[OPTIONS]\r\nCode Panel=1400\r\nDisplay startup=0\r\n"));
+    main = std::make_unique<TMain>();
+    main->resize(1000, 700);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    DocumentView* view = main->documentView();
+    // Before a project opens the splitter holds as much of the remembered width as it can.
+    ASSERT_GT(view->findChild<QSplitter*>(QStringLiteral("Splitter2"))->sizes().value(1), 400);
+    main->OpenTheFile(work.filePath("Sample.wpj"));
+    main->jobs().wait();
+    EXPECT_EQ(view->margin()->width(), tw::coding::marginFitWidth(view->marginState().entries(), panelWidth(view)));
+    EXPECT_GE(view->editor()->width(), 2 * panelWidth(view) / 3 - 10);
 }
 
 // A width the user gave the margin is a share of the panel: it follows the window and is
