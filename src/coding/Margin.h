@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -29,6 +30,10 @@ class PositionMap;
 //
 // Columns: first at x = 5, 10 pixels apart, 31 slots (the last at x = 305). A coding whose
 // start tag has no end tag runs to the end of the document.
+//
+// After the column rule and its label pushing, placeLabels makes every label readable: a label
+// starts right of the rightmost bracket beside it and moves down until it covers no other
+// label; a label that left its place beside its own bracket is joined to it by a leader line.
 namespace tw::coding {
 
 class Codebook;
@@ -39,6 +44,12 @@ inline constexpr int kMarginSlots = 31;
 inline constexpr int kMarginBracketWidth = 4;
 inline constexpr int kMarginLabelOffset = 10;
 inline constexpr int kMarginNoColour = 255;
+// The bracket box (drawn and hit) spans x + 2 to x + 6, borders included.
+inline constexpr int kMarginBracketLeft = 2;
+inline constexpr int kMarginBracketRight = 6;
+// The margin's width when it fits its labels: never below this, nor above a third of the panel.
+inline constexpr int kMarginMinWidth = 100;
+inline constexpr int kMarginRightPadding = 6;
 
 // A line of the shown document: top and height in document units, before scrolling.
 struct MarginLine {
@@ -116,7 +127,17 @@ struct LocationSet {
     int x = kMarginFirstX; // left edge of the bracket
     int colour = kMarginNoColour;
     bool unterminated = false; // the start tag has no end tag: drawn to the end of the document
+    bool hidden = false; // the code is hidden: no bracket and no label, but the column is kept
+    int labelX = -1; // left edge of the label; -1: beside its own bracket (x + 10)
+    int labelWidth = 0; // measured by placeLabels
+    bool leader = false; // the label left its place beside its bracket: a leader line joins them
 };
+
+// Left edge of an entry's label.
+inline int labelLeft(const LocationSet& e)
+{
+    return e.labelX >= 0 ? e.labelX : e.x + kMarginLabelOffset;
+}
 
 // Builds the entries of a document for the allowed marker names (or their grouped form,
 // ApplyGroupName), in start-tag order. Colours by coder when byCoder, by code otherwise,
@@ -133,12 +154,30 @@ void placeEntry(LocationSet& entry, const MarginGeometry& geometry, int labelHei
 // Label pushing and columns over entries sorted by top.
 void assignColumns(QList<LocationSet>& entries, int labelHeight);
 
+// Final label places over entries laid out by assignColumns (hidden ones are skipped): each
+// label, in list order, starts 10 pixels right of the rightmost drawn bracket its height spans
+// and moves down until it overlaps no label placed before it (labels side by side keep 4
+// pixels apart), so no label covers another label or a bracket. Sets labelX, labelTop,
+// labelWidth and leader.
+void placeLabels(QList<LocationSet>& entries, const LabelMetrics& metrics, int labelHeight);
+
+// The width that shows every drawn label whole (plus a little padding), at least
+// kMarginMinWidth and at most a third of the panel holding document and margin.
+int marginFitWidth(const QList<LocationSet>& entries, int panelWidth);
+
+// The colour a label's text is drawn in: the code's colour, darkened (hue kept) until its
+// contrast ratio with the background reaches minRatio; the bracket keeps the code's colour.
+QColor readableTextColour(const QColor& colour, const QColor& background, double minRatio = 4.5);
+// The contrast ratio of two colours, 1 to 21, from their relative luminances.
+double contrastRatio(const QColor& a, const QColor& b);
+
 struct MarginHit {
     int index = -1;
     bool onGrip = false;
 };
 
-// The first entry whose label box or bracket box holds the point (borders included).
+// The first entry whose label box (at labelLeft) or bracket box holds the point (borders
+// included).
 MarginHit HitTestMargin(const QList<LocationSet>& entries, const LabelMetrics& metrics, int x, int y);
 
 // Hint of an entry: GetCodeHint, plus a note for a coding without end mark.
@@ -160,10 +199,12 @@ public:
     void refresh(const MarginGeometry& geometry, const Codebook& codebook, const QString& rights, const QString& coder,
         bool rebuild);
     // LayoutMargin: with rebuild CollectLocations + sort by top; otherwise recompute positions.
+    // Then columns and label pushing (assignColumns) and the label places (placeLabels).
     void LayoutMargin(const MarginGeometry& geometry, const Codebook& codebook, bool rebuild);
 
-    // Draws brackets and labels of the entries whose code is not hidden onto a white
-    // width x height area. Errors stop the drawing silently.
+    // Draws brackets, leader lines and labels of the entries whose code is not hidden onto a
+    // white area. A bracket fills exactly its hit box; label text keeps a readable contrast.
+    // Errors stop the drawing silently.
     void paint(QPainter& painter, const Codebook& codebook, const QFont& labelFont) const;
     static void FillMargin(QPainter& painter, int width, int height);
 

@@ -21,6 +21,9 @@ void ProjectOptions::readViewKeys(const tw::ini::IniFile& s)
     };
     casePanel = percent(QStringLiteral("Case Panel"));
     variablePanel = percent(QStringLiteral("Variable Panel"));
+    bool isNumber = false;
+    const double share = s.readString(kOptions, QStringLiteral("Code Panel Share")).trimmed().toDouble(&isNumber);
+    codePanelShare = isNumber && share > 0 && share < 100 ? share : -1;
     codeSearch = s.readBool(kOptions, QStringLiteral("Code search"), true);
     description = s.readString(kOptions, QStringLiteral("Description"), QStringLiteral("CASE #{CASENUM}"));
     group = s.readString(kOptions, QStringLiteral("Group"));
@@ -55,6 +58,8 @@ void ProjectOptions::write(tw::ini::IniFile& p, const QString& version) const
         p.writeInteger(kOptions, QStringLiteral("Case Panel"), casePanel);
     if (variablePanel >= 0)
         p.writeInteger(kOptions, QStringLiteral("Variable Panel"), variablePanel);
+    if (codePanelShare > 0)
+        p.writeString(kOptions, QStringLiteral("Code Panel Share"), QString::number(codePanelShare, 'f', 1));
     p.writeBool(kOptions, QStringLiteral("Code search"), codeSearch);
     p.writeString(kOptions, QStringLiteral("Description"), description);
     p.writeString(kOptions, QStringLiteral("Group"), group);

@@ -13,6 +13,9 @@ namespace tw::store {
 struct ProjectOptions {
     int casePanel = -1; // percent of the left panel; -1 = not set (one third)
     int variablePanel = -1; // likewise
+    // Percent of the document panel's width taken by the coding margin; -1 = not set (the
+    // margin fits its labels). Written only once set, so older files read as before.
+    double codePanelShare = -1;
     bool codeSearch = true;
     QString description = QStringLiteral("CASE #{CASENUM}");
     QString group; // main TAB secondary

@@ -317,6 +317,7 @@ void ProjectView::storeViewState()
     const QList<int> s = m_leftPanel->sizes();
     o.casePanel = qRound(100.0 * s.value(0) / total);
     o.variablePanel = qRound(100.0 * s.value(1) / total);
+    o.codePanelShare = m_docView->marginShare() > 0 ? 100.0 * m_docView->marginShare() : -1;
     o.lastDoc = m_textList->currentText();
     o.description = m_session.caseList().templateInUse().trimmed().isEmpty() ? o.description : o.description;
 }
@@ -738,6 +739,7 @@ void ProjectView::projectOpened()
     const int vars = o.variablePanel >= 0 ? qRound(total * o.variablePanel / 100.0) : third;
     m_leftPanel->setSizes({ cases, vars, std::max(kCollapsed, total - cases - vars) });
     m_codeList->setSearchBarVisible(o.codeSearch);
+    m_docView->setMarginShare(o.codePanelShare > 0 ? o.codePanelShare / 100.0 : 0);
     m_session.caseList().ActivateDesc();
 }
 

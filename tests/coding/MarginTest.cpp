@@ -4,6 +4,9 @@
 #include "coding/MarkerName.h"
 #include "platform/rtf/RtfDocument.h"
 
+#include <QRandomGenerator>
+#include <QRect>
+
 #include <gtest/gtest.h>
 
 using namespace tw::coding;
@@ -307,4 +310,213 @@ TEST(MarginState, SuspendedStateDoesNothing)
     f.state.setSuspended(true);
     f.show({ span(marker("A"), 0, 5) });
     EXPECT_TRUE(f.state.entries().isEmpty());
+}
+
+namespace {
+
+struct Placed {
+    const char* code;
+    int x, labelX, labelTop;
+    bool leader;
+};
+
+struct Example {
+    const char* what;
+    QList<tw::rtf::Bookmark> bookmarks;
+    QList<Placed> expected; // in list order
+};
+
+// Label rectangles and bracket boxes of the drawn (not hidden) entries.
+QRect labelRect(const LocationSet& e, int labelHeight)
+{
+    return QRect(labelLeft(e), e.labelTop, e.labelWidth, labelHeight);
+}
+
+QRect bracketBox(const LocationSet& e)
+{
+    return QRect(QPoint(e.x + kMarginBracketLeft, e.top), QPoint(e.x + kMarginBracketRight, e.bottom));
+}
+
+} // namespace
+
+// The layout examples, with where each label ends up: right of the rightmost bracket its
+// height spans, below any label it would cover, and with a leader when it left its place.
+TEST(MarginLabels, LayoutExamplesPlaceEveryLabelBesideOrLinkedToItsBracket)
+{
+    const QString a = marker("A", "Ann", "1"), b = marker("B", "Ann", "2"), c = marker("C", "Ann", "3"),
+                  h = marker("Hid", "Ann", "4"), v = marker("Vis", "Ann", "5");
+    const Example examples[] = {
+        { "overlapping codings take columns 0 and 1; a later one goes back to column 0",
+            { span(a, 0, 35), span(b, 20, 60), span(c, 100, 110) },
+            { { "A", 5, 25, 26, true }, { "B", 15, 25, 58, false }, { "C", 5, 15, 162, false } } },
+        { "codings on the same lines: labels stacked one label height apart, right of all three brackets",
+            { span(a, 10, 29), span(b, 10, 29), span(c, 12, 25) },
+            { { "A", 5, 35, 26, true }, { "B", 15, 35, 38, true }, { "C", 25, 35, 50, true } } },
+        { "a coding on one line: one line high, centred label", { span(a, 31, 34) }, { { "A", 5, 15, 50, false } } },
+        { "a hidden code keeps its column but draws nothing, so the other label stays beside its bracket",
+            { span(h, 0, 50), span(v, 10, 20) }, { { "Hid", 5, -1, 34, false }, { "Vis", 15, 25, 18, false } } },
+        { "a label the pushing rule leaves over an earlier label moves below it", { span(a, 0, 59), span(b, 20, 25) },
+            { { "A", 5, 25, 42, true }, { "B", 15, 25, 54, true } } },
+    };
+    for (const Example& ex : examples) {
+        Fixture f;
+        f.codebook.loadSectionLines({ "Cat", "\\Hid\t\t\t\t255\tT" });
+        f.show(ex.bookmarks);
+        const QList<LocationSet>& e = f.state.entries();
+        ASSERT_EQ(e.size(), ex.expected.size()) << ex.what;
+        for (int i = 0; i < e.size(); ++i) {
+            const Placed& p = ex.expected[i];
+            EXPECT_EQ(e[i].code, p.code) << ex.what;
+            EXPECT_EQ(e[i].x, p.x) << ex.what << ": " << p.code;
+            EXPECT_EQ(e[i].labelX, p.labelX) << ex.what << ": " << p.code;
+            EXPECT_EQ(e[i].labelTop, p.labelTop) << ex.what << ": " << p.code;
+            EXPECT_EQ(e[i].leader, p.leader) << ex.what << ": " << p.code;
+        }
+    }
+}
+
+// Crowded margins (up to every column in use, some codes hidden): no label covers another
+// label or a bracket, each starts right of every bracket beside it, and exactly the labels
+// that left their place beside their own bracket have a leader.
+TEST(MarginLabels, CrowdedMarginsHaveNoCoveredLabelsAndLeadersWhereLabelsMoved)
+{
+    struct Crowd {
+        int codings, lines, longest;
+        quint32 seed;
+    } crowds[] = { { 60, 40, 80, 1 }, { 300, 200, 400, 2 }, { 400, 60, 600, 3 }, { 120, 300, 30, 4 } };
+    for (const Crowd& crowd : crowds) {
+        Fixture f;
+        f.codebook.loadSectionLines({ "Cat", "\\C3\t\t\t\t255\tT" });
+        QRandomGenerator rng(crowd.seed);
+        QList<tw::rtf::Bookmark> bms;
+        for (int i = 0; i < crowd.codings; ++i) {
+            const int start = int(rng.bounded(crowd.lines * 10 - 1));
+            const int end = std::min(crowd.lines * 10, start + 1 + int(rng.bounded(crowd.longest)));
+            bms.append(span(
+                marker("C" + QString::number(i % 7) + QString(int(rng.bounded(12)), u'w'), "Ann", QString::number(i)),
+                start, end));
+        }
+        f.show(bms, crowd.lines);
+        const QList<LocationSet>& e = f.state.entries();
+        const int h = f.state.labelHeight();
+        for (int i = 0; i < e.size(); ++i) {
+            if (e[i].hidden)
+                continue;
+            const QRect label = labelRect(e[i], h);
+            EXPECT_EQ(e[i].labelWidth, f.metrics.width(e[i].code));
+            const int natural = (e[i].top + e[i].bottom) / 2 - h / 2;
+            EXPECT_EQ(e[i].leader, e[i].labelTop != natural || labelLeft(e[i]) != e[i].x + kMarginLabelOffset);
+            for (int j = 0; j < e.size(); ++j) {
+                if (e[j].hidden)
+                    continue;
+                if (j != i) {
+                    EXPECT_FALSE(label.intersects(labelRect(e[j], h))) << crowd.seed << ": " << i << " and " << j;
+                }
+                EXPECT_FALSE(label.intersects(bracketBox(e[j]))) << crowd.seed << ": " << i << " over bracket " << j;
+                if (e[j].top < label.top() + h && e[j].bottom >= label.top()) {
+                    EXPECT_GE(label.left(), e[j].x + kMarginLabelOffset) << crowd.seed << ": " << i << " beside " << j;
+                }
+            }
+        }
+    }
+}
+
+// The column rule compares each entry with every earlier one; the layout must give what that
+// walk gives, for entries sorted by top and for any order.
+TEST(MarginLabels, ColumnsAndPushedLabelsMatchTheWalkOverEveryEarlierEntry)
+{
+    const auto walk = [](QList<LocationSet> e, int labelHeight) {
+        for (qsizetype i = 1; i < e.size(); ++i) {
+            bool taken[kMarginSlots] = {};
+            int labelTop = e[i].labelTop;
+            for (qsizetype j = 0; j < i; ++j) {
+                if (e[j].labelTop <= labelTop && labelTop <= e[j].labelTop + labelHeight)
+                    labelTop += labelHeight;
+                if (e[j].bottom >= e[i].top)
+                    taken[std::clamp(e[j].x / 10, 0, kMarginSlots - 1)] = true;
+            }
+            int slot = 0;
+            while (slot < kMarginSlots - 1 && taken[slot])
+                ++slot;
+            e[i].labelTop = labelTop;
+            e[i].x = slot * 10 + 5;
+        }
+        return e;
+    };
+    for (quint32 seed = 1; seed <= 6; ++seed) {
+        QRandomGenerator rng(seed);
+        QList<LocationSet> entries;
+        for (int i = 0; i < 400; ++i) {
+            LocationSet e;
+            e.top = int(rng.bounded(3000));
+            e.bottom = e.top + int(rng.bounded(seed * 80));
+            e.labelTop = (e.top + e.bottom) / 2 - 6;
+            entries.append(e);
+        }
+        if (seed % 2 == 0)
+            std::stable_sort(
+                entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.top < b.top; });
+        const QList<LocationSet> expected = walk(entries, 12);
+        assignColumns(entries, 12);
+        for (int i = 0; i < entries.size(); ++i) {
+            EXPECT_EQ(entries[i].x, expected[i].x) << seed << ": " << i;
+            EXPECT_EQ(entries[i].labelTop, expected[i].labelTop) << seed << ": " << i;
+        }
+    }
+}
+
+TEST(MarginColours, LabelTextKeepsAReadableContrastAndItsHue)
+{
+    struct Case {
+        QColor colour;
+        bool changed;
+    } cases[] = {
+        { QColor(240, 240, 240), true }, // near white
+        { QColor(255, 255, 0), true }, // yellow
+        { QColor(160, 255, 255), true }, // light cyan
+        { QColor(255, 128, 0), true }, // orange
+        { QColor(0, 0, 255), false },
+        { QColor(0, 128, 0), false },
+        { QColor(0, 0, 0), false },
+    };
+    const QColor white(Qt::white);
+    for (const Case& c : cases) {
+        const QColor text = readableTextColour(c.colour, white);
+        EXPECT_GE(contrastRatio(text, white), 4.5) << c.colour.name().toStdString();
+        EXPECT_EQ(text != c.colour, c.changed) << c.colour.name().toStdString();
+        if (c.changed) {
+            EXPECT_LT(contrastRatio(text, white), 4.7) << "darkened no more than needed";
+            if (c.colour.hsvSaturation() > 0) {
+                EXPECT_NEAR(text.hsvHue(), c.colour.hsvHue(), 2) << c.colour.name().toStdString();
+            }
+        }
+    }
+    EXPECT_NEAR(contrastRatio(Qt::black, white), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(white, white), 1.0, 1e-9);
+}
+
+TEST(MarginWidth, FitsTheLongestDrawnLabelUpToAThirdOfThePanel)
+{
+    const auto entry = [](int x, int labelX, int width, bool hidden = false) {
+        LocationSet e;
+        e.x = x;
+        e.labelX = labelX;
+        e.labelWidth = width;
+        e.hidden = hidden;
+        return e;
+    };
+    struct Case {
+        const char* what;
+        QList<LocationSet> entries;
+        int panel, width;
+    } cases[] = {
+        { "no codings", {}, 1200, 100 },
+        { "short labels keep the least width", { entry(5, 15, 40) }, 1200, 100 },
+        { "the longest label, with padding", { entry(5, 15, 40), entry(15, 35, 150) }, 1200, 191 },
+        { "a hidden code's label does not count", { entry(5, 15, 40), entry(15, 35, 150, true) }, 1200, 100 },
+        { "at most a third of the panel", { entry(5, 15, 600) }, 1200, 400 },
+        { "a third even when that is under the least width", { entry(5, 15, 40) }, 240, 80 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(marginFitWidth(c.entries, c.panel), c.width) << c.what;
 }

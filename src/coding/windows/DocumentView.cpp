@@ -96,7 +96,11 @@ DocumentView::DocumentView(QWidget* parent)
     connect(m_editor, &TMemoEdit::focusLeft, this, [this] { RefreshMarks(true); });
     connect(m_editor, &TMemoEdit::linkActivated, this, &DocumentView::onLinkActivated);
     connect(m_editor, &TMemoEdit::removePicturesRequested, this, &DocumentView::removePicturesRequested);
+    m_splitter->setCollapsible(1, false);
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> sizes = m_splitter->sizes();
+        if (const int total = sizes.value(0) + sizes.value(1); total > 0)
+            m_marginShare = double(sizes.value(1)) / total;
         m_state.setDocumentChanged(true);
         RefreshMarks(true);
     });
@@ -212,12 +216,36 @@ void DocumentView::RefreshMarks(bool rebuild)
         return;
     syncGeometry();
     m_state.refresh(*m_geometry, *m_codebook, m_rights, m_coder, rebuild);
+    if (rebuild && applyMarginWidth()) {
+        // The text was laid out again at its new width.
+        syncGeometry();
+        m_state.refresh(*m_geometry, *m_codebook, m_rights, m_coder, true);
+    }
     m_margin->redraw();
     // The visible marker list is rebuilt with the entries; the colours follow it.
     if (rebuild)
         updateCodeColours();
     else
         applyVisibleColours();
+}
+
+void DocumentView::setMarginShare(double share)
+{
+    m_marginShare = std::clamp(share, 0.0, 0.9);
+    RefreshMarks(true);
+}
+
+bool DocumentView::applyMarginWidth()
+{
+    const QList<int> sizes = m_splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (m_codePanel->isHidden() || total <= 0)
+        return false;
+    const int wanted = m_marginShare > 0 ? qRound(m_marginShare * total) : marginFitWidth(m_state.entries(), total);
+    if (wanted == sizes.value(1))
+        return false;
+    m_splitter->setSizes({ total - wanted, wanted });
+    return m_splitter->sizes() != sizes;
 }
 
 qsizetype DocumentView::selectionStart() const

@@ -61,6 +61,11 @@ public:
     // The margin shows when "View Code Panel" is checked and rights position 5 is "1".
     void setCodePanelVisible(bool on);
     bool codePanelChecked() const { return m_codePanelVisible; }
+    // The margin's width as a share of the panel (document and margin), kept when the panel
+    // is resized; 0: the width that fits the labels, up to a third of the panel. Dragging the
+    // splitter sets the share.
+    void setMarginShare(double share);
+    double marginShare() const { return m_marginShare; }
 
     // --- code display modes ----------------------------------------------------------
     // Stores the mode (0 to 5) and colours the coded text for it.
@@ -138,6 +143,7 @@ private:
     // Gives the editor the runs that lie in view (and a little around it).
     void applyVisibleColours();
     void applyLayoutMode();
+    bool applyMarginWidth();
 
     QSplitter* m_splitter = nullptr;
     TMemoEdit* m_editor = nullptr;
@@ -156,6 +162,7 @@ private:
     DocumentCell m_cell;
     MarginState m_state;
     bool m_codePanelVisible = true;
+    double m_marginShare = 0;
     bool m_inSelectionChange = false;
     int m_codeViewMode = CodeViewNormal;
     HighlightColours m_highlight;

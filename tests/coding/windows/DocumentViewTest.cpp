@@ -81,12 +81,55 @@ TEST(DocumentView, MarginDrawsNestedOverlappingAndSameLineCodings)
     EXPECT_EQ(words[0].top, words[1].top);
     EXPECT_EQ(words[1].labelTop - words[0].labelTop, s.labelHeight());
     EXPECT_NE(words[0].x, words[1].x);
-    // The outer bracket is drawn in red in the margin picture.
+    // The outer bracket is drawn in red in the margin picture, its stroke on the right of its box.
     const QImage pic = f.view.margin()->picture();
-    EXPECT_EQ(pic.pixelColor(outer.x + 4, (outer.top + outer.bottom) / 2), QColor(255, 0, 0));
+    EXPECT_EQ(pic.pixelColor(outer.x + 6, (outer.top + outer.bottom) / 2), QColor(255, 0, 0));
     EXPECT_EQ(pic.pixelColor(1, 1), QColor(Qt::white));
     if (qEnvironmentVariableIsSet("TW_SCREENSHOT_DIR"))
         f.view.grab().save(qEnvironmentVariable("TW_SCREENSHOT_DIR") + "/coding-margin.png");
+}
+
+TEST(DocumentView, BracketsFillTheirHitBoxesAndMovedOrPaleLabelsStayReadableAndLinked)
+{
+    ViewFixture f;
+    // Word in a near-white colour.
+    f.codebook.loadSectionLines({ "Cat", "\\Outer\t\t\t\t255\tF", "\\Inner\t\t\t\t32768\tF",
+        "\\Cross\t\t\t\t16711680\tF", "\\Word\t\t\t\t15790320\tF" });
+    ASSERT_TRUE(f.view.loadDocument(sampleDocument()).isEmpty());
+    const MarginState& s = f.view.marginState();
+    const QImage pic = f.view.margin()->picture();
+
+    // Outer's bracket is the only pure red (its label text is darkened): it fills its hit box.
+    const int outerIndex = entryIndex(s, "Outer");
+    const LocationSet& outer = s.entries()[outerIndex];
+    QRect red;
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x)
+            if (pic.pixelColor(x, y) == QColor(255, 0, 0))
+                red |= QRect(x, y, 1, 1);
+    EXPECT_EQ(red, QRect(QPoint(outer.x + 2, outer.top), QPoint(outer.x + 6, outer.bottom)));
+    for (const QPoint& corner : { red.topLeft(), red.topRight(), red.bottomLeft(), red.bottomRight() })
+        EXPECT_EQ(s.hitTest(corner.x(), corner.y()).index, outerIndex);
+    EXPECT_EQ(s.hitTest(red.left() - 1, red.top()).index, -1);
+
+    // The near-white Word codings: brackets in the code's colour, label text dark enough to
+    // read, and the second label, stacked below the first, joined to its bracket.
+    QList<LocationSet> words;
+    for (const LocationSet& e : s.entries())
+        if (e.code == "Word")
+            words.append(e);
+    ASSERT_EQ(words.size(), 2);
+    const QColor pale(240, 240, 240);
+    EXPECT_EQ(pic.pixelColor(words[0].x + 6, (words[0].top + words[0].bottom) / 2), pale);
+    QColor darkest(Qt::white);
+    for (int y = words[0].labelTop; y < words[0].labelTop + s.labelHeight(); ++y)
+        for (int x = labelLeft(words[0]); x < labelLeft(words[0]) + words[0].labelWidth; ++x)
+            if (pic.pixelColor(x, y).lightness() < darkest.lightness())
+                darkest = pic.pixelColor(x, y);
+    EXPECT_GE(contrastRatio(darkest, Qt::white), 4.0); // anti-aliased ink at most a little lighter
+    ASSERT_TRUE(words[1].leader);
+    const int mid = words[1].labelTop + s.labelHeight() / 2;
+    EXPECT_EQ(pic.pixelColor(labelLeft(words[1]) - 2, mid), readableTextColour(pale, Qt::white));
 }
 
 TEST(DocumentView, HintsAndCursorsFollowTheEntryUnderTheMouse)
