@@ -15,7 +15,8 @@ int main(int argc, char** argv)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::setOrganizationName(QStringLiteral("Northfold Labs"));
     QApplication::setApplicationName(QStringLiteral("Tallyweave"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tallyweave"));
+    // No display name: the toolkit would append it to every caption ("... — Tallyweave"), and
+    // the captions already name the program.
     // An interrupted run removes the archive copies it extracted.
     tw::zip::installSignalCleanup();
 
