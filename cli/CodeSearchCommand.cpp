@@ -96,7 +96,7 @@ int runCodeSearch(const CliOptions& opts, CommandIo& io)
         if (!e.isEmpty())
             return refuse(e);
     }
-    for (const QString join : { QStringLiteral("and"), QStringLiteral("or") }) {
+    for (const QString& join : { QStringLiteral("and"), QStringLiteral("or") }) {
         if (!opts.lists.contains(join))
             continue;
         if (!q.first.on)

@@ -203,8 +203,9 @@ TEST(TwvGridFormats, RetrievalAndAgreementGridsWriteThroughTheTableWriters)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << what.toStdString();
         const QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         ASSERT_FALSE(lines.isEmpty()) << what.toStdString();
-        if (c.firstHeader)
+        if (c.firstHeader) {
             EXPECT_TRUE(lines[0].startsWith(c.firstHeader)) << what.toStdString() << ": " << lines[0].toStdString();
+        }
         EXPECT_FALSE(lines[0].contains("key", Qt::CaseInsensitive)) << what.toStdString();
         EXPECT_EQ(lines.size(), 1 + c.rows) << what.toStdString() << ": " << lines.join('|').toStdString();
         // The key (case, variable, marker) is nowhere in the file.

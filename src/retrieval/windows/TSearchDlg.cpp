@@ -388,7 +388,7 @@ void TSearchDlg::savePosition()
         return;
     tw::ini::IniFile ini(m_host.settingsFile);
     tw::ui::SaveDialogSettings(this, ini);
-    ini.save();
+    (void)ini.save(); // a window position that cannot be kept is not worth a message
 }
 
 void TSearchDlg::showEvent(QShowEvent* event)
