@@ -43,7 +43,8 @@ public:
     {
         if (!index.isValid() || size_t(index.row()) >= m_rows.size())
             return {};
-        if (role == Qt::DisplayRole)
+        // The tooltip shows a descriptor whole when the column cuts it.
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
             return m_rows[size_t(index.row())].text;
         if (role == kCaseRole)
             return m_rows[size_t(index.row())].caseNumber;
@@ -179,6 +180,7 @@ void CasePane::fillTree(const CaseListResult& r)
     for (size_t i = 0; i < r.rows.size(); ++i) {
         const CaseRow& row = r.rows[i];
         auto* item = new QTreeWidgetItem(QStringList { row.text });
+        item->setToolTip(0, row.text);
         item->setData(0, kImageRole, int(row.kind));
         item->setData(0, kCaseRole, row.caseNumber);
         m_items[i] = item;

@@ -112,6 +112,7 @@ TEST(CasePane, ListDisplayFollowsTheTableAndShowsFilterState)
     EXPECT_FALSE(f.pane->isTreeDisplay());
     EXPECT_EQ(f.pane->DBGrid1()->model()->rowCount(), 3);
     EXPECT_EQ(f.pane->DBGrid1()->model()->index(0, 0).data().toString(), QStringLiteral(" Ann"));
+    EXPECT_EQ(f.pane->DBGrid1()->model()->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral(" Ann"));
     EXPECT_EQ(f.pane->caption(), QStringLiteral(" CASES: (Filtered: 3/6)"));
     EXPECT_EQ(f.pane->DBGrid1()->palette().color(QPalette::Base), QColor(223, 247, 255));
     EXPECT_EQ(f.pane->currentCase(), 3);
