@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <optional>
 
 namespace twcli {
@@ -103,34 +104,45 @@ int runCodings(const CliOptions& opts, CommandIo& io)
 
     const bool json = opts.flags.contains(QStringLiteral("json"));
     QStringList unread; // damaged documents, each named by case and variable
+    // Rows go out as they are found, in either form.
     std::optional<JsonRowWriter> jsonRows;
+    std::optional<AlignedTableWriter> table;
     if (json)
         jsonRows.emplace(io.out);
-    QList<QStringList> rows { { "CASE", "VARIABLE", "CODE", "CODER", "DATE", "KEY", "COMMENT", "SEGMENT" } };
+    else
+        table.emplace(io.out, QStringList { "CASE", "VARIABLE", "CODE", "CODER", "DATE", "KEY", "COMMENT", "SEGMENT" });
+    if (table && !cases.cases.empty())
+        table->setMinimumWidth(
+            0, int(QString::number(*std::max_element(cases.cases.begin(), cases.cases.end())).size()));
+    JsonRow row;
     tw::NullProgress progress;
     const tw::Result<tw::coding::CodingWalkSummary> walked
         = tw::coding::walkCodings(p, cases.cases, walk, progress, [&](const tw::coding::WalkedDocument& d) {
               for (const tw::coding::Coding& c : d.codings.codings) {
                   if (json) {
-                      // The date as data: ISO 8601, whatever the locale's short format.
+                      // The date as data: ISO 8601, whatever the locale's short format. Members in
+                      // key order, as a JSON object lists them.
                       const QDate date = c.info.hasDate ? tw::text::dateFromDayNumber(c.info.dayNumber) : QDate();
-                      QJsonObject o { { "case", d.caseNumber }, { "variable", d.variable }, { "marker", c.marker },
-                          { "code", c.info.code }, { "coder", c.info.coder },
-                          { "date", date.isValid() ? date.toString(Qt::ISODate) : QString() }, { "key", c.info.key },
-                          { "comment", c.info.comment } };
-                      if (c.image)
-                          o.insert("rect", QJsonArray { c.left, c.top, c.right, c.bottom });
-                      else {
-                          o.insert("text", c.text);
-                          o.insert("start", c.start);
-                          o.insert("end", c.end);
+                      row.add(u"case", d.caseNumber)
+                          .add(u"code", c.info.code)
+                          .add(u"coder", c.info.coder)
+                          .add(u"comment", c.info.comment)
+                          .add(u"date", date.isValid() ? date.toString(Qt::ISODate) : QString());
+                      if (c.image) {
+                          row.add(u"key", c.info.key)
+                              .add(u"marker", c.marker)
+                              .add(u"rect", QJsonArray { c.left, c.top, c.right, c.bottom });
+                      } else {
+                          row.add(u"end", c.end).add(u"key", c.info.key).add(u"marker", c.marker);
+                          row.add(u"start", c.start).add(u"text", c.text);
                       }
-                      jsonRows->add(o);
+                      row.add(u"variable", d.variable);
+                      jsonRows->add(row);
                   } else {
                       const QString segment = c.image
                           ? QStringLiteral("[%1,%2,%3,%4]").arg(c.left).arg(c.top).arg(c.right).arg(c.bottom)
                           : oneLine(c.text);
-                      rows.append({ QString::number(d.caseNumber), d.variable, c.info.code, c.info.coder, c.info.date,
+                      table->add({ QString::number(d.caseNumber), d.variable, c.info.code, c.info.coder, c.info.date,
                           c.info.key, oneLine(c.info.comment), segment });
                   }
               }
@@ -146,7 +158,7 @@ int runCodings(const CliOptions& opts, CommandIo& io)
     if (json)
         jsonRows->finish();
     else
-        printAligned(io.out, rows);
+        table->finish();
     return reportUnread(io, unread, p);
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace tw::rtf {
@@ -409,6 +410,79 @@ const WordTable& words()
 
 enum class Dest : uint8_t { Normal, Discard, FontTable, ColorTable, BookmarkStart, BookmarkEnd, FieldInst, Pict };
 
+// Where the decoded text is written. A small document is decoded into a buffer of the thread,
+// kept from one document to the next so that its memory is touched once, and copied out at the
+// end in one piece; a large one is decoded straight into the string it is handed out in (its
+// unused tail is never written, so it costs address space, not memory). Nothing is cleared
+// first: every unit is written before it is read, and growing copies only what was written.
+class TextBuffer {
+public:
+    // Documents up to this many source bytes use the thread's buffer.
+    static constexpr qsizetype kSharedLimit = qsizetype(1) << 20;
+
+    void begin(qsizetype sourceBytes)
+    {
+        m_direct = sourceBytes > kSharedLimit;
+        const size_t need = size_t(sourceBytes) + 16;
+        if (m_direct) {
+            m_text = QString(qsizetype(need), Qt::Uninitialized);
+            m_data = reinterpret_cast<char16_t*>(m_text.data());
+            m_cap = need;
+        } else {
+            Scratch& s = scratch();
+            if (s.cap < need) {
+                s.data.reset(new char16_t[need]);
+                s.cap = need;
+            }
+            m_data = s.data.get();
+            m_cap = s.cap;
+        }
+    }
+    char16_t* data() { return m_data; }
+    size_t capacity() const { return m_cap; }
+    // Room for `need` units, the first `used` kept.
+    void grow(size_t need, size_t used)
+    {
+        const size_t cap = std::max(need, m_cap * 2) + 16;
+        if (m_direct) {
+            m_text.resize(qsizetype(cap));
+            m_data = reinterpret_cast<char16_t*>(m_text.data());
+        } else {
+            Scratch& s = scratch();
+            std::unique_ptr<char16_t[]> next(new char16_t[cap]);
+            std::memcpy(next.get(), s.data.get(), used * sizeof(char16_t));
+            s.data = std::move(next);
+            s.cap = cap;
+            m_data = s.data.get();
+        }
+        m_cap = cap;
+    }
+    // The first `used` units as the document's text.
+    QString take(qsizetype used)
+    {
+        if (m_direct) {
+            m_text.resize(used);
+            return std::move(m_text);
+        }
+        return QString(reinterpret_cast<const QChar*>(m_data), used);
+    }
+
+private:
+    struct Scratch {
+        std::unique_ptr<char16_t[]> data;
+        size_t cap = 0;
+    };
+    static Scratch& scratch()
+    {
+        thread_local Scratch s;
+        return s;
+    }
+    bool m_direct = false;
+    QString m_text;
+    char16_t* m_data = nullptr;
+    size_t m_cap = 0;
+};
+
 int codePageForCharset(int charset)
 {
     switch (charset) {
@@ -478,7 +552,7 @@ private:
 
     // output
     Document doc;
-    std::vector<char16_t> out;
+    TextBuffer out;
     qsizetype len = 0;
     qsizetype paraStart = 0;
     const std::array<char16_t, 256>* table = nullptr; // decoding table of the current code page
@@ -588,9 +662,9 @@ private:
             noteRun();
         if (watching)
             watchBefore(tokenBegin);
-        if (size_t(len) >= out.size())
-            out.resize(out.size() * 2 + 16);
-        out[size_t(len++)] = c;
+        if (size_t(len) >= out.capacity())
+            out.grow(size_t(len) + 1, size_t(len));
+        out.data()[len++] = c;
     }
 
     void put(char16_t c, qsizetype tokenBegin)
@@ -1014,8 +1088,8 @@ void Parser::plainRun()
             return;
         if (cfChanged)
             noteRun();
-        if (size_t(len + (e - p)) > out.size())
-            out.resize(std::max(out.size() * 2, size_t(len + (e - p))) + 16);
+        if (size_t(len + (e - p)) > out.capacity())
+            out.grow(size_t(len + (e - p)), size_t(len));
         char16_t* o = out.data() + len;
         const std::array<char16_t, 256>& t = *table;
         for (qsizetype i = p; i < e; ++i)
@@ -1680,7 +1754,7 @@ ReadResult Parser::run(const ReadOptions& o)
         return r;
     }
     watching = extras && (extras->watchStart >= 0 || extras->watchEnd >= 0);
-    out.resize(size_t(std::min<qsizetype>(n, qsizetype(1) << 24)) + 16);
+    out.begin(n);
     doc.codePage = text::kDefaultCodePage;
     setCodePage(doc.codePage);
     stack.reserve(kMaxGroupDepth + 1);
@@ -1740,9 +1814,7 @@ ReadResult Parser::run(const ReadOptions& o)
         para.format = st().pf;
         doc.paragraphs.append(para);
     }
-    doc.text = QString(reinterpret_cast<const QChar*>(out.data()), len);
-    out.clear();
-    out.shrink_to_fit();
+    doc.text = out.take(len);
     for (Bookmark& b : doc.bookmarks)
         if (!b.closed)
             b.end = len;

@@ -23,10 +23,13 @@ struct Digits {
 
 Digits toDigits(double value)
 {
-    // 17 significant digits name every double exactly enough for decimal rounding.
+    // 17 significant digits name every double exactly enough for decimal rounding
+    // ("%.16e"; to_chars writes the same without the C library's locale handling).
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.16e", value);
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::scientific, 16);
+    *(ec == std::errc() ? end : buf) = '\0';
     Digits d;
+    d.digits.reserve(17);
     const char* p = buf;
     if (*p == '-') {
         d.negative = true;
