@@ -38,6 +38,9 @@ class Project;
 //   r->damaged;                                        // "case 4, INTERVIEW: ..." unreadable documents
 //   r->stopped;                                        // the progress or the visitor stopped it
 //
+// Text documents are decoded on worker threads (`threads`) while the visitor runs on the
+// calling thread, in case-list order; a walk must not write the case table.
+//
 // The visitor sees every document of the chosen variables, coded or not (`codings.loaded`
 // says whether it was parsed), so a caller can count documents too.
 namespace tw::coding {
@@ -48,6 +51,7 @@ struct CodingWalkOptions {
     AccessContext access; // rights string and current coder: who is reading
     QStringList variables; // document or image variable names (letter case ignored); empty: all
     const Codebook* virtualGroups = nullptr; // when set, grouped codes are reported under their group
+    int threads = 0; // threads decoding text documents; 0: one per core, at most 4
 };
 
 // One document visited by the walk.
