@@ -276,6 +276,7 @@ QString CaseList::descriptor(int caseNumber, const DescriptorPlan& plan) const
     const dbf::DbfTable* t = m_project.table();
     VariableDictionary& dict = m_project.dictionary();
     QString d;
+    d.reserve(64);
     for (const DescriptorPiece& piece : plan) {
         switch (piece.kind) {
         case DescriptorPiece::Literal:
