@@ -99,6 +99,12 @@ public:
 
     // Resets the counters (a new unit).
     void resetCounters();
+    // Counts a unit known to hold no term, as CountTerms would: no counter moves, the
+    // matched-word list is emptied.
+    void CountNoTerms();
+    // The text that must occur in a prepared unit for term i to be found there; empty when
+    // the term cannot be pinned to one (it is then tried on every unit).
+    QString requiredText(size_t i) const;
     // Counts the terms found in a unit: adds 1 to each found term's counter, refills the
     // matched-word list, returns the number of terms found.
     int CountTerms(QStringView unitText);
@@ -132,6 +138,13 @@ private:
     // string depends only on which terms were found.
     QHash<QByteArray, tw::Result<bool>> m_truthCache;
 };
+
+// Case-folds `text` into `out` as a case-insensitive comparison folds it (same length).
+void caseFoldInto(QStringView text, QString& out);
+
+// Upper-cases `text` into `out` unit by unit, as QString::toUpper does; false (out unspecified)
+// when that would change the length (a character such as "ß" that upper-cases to several).
+bool upperCaseInto(QStringView text, QString& out);
 
 // Control characters (and line breaks, picture places) as spaces, outer spaces removed: the
 // text a hit shows.

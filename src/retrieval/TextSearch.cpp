@@ -105,6 +105,9 @@ private:
     // markup can split a word in the source.
     std::shared_ptr<const CachedDocument> passing(int recno, int f, CaseOutcome& out, bool codedSegments)
     {
+        // A new document (it may even sit where the last one was freed).
+        m_preparedOf = nullptr;
+        m_requiredOf = nullptr;
         const int field = m_fields[size_t(f)];
         const QByteArrayView pointer = m_table.rawField(recno, field);
         std::shared_ptr<const CachedDocument> doc = m_opt.cache ? m_opt.cache->find(recno, field, pointer) : nullptr;
@@ -135,20 +138,74 @@ private:
         return decodedPasses(*doc) ? doc : nullptr;
     }
 
-    bool decodedPasses(const CachedDocument& doc) const
+    // The document's text as the terms are compared with it (upper-cased unless the search
+    // is case sensitive), made once per document in a buffer this worker keeps; null when
+    // upper-casing would change the length (each unit is then upper-cased alone).
+    const QString* prepared(const CachedDocument& doc)
     {
         if (m_query.caseSensitive())
-            return m_query.PreCheckPrepared(doc.text);
-        if (!doc.upper.isEmpty())
-            return m_query.PreCheckPrepared(doc.upper);
+            return &doc.text;
+        if (m_preparedOf != &doc) {
+            m_preparedOf = &doc;
+            m_preparedOk = upperCaseInto(doc.text, m_upper);
+        }
+        return m_preparedOk ? &m_upper : nullptr;
+    }
+
+    bool decodedPasses(const CachedDocument& doc)
+    {
+        if (const QString* p = prepared(doc))
+            return m_query.PreCheckPrepared(*p);
         return m_query.PreCheckDecoded(doc.text);
+    }
+
+    // Where each term's required text occurs in the prepared document, so that a unit none
+    // of them reaches is known to hold no term without being searched.
+    void findRequired(const CachedDocument& doc)
+    {
+        m_required.clear();
+        m_requiredOf = nullptr;
+        const QString* p = prepared(doc);
+        if (!p || m_opt.retrieveAll)
+            return;
+        const size_t terms = m_query.terms().size();
+        m_required.resize(terms);
+        for (size_t t = 0; t < terms; ++t) {
+            Required& r = m_required[t];
+            r.needle = m_query.requiredText(t);
+            r.positions.clear();
+            if (r.needle.isEmpty())
+                continue;
+            for (qsizetype i = p->indexOf(r.needle); i >= 0; i = p->indexOf(r.needle, i + 1))
+                r.positions.push_back(i);
+        }
+        m_requiredOf = &doc;
+    }
+
+    // False when no term can be found in [start, start + length) of the document.
+    bool mayHoldTerms(const CachedDocument& doc, qsizetype start, qsizetype length) const
+    {
+        if (m_requiredOf != &doc)
+            return true;
+        for (const Required& r : m_required) {
+            if (r.needle.isEmpty())
+                return true;
+            auto it = std::lower_bound(r.positions.begin(), r.positions.end(), start);
+            if (it != r.positions.end() && *it + r.needle.size() <= start + length)
+                return true;
+        }
+        return false;
     }
 
     // Counts the terms of a unit at [start, start + length) of a document.
     int count(const CachedDocument& doc, qsizetype start, qsizetype length)
     {
-        if (!m_query.caseSensitive() && !doc.upper.isEmpty())
-            return m_query.CountPreparedTerms(QStringView(doc.upper).mid(start, length));
+        if (!mayHoldTerms(doc, start, length)) {
+            m_query.CountNoTerms();
+            return 0;
+        }
+        if (const QString* p = prepared(doc); p && !m_query.caseSensitive())
+            return m_query.CountPreparedTerms(QStringView(*p).mid(start, length));
         return m_query.CountTerms(QStringView(doc.text).mid(start, length));
     }
 
@@ -195,6 +252,7 @@ private:
         std::shared_ptr<const CachedDocument> doc = passing(recno, f, out, m_opt.unit == SearchUnit::CodedSegments);
         if (!doc)
             return;
+        findRequired(*doc);
         const bool uncoded
             = m_opt.uncodedOnly && (m_opt.unit == SearchUnit::Paragraphs || m_opt.unit == SearchUnit::Sentences);
         tw::coding::DocumentCodings codings;
@@ -246,7 +304,7 @@ private:
             if ((p & 63) == 0 && m_stop.load(std::memory_order_relaxed))
                 return;
             const tw::rtf::Paragraph& para = doc->paragraphs.at(p);
-            const QString paraText = text.mid(para.start, para.length);
+            const QStringView paraText = QStringView(text).mid(para.start, para.length);
             if (m_opt.unit == SearchUnit::Paragraphs) {
                 if (uncoded && isCoded(int(para.start), int(para.start + para.length)))
                     continue;
@@ -282,7 +340,7 @@ private:
                 continue;
             }
             // Sentences.
-            for (const SentenceCut& s : cutSentences(paraText)) {
+            for (const SentenceCut& s : cutSentences(paraText.toString())) {
                 const int number = ++out.sentencesCut;
                 const QString shownPlain = displayText(s.text);
                 if (shownPlain.size() <= 2)
@@ -317,6 +375,18 @@ private:
     const TextSearchOptions& m_opt;
     TextQuery m_query;
     const std::atomic<bool>& m_stop;
+
+    // The current document prepared for comparison.
+    QString m_upper;
+    const CachedDocument* m_preparedOf = nullptr;
+    bool m_preparedOk = false;
+    // Required texts of the terms and where they occur in the current document.
+    struct Required {
+        QString needle;
+        std::vector<qsizetype> positions;
+    };
+    std::vector<Required> m_required;
+    const CachedDocument* m_requiredOf = nullptr;
 };
 
 } // namespace
