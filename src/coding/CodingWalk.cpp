@@ -65,7 +65,8 @@ WalkField walkField(const tw::store::Project& project, int field)
 void readTextDocument(const tw::dbf::DbfTable& table, WalkedDocument& d, const CodingWalkOptions& options)
 {
     tw::dbf::Error err;
-    const QByteArray stored = table.memo(d.caseNumber, d.field, &err);
+    thread_local QByteArray stored; // one buffer per thread for every document it reads
+    table.memoInto(d.caseNumber, d.field, &stored, &err);
     if (!err.ok()) {
         d.codings.error = err.message;
         return;

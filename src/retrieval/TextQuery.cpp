@@ -628,17 +628,17 @@ QString TextQuery::HighlightTerms(const QString& display) const
     };
     // Ignoring case, the words are looked for in case-folded copies: the same places as a
     // case-insensitive search finds, without folding again at every step.
-    QString foldedDisplay;
+    thread_local QString foldedDisplay, foldedWord;
     if (!m_caseSensitive)
         caseFoldInto(display, foldedDisplay);
     const QString& haystack = m_caseSensitive ? display : foldedDisplay;
-    QString foldedWord;
     auto markWord = [&](const QString& word) {
         if (word.isEmpty())
             return;
         if (!m_caseSensitive)
             caseFoldInto(word, foldedWord);
         const QString& needle = m_caseSensitive ? word : foldedWord;
+        QString shown; // the word as a mark shows it, made at the first mark
         qsizetype from = 0;
         while (true) {
             const qsizetype i = haystack.indexOf(needle, from);
@@ -652,7 +652,9 @@ QString TextQuery::HighlightTerms(const QString& display) const
                 ok = before && after;
             }
             if (ok && !overlaps(i, e)) {
-                marks.push_back({ i, e, word.toUpper() });
+                if (shown.isNull())
+                    shown = word.toUpper();
+                marks.push_back({ i, e, shown });
                 from = e;
             } else {
                 from = i + 1;
@@ -667,10 +669,13 @@ QString TextQuery::HighlightTerms(const QString& display) const
         return display;
     std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.start < b.start; });
     QString out;
+    out.reserve(display.size() + qsizetype(marks.size()) * 7);
     qsizetype at = 0;
     for (const Mark& m : marks) {
         out += QStringView(display).mid(at, m.start - at);
-        out += QStringLiteral("<B>") + m.word + QStringLiteral("</B>");
+        out += QLatin1StringView("<B>");
+        out += m.word;
+        out += QLatin1StringView("</B>");
         at = m.end;
     }
     out += QStringView(display).mid(at);

@@ -89,15 +89,16 @@ public:
 
 private:
     // The stored document, or empty; a read failure becomes a warning.
-    QByteArray stored(int recno, int f, CaseOutcome& out)
+    // (Read into a buffer this worker keeps, valid until the next read.)
+    const QByteArray& stored(int recno, int f, CaseOutcome& out)
     {
         tw::dbf::Error err;
-        QByteArray bytes = m_table.memo(recno, m_fields[size_t(f)], &err);
+        m_table.memoInto(recno, m_fields[size_t(f)], &m_stored, &err);
         if (err.code != 0) {
             out.warnings.append(tr("Case %1, %2: %3").arg(recno).arg(m_opt.documentVariables.at(f), err.message));
-            return {};
+            m_stored.resize(0);
         }
-        return bytes;
+        return m_stored;
     }
 
     // The decoded document when it passes the pre-check; null when it is skipped. The raw
@@ -117,10 +118,10 @@ private:
             if (decodedPasses(*doc))
                 return doc;
             // Only the stored text can tell now (a piece may stand in its markup).
-            const QByteArray bytes = stored(recno, f, out);
+            const QByteArray& bytes = stored(recno, f, out);
             return m_query.PreCheckRaw(bytes) ? doc : nullptr;
         }
-        const QByteArray bytes = stored(recno, f, out);
+        const QByteArray& bytes = stored(recno, f, out);
         if (bytes.isEmpty())
             return nullptr;
         if (codedSegments && !tw::coding::mayHoldCodings(bytes))
@@ -376,6 +377,7 @@ private:
     TextQuery m_query;
     const std::atomic<bool>& m_stop;
 
+    QByteArray m_stored; // the stored document last read
     // The current document prepared for comparison.
     QString m_upper;
     const CachedDocument* m_preparedOf = nullptr;
@@ -566,7 +568,7 @@ tw::Result<TextSearchResult> RunTextSearch(tw::store::Project& project, tw::stor
             switch (options.unit) {
             case SearchUnit::Paragraphs:
                 unitCell = QString::number(p.paragraph);
-                h.key = QStringLiteral("%1\t%2\t%3").arg(recno).arg(h.variable).arg(p.paragraph);
+                h.key = QString::number(recno) + u'\t' + h.variable + u'\t' + unitCell;
                 break;
             case SearchUnit::Sentences:
                 unitCell = QString::number(runningSentence + p.sentence);
@@ -584,9 +586,10 @@ tw::Result<TextSearchResult> RunTextSearch(tw::store::Project& project, tw::stor
             case SearchUnit::Documents:
                 break;
             }
-            h.cells
-                = QStringList { QString::number(recno), desc, h.variable, unitCell, QString::number(p.nbHits), p.text }
-                + added;
+            h.cells = QStringList { QString::number(recno), desc, h.variable, unitCell, QString::number(p.nbHits),
+                std::move(p.text) };
+            if (!added.isEmpty())
+                h.cells += added;
             result.hits.push_back(std::move(h));
             if (onHit)
                 onHit(result.hits.back());

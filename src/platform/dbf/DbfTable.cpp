@@ -275,7 +275,7 @@ struct DbfTable::Impl {
 
 Error DbfTable::Impl::readMemo(const FieldDescriptor& f, const char* field, QByteArray* out) const
 {
-    out->clear();
+    out->resize(0); // keeps the memory for the next memo
     const qint64 block = codec::decodeMemoBlock(f, field);
     if (block == 0)
         return {};
@@ -325,7 +325,7 @@ Error DbfTable::Impl::readMemo(const FieldDescriptor& f, const char* field, QByt
     if (inFirst > 0)
         std::memcpy(out->data(), first + 8, size_t(inFirst));
     if (length > inFirst && !readAll(memoFd, out->data() + inFirst, length - inFirst, offset + 8 + inFirst)) {
-        out->clear();
+        out->resize(0);
         return makeError(kErrorMemo, QStringLiteral("%1: cannot read memo block %2").arg(label()).arg(block));
     }
     return {};
@@ -846,15 +846,22 @@ std::optional<bool> DbfTable::logical(int recno, int field) const
 QByteArray DbfTable::memo(int recno, int field, Error* error) const
 {
     QByteArray out;
+    memoInto(recno, field, &out, error);
+    return out;
+}
+
+void DbfTable::memoInto(int recno, int field, QByteArray* out, Error* error) const
+{
     Error err;
     const QByteArrayView raw = rawField(recno, field);
-    if (raw.isNull() || !d->fields[size_t(field)].isMemo())
+    if (raw.isNull() || !d->fields[size_t(field)].isMemo()) {
+        out->resize(0);
         err = d->tableError(kErrorArgument, QStringLiteral("record %1 field %2 is not a memo").arg(recno).arg(field));
-    else
-        err = d->readMemo(d->fields[size_t(field)], raw.data(), &out);
+    } else {
+        err = d->readMemo(d->fields[size_t(field)], raw.data(), out);
+    }
     if (error)
         *error = err;
-    return out;
 }
 
 bool DbfTable::memoIsEmpty(int recno, int field) const

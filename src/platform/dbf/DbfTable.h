@@ -179,6 +179,9 @@ public:
     // the memo file, an absurd length or a damaged block gives an error naming the memo file,
     // the block and the field.
     QByteArray memo(int recno, int field, Error* error = nullptr) const;
+    // The same into *out, whose memory is used again when it is large enough and not shared
+    // (a walk over many memos then allocates once).
+    void memoInto(int recno, int field, QByteArray* out, Error* error = nullptr) const;
     bool memoIsEmpty(int recno, int field) const; // no memo block at all, or length 0
 
     // Stores a memo crash-safely: the new block is appended to the memo file and flushed,
