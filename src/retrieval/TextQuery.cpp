@@ -367,22 +367,77 @@ void TextQuery::resetCounters()
     std::fill(m_counters.begin(), m_counters.end(), 0);
 }
 
-void TextQuery::CountNoTerms()
+void TextQuery::IndexDocument(QStringView prepared)
 {
-    m_matched.clear();
+    m_places.resize(m_terms.size());
+    for (size_t t = 0; t < m_terms.size(); ++t) {
+        const QueryTerm& term = m_terms[t];
+        TermPlaces& p = m_places[t];
+        p.positions.clear();
+        // A unit is matched with a blank on either side: a needle with an outer blank could
+        // find one of those, so it names nothing the unit itself must hold.
+        p.needle = term.wildcard ? term.fragment : term.text;
+        if (p.needle.isEmpty() || p.needle.front() == u' ' || p.needle.back() == u' ') {
+            p.needle.clear();
+            continue;
+        }
+        // A plain word of letters and digits is found exactly where it occurs bounded by the
+        // unit's ends or non-alphanumeric characters (a failed place cannot hide another).
+        p.settled = !term.wildcard
+            && (!m_wholeWords || std::all_of(p.needle.begin(), p.needle.end(), [](QChar c) { return isAlnum(c); }));
+        for (qsizetype i = prepared.indexOf(p.needle); i >= 0; i = prepared.indexOf(p.needle, i + 1))
+            p.positions.push_back(i);
+    }
 }
 
-QString TextQuery::requiredText(size_t i) const
+int TextQuery::CountIndexedUnit(QStringView prepared, qsizetype start, qsizetype length)
 {
-    if (i >= m_terms.size())
-        return {};
-    const QueryTerm& t = m_terms[i];
-    // A unit is matched with a blank on either side: a needle with an outer blank could find
-    // one of those, so it names nothing the unit itself must hold.
-    const QString needle = t.wildcard ? t.fragment : t.text;
-    if (needle.isEmpty() || needle.front() == u' ' || needle.back() == u' ')
-        return {};
-    return needle;
+    if (m_places.size() != m_terms.size())
+        return CountPreparedTerms(prepared.mid(start, length));
+    m_matched.clear();
+    const qsizetype end = start + length;
+    bool padded = false; // m_prepared holds the unit
+    int found = 0;
+    QString word;
+    for (size_t t = 0; t < m_terms.size(); ++t) {
+        const TermPlaces& p = m_places[t];
+        bool hit = false;
+        if (!p.needle.isEmpty()) {
+            const qsizetype n = p.needle.size();
+            auto it = std::lower_bound(p.positions.begin(), p.positions.end(), start);
+            if (it == p.positions.end() || *it + n > end)
+                continue; // the unit does not hold the text: the term is not found
+            if (p.settled) {
+                for (; it != p.positions.end() && *it + n <= end && !hit; ++it) {
+                    const qsizetype i = *it;
+                    hit = !m_wholeWords
+                        || ((i == start || !isAlnum(prepared.at(i - 1)))
+                            && (i + n == end || !isAlnum(prepared.at(i + n))));
+                }
+                if (hit) {
+                    ++m_counters[t];
+                    ++found;
+                }
+                continue;
+            }
+        }
+        if (!padded) {
+            m_prepared.clear();
+            m_prepared.reserve(length + 2);
+            m_prepared.append(u' ');
+            m_prepared.append(prepared.mid(start, length));
+            m_prepared.append(u' ');
+            padded = true;
+        }
+        word.clear();
+        if (matchTerm(m_terms[t], m_prepared, &word)) {
+            ++m_counters[t];
+            ++found;
+            if (!word.isEmpty())
+                addMatchedWord(m_matched, word);
+        }
+    }
+    return found;
 }
 
 namespace {

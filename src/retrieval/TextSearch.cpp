@@ -108,7 +108,7 @@ private:
     {
         // A new document (it may even sit where the last one was freed).
         m_preparedOf = nullptr;
-        m_requiredOf = nullptr;
+        m_indexedOf = nullptr;
         const int field = m_fields[size_t(f)];
         const QByteArrayView pointer = m_table.rawField(recno, field);
         std::shared_ptr<const CachedDocument> doc = m_opt.cache ? m_opt.cache->find(recno, field, pointer) : nullptr;
@@ -160,51 +160,23 @@ private:
         return m_query.PreCheckDecoded(doc.text);
     }
 
-    // Where each term's required text occurs in the prepared document, so that a unit none
-    // of them reaches is known to hold no term without being searched.
-    void findRequired(const CachedDocument& doc)
+    // Where each term occurs in the prepared document, so that its many units are counted
+    // without searching each one again.
+    void indexDocument(const CachedDocument& doc)
     {
-        m_required.clear();
-        m_requiredOf = nullptr;
+        m_indexedOf = nullptr;
         const QString* p = prepared(doc);
         if (!p || m_opt.retrieveAll)
             return;
-        const size_t terms = m_query.terms().size();
-        m_required.resize(terms);
-        for (size_t t = 0; t < terms; ++t) {
-            Required& r = m_required[t];
-            r.needle = m_query.requiredText(t);
-            r.positions.clear();
-            if (r.needle.isEmpty())
-                continue;
-            for (qsizetype i = p->indexOf(r.needle); i >= 0; i = p->indexOf(r.needle, i + 1))
-                r.positions.push_back(i);
-        }
-        m_requiredOf = &doc;
-    }
-
-    // False when no term can be found in [start, start + length) of the document.
-    bool mayHoldTerms(const CachedDocument& doc, qsizetype start, qsizetype length) const
-    {
-        if (m_requiredOf != &doc)
-            return true;
-        for (const Required& r : m_required) {
-            if (r.needle.isEmpty())
-                return true;
-            auto it = std::lower_bound(r.positions.begin(), r.positions.end(), start);
-            if (it != r.positions.end() && *it + r.needle.size() <= start + length)
-                return true;
-        }
-        return false;
+        m_query.IndexDocument(*p);
+        m_indexedOf = &doc;
     }
 
     // Counts the terms of a unit at [start, start + length) of a document.
     int count(const CachedDocument& doc, qsizetype start, qsizetype length)
     {
-        if (!mayHoldTerms(doc, start, length)) {
-            m_query.CountNoTerms();
-            return 0;
-        }
+        if (m_indexedOf == &doc)
+            return m_query.CountIndexedUnit(*prepared(doc), start, length);
         if (const QString* p = prepared(doc); p && !m_query.caseSensitive())
             return m_query.CountPreparedTerms(QStringView(*p).mid(start, length));
         return m_query.CountTerms(QStringView(doc.text).mid(start, length));
@@ -253,7 +225,7 @@ private:
         std::shared_ptr<const CachedDocument> doc = passing(recno, f, out, m_opt.unit == SearchUnit::CodedSegments);
         if (!doc)
             return;
-        findRequired(*doc);
+        indexDocument(*doc);
         const bool uncoded
             = m_opt.uncodedOnly && (m_opt.unit == SearchUnit::Paragraphs || m_opt.unit == SearchUnit::Sentences);
         tw::coding::DocumentCodings codings;
@@ -382,13 +354,7 @@ private:
     QString m_upper;
     const CachedDocument* m_preparedOf = nullptr;
     bool m_preparedOk = false;
-    // Required texts of the terms and where they occur in the current document.
-    struct Required {
-        QString needle;
-        std::vector<qsizetype> positions;
-    };
-    std::vector<Required> m_required;
-    const CachedDocument* m_requiredOf = nullptr;
+    const CachedDocument* m_indexedOf = nullptr; // the document the query has indexed
 };
 
 } // namespace
