@@ -9,6 +9,7 @@
 // Both use every core (one worker per core, at most 4); all_threads_cpu_ms is the CPU time of
 // every thread during the search. bench/retrieval/compare.sh also times
 // ripgrep on the same memo file.
+#include "platform/text/MemoryPolicy.h"
 #include "platform/text/Progress.h"
 #include "retrieval/DocumentCache.h"
 #include "retrieval/TextSearch.h"
@@ -106,6 +107,7 @@ void BM_Warm(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    tw::keepFreedMemory(); // as the program does
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (argc < 2) {
