@@ -537,6 +537,7 @@ public:
         : s(reinterpret_cast<const uchar*>(src.data()))
         , n(src.size())
         , full(o.mode == ReadMode::Full)
+        , sparse(o.mode == ReadMode::BookmarkText)
         , extras(x)
     { }
 
@@ -548,12 +549,14 @@ private:
     qsizetype n;
     qsizetype p = 0;
     bool full;
+    bool sparse; // characters outside every bookmark are counted, not written (BookmarkText)
     ParseExtras* extras;
 
     // output
     Document doc;
     TextBuffer out;
-    qsizetype len = 0;
+    qsizetype len = 0; // text position
+    qsizetype gap = 0; // characters not written (outside bookmarks, sparse only): len - gap is written
     qsizetype paraStart = 0;
     const std::array<char16_t, 256>* table = nullptr; // decoding table of the current code page
     int tableCodePage = -1;
@@ -662,9 +665,16 @@ private:
             noteRun();
         if (watching)
             watchBefore(tokenBegin);
-        if (size_t(len) >= out.capacity())
-            out.grow(size_t(len) + 1, size_t(len));
-        out.data()[len++] = c;
+        if (sparse && openBookmarks.isEmpty()) {
+            ++len;
+            ++gap;
+            return;
+        }
+        const qsizetype w = len - gap;
+        if (size_t(w) >= out.capacity())
+            out.grow(size_t(w) + 1, size_t(w));
+        out.data()[w] = c;
+        ++len;
     }
 
     void put(char16_t c, qsizetype tokenBegin)
@@ -716,6 +726,8 @@ private:
     void endParagraph(qsizetype tokenBegin)
     {
         putMain(kParagraphEnd, tokenBegin);
+        if (sparse)
+            return;
         Paragraph para;
         para.start = paraStart;
         para.length = len - 1 - paraStart;
@@ -849,6 +861,8 @@ private:
             b.name = name;
             b.start = len;
             b.end = len;
+            if (sparse)
+                b.textOffset = len - gap;
             b.closed = false;
             b.startTagBegin = begin;
             b.startTagEnd = end;
@@ -1088,9 +1102,16 @@ void Parser::plainRun()
             return;
         if (cfChanged)
             noteRun();
-        if (size_t(len + (e - p)) > out.capacity())
-            out.grow(size_t(len + (e - p)), size_t(len));
-        char16_t* o = out.data() + len;
+        if (sparse && openBookmarks.isEmpty()) {
+            len += e - p;
+            gap += e - p;
+            p = e;
+            return;
+        }
+        const qsizetype w = len - gap;
+        if (size_t(w + (e - p)) > out.capacity())
+            out.grow(size_t(w + (e - p)), size_t(w));
+        char16_t* o = out.data() + w;
         const std::array<char16_t, 256>& t = *table;
         for (qsizetype i = p; i < e; ++i)
             *o++ = t[s[i]];
@@ -1807,14 +1828,15 @@ ReadResult Parser::run(const ReadOptions& o)
             if (extras->endOffset < 0 || pictEndPending)
                 extras->endOffset = extras->rootClose;
     }
-    if (len > paraStart) {
+    if (len > paraStart && !sparse) {
         Paragraph para;
         para.start = paraStart;
         para.length = len - paraStart;
         para.format = st().pf;
         doc.paragraphs.append(para);
     }
-    doc.text = out.take(len);
+    doc.text = out.take(len - gap);
+    r.textLength = len;
     for (Bookmark& b : doc.bookmarks)
         if (!b.closed)
             b.end = len;
