@@ -170,6 +170,11 @@ void JsonRowWriter::addText(QStringView json)
     m_out << json;
 }
 
+void JsonRowWriter::addRows(QStringView json)
+{
+    addText(json);
+}
+
 void JsonRowWriter::add(JsonRow& row)
 {
     addText(row.text());

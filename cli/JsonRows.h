@@ -55,6 +55,8 @@ public:
     void add(JsonRow& row);
     void add(const QJsonObject& row);
     void add(const QJsonArray& row);
+    // Rows already written, joined by commas.
+    void addRows(QStringView json);
     // "]", the members known only at the end, "}" and the line break.
     void finish(const QJsonObject& tail = {});
 

@@ -141,8 +141,11 @@ tw::Result<CodingWalkSummary> walkCodings(const tw::store::Project& project, con
             d.field = f.field;
             d.variable = f.variable;
             d.image = f.image;
-            if (!f.image)
+            if (!f.image) {
                 readTextDocument(*table, d, options);
+                if (options.format)
+                    d.formatted = options.format(d);
+            }
         }
         return docs;
     };
@@ -159,8 +162,11 @@ tw::Result<CodingWalkSummary> walkCodings(const tw::store::Project& project, con
             return true;
         ++summary.cases;
         for (WalkedDocument& d : docs) {
-            if (d.image)
+            if (d.image) {
                 readImageDocument(project, d, options);
+                if (options.format)
+                    d.formatted = options.format(d);
+            }
             ++summary.documents;
             summary.codings += int(d.codings.codings.size());
             if (!d.codings.error.isEmpty())
