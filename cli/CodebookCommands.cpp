@@ -46,6 +46,8 @@ QString oneLine(QString text)
     return text;
 }
 
+const QString kIsoDate = QStringLiteral("yyyy-MM-dd");
+
 } // namespace
 
 int runCodebook(const CliOptions& opts, CommandIo& io)
@@ -123,12 +125,11 @@ int runCodings(const CliOptions& opts, CommandIo& io)
             for (const tw::coding::Coding& c : d.codings.codings) {
                 // The date as data: ISO 8601, whatever the locale's short format. Members in
                 // key order, as a JSON object lists them.
-                const QDate date = c.info.hasDate ? tw::text::dateFromDayNumber(c.info.dayNumber) : QDate();
                 row.add(u"case", d.caseNumber)
                     .add(u"code", c.info.code)
                     .add(u"coder", c.info.coder)
                     .add(u"comment", c.info.comment)
-                    .add(u"date", date.isValid() ? date.toString(Qt::ISODate) : QString());
+                    .add(u"date", c.info.hasDate ? tw::text::formatDayNumber(c.info.dayNumber, kIsoDate) : QString());
                 if (c.image) {
                     row.add(u"key", c.info.key)
                         .add(u"marker", c.marker)
