@@ -6,7 +6,7 @@
 
 namespace tw::coding {
 
-DocumentCodings enumerateTextCodings(const QByteArray& rtf, const AccessContext& access, const Codebook* virtualGroups)
+DocumentCodings enumerateTextCodings(QByteArrayView rtf, const AccessContext& access, const Codebook* virtualGroups)
 {
     if (!mayHoldCodings(rtf))
         return {};

@@ -65,13 +65,13 @@ WalkField walkField(const tw::store::Project& project, int field)
 void readTextDocument(const tw::dbf::DbfTable& table, WalkedDocument& d, const CodingWalkOptions& options)
 {
     tw::dbf::Error err;
-    thread_local QByteArray stored; // one buffer per thread for every document it reads
-    table.memoInto(d.caseNumber, d.field, &stored, &err);
-    if (!err.ok()) {
+    thread_local QByteArray buffer; // one buffer per thread for every document it reads
+    table.withMemo(
+        d.caseNumber, d.field, &buffer,
+        [&](QByteArrayView stored) { d.codings = enumerateTextCodings(stored, options.access, options.virtualGroups); },
+        &err);
+    if (!err.ok())
         d.codings.error = err.message;
-        return;
-    }
-    d.codings = enumerateTextCodings(stored, options.access, options.virtualGroups);
 }
 
 // The codings of an image document, through the supplementary store (this thread only).
