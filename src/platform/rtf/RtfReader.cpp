@@ -1776,6 +1776,12 @@ ReadResult Parser::run(const ReadOptions& o)
     }
     watching = extras && (extras->watchStart >= 0 || extras->watchEnd >= 0);
     out.begin(n);
+    // Room for the usual number of runs and paragraphs at once: growing them step by step
+    // would copy them into fresh memory again and again (room never used is never touched).
+    if (full)
+        doc.runs.reserve(n / 16);
+    if (!sparse)
+        doc.paragraphs.reserve(n / 256);
     doc.codePage = text::kDefaultCodePage;
     setCodePage(doc.codePage);
     stack.reserve(kMaxGroupDepth + 1);

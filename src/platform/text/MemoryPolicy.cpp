@@ -9,7 +9,7 @@ namespace tw {
 void keepFreedMemory()
 {
 #if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20); // the largest glibc accepts
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
 }
