@@ -110,6 +110,12 @@ void AlignedTableWriter::setMinimumWidth(int column, int width)
     m_minimum[column] = std::min(width, kMaxColumnWidth);
 }
 
+void AlignedTableWriter::widenTo(int column, int width)
+{
+    if (column >= 0 && (column >= m_minimum.size() || m_minimum[column] < width))
+        setMinimumWidth(column, width);
+}
+
 void AlignedTableWriter::fixWidths()
 {
     m_widths = columnWidths(m_held);

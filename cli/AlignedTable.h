@@ -39,6 +39,8 @@ public:
     // A column at least this wide, for widths the caller knows beforehand (the widest case
     // number, say) that the look-ahead may not reach.
     void setMinimumWidth(int column, int width);
+    // Makes the column at least `width` wide (capped as every column is).
+    void widenTo(int column, int width);
     void add(QStringList row);
     void finish();
 
