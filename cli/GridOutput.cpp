@@ -7,7 +7,6 @@
 #include <QJsonObject>
 
 #include <cstdio>
-
 #include <vector>
 
 namespace twcli {
