@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace tw::coding {
 
 QString imageAreasOf(const tw::store::Project& project, const QString& imageKey)
@@ -153,7 +155,19 @@ tw::Result<CodingWalkSummary> walkCodings(const tw::store::Project& project, con
     CodingWalkSummary summary;
     progress.start(QCoreApplication::translate("CodingWalk", "Reading the codings..."), qint64(cases.size()));
     const int threads = options.threads > 0 ? options.threads : tw::workerThreads();
-    tw::orderedParallel<CaseDocuments>(int(cases.size()), threads, readCase, [&](int i, CaseDocuments&& docs) {
+    // The workers take cases a batch at a time: handing over every case alone would cost more
+    // in thread wake-ups than reading a small document.
+    constexpr int kBatch = 16;
+    const int total = int(cases.size());
+    const int batches = (total + kBatch - 1) / kBatch;
+    auto readBatch = [&](int b) {
+        std::vector<CaseDocuments> batch;
+        batch.reserve(kBatch);
+        for (int i = b * kBatch; i < std::min(total, (b + 1) * kBatch); ++i)
+            batch.push_back(readCase(i));
+        return batch;
+    };
+    auto visitCase = [&](int i, CaseDocuments& docs) {
         if (!progress.update(qint64(i))) {
             summary.stopped = true;
             return false;
@@ -179,7 +193,16 @@ tw::Result<CodingWalkSummary> walkCodings(const tw::store::Project& project, con
             }
         }
         return true;
-    });
+    };
+    tw::orderedParallel<std::vector<CaseDocuments>>(
+        batches, threads, readBatch,
+        [&](int b, std::vector<CaseDocuments>&& batch) {
+            for (size_t k = 0; k < batch.size(); ++k)
+                if (!visitCase(b * kBatch + int(k), batch[k]))
+                    return false;
+            return true;
+        },
+        8);
     if (!summary.stopped)
         progress.update(qint64(cases.size()));
     progress.end();

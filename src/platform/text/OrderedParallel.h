@@ -58,7 +58,7 @@ void orderedParallel(int count, int threads, Produce&& produce, Consume&& consum
                 std::lock_guard lock(mu);
                 held[size_t(i % window)].emplace(std::move(result));
             }
-            ready.notify_all();
+            ready.notify_one(); // only the consumer waits for results
         }
     };
     std::vector<std::thread> pool;
