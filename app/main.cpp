@@ -1,3 +1,4 @@
+#include "platform/text/MemoryPolicy.h"
 #include "platform/zip/PrivateFolder.h"
 #include "store/AppFolders.h"
 #include "store/Startup.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    tw::keepFreedMemory();
     QApplication app(argc, argv);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::setOrganizationName(QStringLiteral("Northfold Labs"));

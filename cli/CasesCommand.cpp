@@ -5,8 +5,9 @@
 #include "store/CaseList.h"
 #include "store/Project.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace twcli {
 
@@ -57,27 +58,41 @@ int runCases(const CliOptions& opts, CommandIo& io)
     }
 
     if (opts.flags.contains(QStringLiteral("json"))) {
-        QJsonArray rows;
-        for (const tw::store::CaseRow& row : r.rows) {
-            if (!row.isCase())
+        JsonRowWriter rows(io.out, QJsonObject { { "caption", r.caption } });
+        JsonRow row;
+        for (const tw::store::CaseRow& c : r.rows) {
+            if (!c.isCase())
                 continue;
-            const QJsonValue heading
-                = row.heading >= 0 ? QJsonValue(r.rows[size_t(row.heading)].text) : QJsonValue(QJsonValue::Null);
-            rows.append(QJsonObject { { "case", row.caseNumber }, { "descriptor", row.text }, { "heading", heading } });
+            row.add(u"case", c.caseNumber).add(u"descriptor", c.text);
+            if (c.heading >= 0)
+                row.add(u"heading", r.rows[size_t(c.heading)].text);
+            else
+                row.addNull(u"heading");
+            rows.add(row);
         }
-        printJson(io.out, QJsonDocument(QJsonObject { { "caption", r.caption }, { "rows", rows } }));
+        rows.finish();
         return ExitOk;
     }
     io.out << r.caption << "\n";
     int width = 1;
-    for (int n : r.cases)
-        width = std::max(width, int(QString::number(n).size()));
+    if (!r.cases.empty())
+        width = int(QString::number(*std::max_element(r.cases.begin(), r.cases.end())).size());
+    QString line;
     for (const tw::store::CaseRow& row : r.rows) {
-        if (!row.isCase())
+        if (!row.isCase()) {
             io.out << row.text << "\n";
-        else
-            io.out << (row.heading >= 0 ? "  " : "") << QString::number(row.caseNumber).rightJustified(width) << "  "
-                   << row.text << "\n";
+            continue;
+        }
+        line.resize(0);
+        if (row.heading >= 0)
+            line += QLatin1StringView("  ");
+        const QString number = QString::number(row.caseNumber);
+        line.resize(line.size() + std::max<qsizetype>(0, width - number.size()), u' ');
+        line += number;
+        line += QLatin1StringView("  ");
+        line += row.text;
+        line += u'\n';
+        io.out << line;
     }
     return ExitOk;
 }

@@ -14,6 +14,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <vector>
+
 namespace twcli {
 
 namespace {
@@ -178,34 +180,38 @@ int runCodeSearch(const CliOptions& opts, CommandIo& io)
         return grc != ExitOk ? grc : exit;
     }
     if (opts.flags.contains(QStringLiteral("json"))) {
-        QJsonArray headers, rows;
+        QJsonArray headers;
         for (int c : columns)
             headers.append(c == grid.keyColumn() ? QStringLiteral("key") : grid.headers.at(c));
+        JsonRowWriter rows(io.out, QJsonObject { { "caption", grid.caption }, { "columns", headers } });
+        JsonRow row;
         for (const tw::retrieval::ResultRow& r : grid.rows) {
-            QJsonArray cells;
             for (int c : columns)
-                cells.append(r.cells.value(c));
-            rows.append(cells);
+                row.append(r.cells.value(c));
+            rows.add(row);
         }
-        printJson(io.out,
-            QJsonDocument(QJsonObject { { "caption", grid.caption }, { "columns", headers }, { "rows", rows } }));
+        rows.finish();
     } else {
-        QList<QStringList> rows;
         QStringList head;
         for (int c : columns)
             head << (c == grid.keyColumn() ? QStringLiteral("KEY") : grid.headers.at(c).toUpper());
-        rows << head;
+        AlignedTableWriter table(io.out, head);
+        std::vector<QStringList> lines; // made once: their widths size the columns
+        lines.reserve(grid.rows.size());
         for (const tw::retrieval::ResultRow& r : grid.rows) {
             QStringList cells;
             for (int c : columns) {
                 QString cell = r.cells.value(c);
                 cell.replace(QStringLiteral("\r\n"), QStringLiteral(" | "));
                 cell.replace(u'\t', u' ');
+                table.widenTo(int(cells.size()), int(cell.size()));
                 cells << cell;
             }
-            rows << cells;
+            lines.push_back(std::move(cells));
         }
-        printAligned(io.out, rows);
+        for (QStringList& cells : lines)
+            table.add(std::move(cells));
+        table.finish();
         io.out << grid.caption << "\n";
     }
     return exit;

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <optional>
 
 namespace twcli {
@@ -44,6 +45,8 @@ QString oneLine(QString text)
     text.replace(QChar(u'\u2028'), QStringLiteral(" | "));
     return text;
 }
+
+const QString kIsoDate = QStringLiteral("yyyy-MM-dd");
 
 } // namespace
 
@@ -103,36 +106,60 @@ int runCodings(const CliOptions& opts, CommandIo& io)
 
     const bool json = opts.flags.contains(QStringLiteral("json"));
     QStringList unread; // damaged documents, each named by case and variable
+    // Rows go out as they are found, in either form.
     std::optional<JsonRowWriter> jsonRows;
+    std::optional<AlignedTableWriter> table;
     if (json)
         jsonRows.emplace(io.out);
-    QList<QStringList> rows { { "CASE", "VARIABLE", "CODE", "CODER", "DATE", "KEY", "COMMENT", "SEGMENT" } };
+    else
+        table.emplace(io.out, QStringList { "CASE", "VARIABLE", "CODE", "CODER", "DATE", "KEY", "COMMENT", "SEGMENT" });
+    if (table && !cases.cases.empty())
+        table->setMinimumWidth(
+            0, int(QString::number(*std::max_element(cases.cases.begin(), cases.cases.end())).size()));
+    // JSON rows are written on the threads that read the documents; the visitor only
+    // prints them in case order.
+    if (json)
+        walk.format = [](const tw::coding::WalkedDocument& d) {
+            QString text;
+            JsonRow row;
+            for (const tw::coding::Coding& c : d.codings.codings) {
+                // The date as data: ISO 8601, whatever the locale's short format. Members in
+                // key order, as a JSON object lists them.
+                row.add(u"case", d.caseNumber)
+                    .add(u"code", c.info.code)
+                    .add(u"coder", c.info.coder)
+                    .add(u"comment", c.info.comment)
+                    .add(u"date", c.info.hasDate ? tw::text::formatDayNumber(c.info.dayNumber, kIsoDate) : QString());
+                if (c.image) {
+                    row.add(u"key", c.info.key)
+                        .add(u"marker", c.marker)
+                        .add(u"rect", QJsonArray { c.left, c.top, c.right, c.bottom });
+                } else {
+                    row.add(u"end", c.end).add(u"key", c.info.key).add(u"marker", c.marker);
+                    row.add(u"start", c.start).add(u"text", c.text);
+                }
+                row.add(u"variable", d.variable);
+                if (!text.isEmpty())
+                    text += u',';
+                text += row.text();
+                row.clear();
+            }
+            return text;
+        };
     tw::NullProgress progress;
     const tw::Result<tw::coding::CodingWalkSummary> walked
         = tw::coding::walkCodings(p, cases.cases, walk, progress, [&](const tw::coding::WalkedDocument& d) {
+              if (json) {
+                  if (!d.formatted.isEmpty())
+                      jsonRows->addRows(d.formatted);
+                  return true;
+              }
               for (const tw::coding::Coding& c : d.codings.codings) {
-                  if (json) {
-                      // The date as data: ISO 8601, whatever the locale's short format.
-                      const QDate date = c.info.hasDate ? tw::text::dateFromDayNumber(c.info.dayNumber) : QDate();
-                      QJsonObject o { { "case", d.caseNumber }, { "variable", d.variable }, { "marker", c.marker },
-                          { "code", c.info.code }, { "coder", c.info.coder },
-                          { "date", date.isValid() ? date.toString(Qt::ISODate) : QString() }, { "key", c.info.key },
-                          { "comment", c.info.comment } };
-                      if (c.image)
-                          o.insert("rect", QJsonArray { c.left, c.top, c.right, c.bottom });
-                      else {
-                          o.insert("text", c.text);
-                          o.insert("start", c.start);
-                          o.insert("end", c.end);
-                      }
-                      jsonRows->add(o);
-                  } else {
-                      const QString segment = c.image
-                          ? QStringLiteral("[%1,%2,%3,%4]").arg(c.left).arg(c.top).arg(c.right).arg(c.bottom)
-                          : oneLine(c.text);
-                      rows.append({ QString::number(d.caseNumber), d.variable, c.info.code, c.info.coder, c.info.date,
-                          c.info.key, oneLine(c.info.comment), segment });
-                  }
+                  const QString segment = c.image
+                      ? QStringLiteral("[%1,%2,%3,%4]").arg(c.left).arg(c.top).arg(c.right).arg(c.bottom)
+                      : oneLine(c.text);
+                  table->add({ QString::number(d.caseNumber), d.variable, c.info.code, c.info.coder, c.info.date,
+                      c.info.key, oneLine(c.info.comment), segment });
               }
               return true;
           });
@@ -146,7 +173,7 @@ int runCodings(const CliOptions& opts, CommandIo& io)
     if (json)
         jsonRows->finish();
     else
-        printAligned(io.out, rows);
+        table->finish();
     return reportUnread(io, unread, p);
 }
 

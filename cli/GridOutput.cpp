@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include <cstdio>
+#include <vector>
 
 namespace twcli {
 
@@ -82,28 +83,35 @@ int printGrid(const CliOptions& opts, CommandIo& io, const tw::analysis::GridMod
     if (opts.flags.contains(QStringLiteral("json"))) {
         QJsonArray columns = QJsonArray::fromStringList(grid.headers);
         columns.append(QStringLiteral("key"));
-        QJsonArray rows;
+        JsonRowWriter rows(io.out, QJsonObject { { "caption", caption }, { "columns", columns } });
+        JsonRow row;
         for (int r = 0; r < grid.rows.size(); ++r) {
-            QJsonArray row;
             for (int c = 0; c < grid.headers.size(); ++c)
                 row.append(c < grid.rows[r].size() ? grid.rows[r][c] : QString());
             row.append(r < grid.keys.size() ? grid.keys[r] : QString());
-            rows.append(row);
+            rows.add(row);
         }
-        printJson(
-            io.out, QJsonDocument(QJsonObject { { "caption", caption }, { "columns", columns }, { "rows", rows } }));
+        rows.finish();
         return ExitOk;
     }
     const tw::analysis::GridModel shown = tw::analysis::visibleColumns(grid);
-    QList<QStringList> rows { shown.headers };
+    // The grid is all here: each row's cells are made once, in the first pass sizing the
+    // columns, and written in the second.
+    AlignedTableWriter table(io.out, shown.headers);
+    std::vector<QStringList> lines;
+    lines.reserve(size_t(shown.rows.size()));
     for (const QStringList& r : shown.rows) {
         QStringList line;
-        for (int c = 0; c < shown.headers.size(); ++c)
+        for (int c = 0; c < shown.headers.size(); ++c) {
             line << tw::analysis::stripMarkup(c < r.size() ? r[c] : QString())
                         .replace(QLatin1Char('\n'), QLatin1Char(' '));
-        rows << line;
+            table.widenTo(c, int(line.last().size()));
+        }
+        lines.push_back(std::move(line));
     }
-    printAligned(io.out, rows);
+    for (QStringList& line : lines)
+        table.add(std::move(line));
+    table.finish();
     return ExitOk;
 }
 

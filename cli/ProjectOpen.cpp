@@ -72,25 +72,6 @@ int reportUnread(CommandIo& io, const QStringList& unread, const tw::store::Proj
     return all.isEmpty() ? ExitOk : ExitIncomplete;
 }
 
-JsonRowWriter::JsonRowWriter(QTextStream& out)
-    : m_out(out)
-{
-    m_out << "{\"rows\":[";
-}
-
-void JsonRowWriter::add(const QJsonObject& row)
-{
-    if (!m_first)
-        m_out << ",";
-    m_first = false;
-    m_out << QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact));
-}
-
-void JsonRowWriter::finish()
-{
-    m_out << "]}\n";
-}
-
 void printJson(QTextStream& out, const QJsonDocument& doc)
 {
     out << QString::fromUtf8(doc.toJson(QJsonDocument::Compact)) << "\n";

@@ -2,6 +2,7 @@
 
 #include "AlignedTable.h"
 #include "Commands.h"
+#include "JsonRows.h"
 #include "store/CaseList.h"
 #include "store/Project.h"
 
@@ -40,17 +41,5 @@ QByteArray archivePassword();
 
 // Writes a JSON value followed by a line break.
 void printJson(QTextStream& out, const QJsonDocument& doc);
-
-// Writes {"rows":[...]} one row at a time as rows are found, so a long result is never held
-// whole; the bytes are those printJson would write for the same object.
-class JsonRowWriter {
-public:
-    explicit JsonRowWriter(QTextStream& out);
-    void add(const QJsonObject& row);
-    void finish(); // "]}" and the line break
-private:
-    QTextStream& m_out;
-    bool m_first = true;
-};
 
 } // namespace twcli

@@ -16,6 +16,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <vector>
+
 namespace twcli {
 
 namespace {
@@ -171,26 +173,33 @@ int runTextSearch(const CliOptions& opts, CommandIo& io)
         for (const QString& c : r->columns)
             columns.append(c);
         columns.append(QStringLiteral("key"));
-        QJsonArray rows;
+        JsonRowWriter rows(io.out,
+            QJsonObject {
+                { "caption", r->caption.isEmpty() ? QJsonValue() : QJsonValue(r->caption) }, { "columns", columns } });
+        JsonRow row;
         for (const tw::retrieval::TextHit& h : r->hits) {
-            QJsonArray row;
             for (const QString& c : h.cells)
                 row.append(c);
             row.append(h.key);
-            rows.append(row);
+            rows.add(row);
         }
-        QJsonObject obj { { "columns", columns }, { "rows", rows } };
-        obj.insert("caption", r->caption.isEmpty() ? QJsonValue() : QJsonValue(r->caption));
-        printJson(io.out, QJsonDocument(obj));
+        rows.finish();
     } else {
-        QList<QStringList> rows { r->columns };
+        // The rows are all here: the columns get their full widths without a look-ahead.
+        AlignedTableWriter table(io.out, r->columns);
+        std::vector<QStringList> lines;
+        lines.reserve(r->hits.size());
         for (const tw::retrieval::TextHit& h : r->hits) {
             QStringList cells;
-            for (const QString& c : h.cells)
+            for (const QString& c : h.cells) {
                 cells.append(oneLine(c));
-            rows.append(cells);
+                table.widenTo(int(cells.size()) - 1, int(cells.last().size()));
+            }
+            lines.push_back(std::move(cells));
         }
-        printAligned(io.out, rows);
+        for (QStringList& cells : lines)
+            table.add(std::move(cells));
+        table.finish();
         if (!r->caption.isEmpty())
             io.out << r->caption << "\n";
     }

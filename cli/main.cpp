@@ -1,5 +1,6 @@
 #include "ChartCommand.h"
 #include "TwvCli.h"
+#include "platform/text/MemoryPolicy.h"
 #include "platform/zip/PrivateFolder.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    tw::keepFreedMemory();
     // `twv chart` draws with Qt Widgets: it gets a GUI application, on the offscreen platform
     // when there is no display.
     QStringList args;

@@ -6,8 +6,10 @@
 //          read and decoded
 //   warm   a second search in the same process with other words, "(family OR money) AND NOT
 //          school": the decoded documents are kept between searches
-// Both use every core (one worker per core, at most 4). bench/retrieval/compare.sh also times
+// Both use every core (one worker per core, at most 4); all_threads_cpu_ms is the CPU time of
+// every thread during the search. bench/retrieval/compare.sh also times
 // ripgrep on the same memo file.
+#include "platform/text/MemoryPolicy.h"
 #include "platform/text/Progress.h"
 #include "retrieval/DocumentCache.h"
 #include "retrieval/TextSearch.h"
@@ -19,10 +21,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <memory>
 
 namespace {
+
+// CPU time of the whole process (every worker thread), in milliseconds.
+double processCpuMs()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
 
 struct Opened {
     QTemporaryDir temp;
@@ -61,7 +73,9 @@ void search(benchmark::State& state, const QString& expression)
     o.access.rights = g_opened->project.rights();
     o.cache = &g_opened->cache;
     tw::NullProgress none;
+    const double cpu0 = processCpuMs();
     auto r = tw::retrieval::RunTextSearch(g_opened->project, *g_opened->list, g_opened->cases, nullptr, o, none);
+    state.counters["all_threads_cpu_ms"] = processCpuMs() - cpu0;
     if (!r) {
         state.SkipWithError(qPrintable(r.message()));
         return;
@@ -93,6 +107,7 @@ void BM_Warm(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    tw::keepFreedMemory(); // as the program does
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (argc < 2) {

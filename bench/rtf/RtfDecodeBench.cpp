@@ -4,6 +4,7 @@
 //   bench_rtf --write DIR COUNT        writes COUNT generated documents to DIR (for compare.sh)
 //   bench_rtf --decode FILE...         decodes the files once and prints MB/s
 #include "platform/rtf/RtfReader.h"
+#include "platform/text/MemoryPolicy.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -93,6 +94,7 @@ BENCHMARK(BM_DecodeFull100MB)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 int main(int argc, char** argv)
 {
+    tw::keepFreedMemory(); // as the program does
     if (argc >= 4 && std::strcmp(argv[1], "--write") == 0) {
         QDir().mkpath(argv[2]);
         const int count = std::atoi(argv[3]);

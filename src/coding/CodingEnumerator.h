@@ -71,7 +71,7 @@ DocumentCodings codingsFromBookmarks(
 // Codings of an RTF text document. With a codebook given, grouped codes are
 // reported under their group (GetVirtualCodes).
 DocumentCodings enumerateTextCodings(
-    const QByteArray& rtf, const AccessContext& access, const Codebook* virtualGroups = nullptr);
+    QByteArrayView rtf, const AccessContext& access, const Codebook* virtualGroups = nullptr);
 
 // MMInfo lines into their marker names, last line first: a line beginning with
 // "[" becomes the text after its first "] ", any other line is removed.

@@ -6,12 +6,15 @@
 
 namespace tw::coding {
 
-DocumentCodings enumerateTextCodings(const QByteArray& rtf, const AccessContext& access, const Codebook* virtualGroups)
+DocumentCodings enumerateTextCodings(QByteArrayView rtf, const AccessContext& access, const Codebook* virtualGroups)
 {
     if (!mayHoldCodings(rtf))
         return {};
 #ifdef TW_CODING_HAS_RTF
-    const tw::rtf::ReadResult r = tw::rtf::readRtfText(rtf);
+    // Only the coded parts of the text are needed.
+    tw::rtf::ReadOptions o;
+    o.mode = tw::rtf::ReadMode::BookmarkText;
+    const tw::rtf::ReadResult r = tw::rtf::readRtf(rtf, o);
     if (!r.ok()) {
         DocumentCodings out;
         out.error = r.error;
@@ -23,11 +26,11 @@ DocumentCodings enumerateTextCodings(const QByteArray& rtf, const AccessContext&
         s.name = b.name;
         s.start = int(b.start);
         s.end = int(b.end);
-        s.text = r.document.text.mid(b.start, b.end - b.start);
+        s.text = r.document.text.mid(b.textOffset, b.end - b.start);
         spans.append(s);
     }
     DocumentCodings out = codingsFromBookmarks(spans, access, virtualGroups);
-    out.textLength = r.document.text.size();
+    out.textLength = r.textLength;
     return out;
 #else
     (void)access;

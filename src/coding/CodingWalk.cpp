@@ -2,9 +2,12 @@
 
 #include "platform/dbf/DbfTable.h"
 #include "platform/supstore/SupStore.h"
+#include "platform/text/OrderedParallel.h"
 #include "store/Project.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace tw::coding {
 
@@ -37,6 +40,58 @@ tw::Result<QStringList> codingVariables(const tw::store::Project& project, const
     return chosen;
 }
 
+namespace {
+
+// What the walk knows of one chosen field before it reads anything.
+struct WalkField {
+    int field = -1;
+    QString variable;
+    bool image = false;
+};
+
+WalkField walkField(const tw::store::Project& project, int field)
+{
+    WalkField f;
+    f.field = field;
+    const tw::dbf::DbfTable* table = project.table();
+    if (!table || field < 0 || field >= table->fieldCount())
+        return f;
+    f.variable = table->field(field).name;
+    f.image
+        = field < project.dictionary().count() && project.dictionary().at(field).memoKind == tw::store::MemoKind::Image;
+    return f;
+}
+
+// The codings of a text document: reads the case table and decodes, nothing else, so that
+// several threads may do it at once.
+void readTextDocument(const tw::dbf::DbfTable& table, WalkedDocument& d, const CodingWalkOptions& options)
+{
+    tw::dbf::Error err;
+    thread_local QByteArray buffer; // one buffer per thread for every document it reads
+    table.withMemo(
+        d.caseNumber, d.field, &buffer,
+        [&](QByteArrayView stored) { d.codings = enumerateTextCodings(stored, options.access, options.virtualGroups); },
+        &err);
+    if (!err.ok())
+        d.codings.error = err.message;
+}
+
+// The codings of an image document, through the supplementary store (this thread only).
+void readImageDocument(const tw::store::Project& project, WalkedDocument& d, const CodingWalkOptions& options)
+{
+    tw::dbf::Error err;
+    const QByteArray stored = project.table()->memo(d.caseNumber, d.field, &err);
+    if (!err.ok()) {
+        d.codings.error = err.message;
+        return;
+    }
+    const QString areas
+        = ReadAreas(QString::fromUtf8(stored), [&](const QString& key) { return imageAreasOf(project, key); });
+    d.codings = enumerateImageCodings(areas, options.access, options.virtualGroups);
+}
+
+} // namespace
+
 WalkedDocument codingsOfDocument(
     const tw::store::Project& project, int caseNumber, int field, const CodingWalkOptions& options)
 {
@@ -46,23 +101,13 @@ WalkedDocument codingsOfDocument(
     const tw::dbf::DbfTable* table = project.table();
     if (!table || field < 0 || field >= table->fieldCount())
         return d;
-    d.variable = table->field(field).name;
-    const bool image
-        = field < project.dictionary().count() && project.dictionary().at(field).memoKind == tw::store::MemoKind::Image;
-    d.image = image;
-    tw::dbf::Error err;
-    const QByteArray stored = table->memo(caseNumber, field, &err);
-    if (!err.ok()) {
-        d.codings.error = err.message;
-        return d;
-    }
-    if (image) {
-        const QString areas
-            = ReadAreas(QString::fromUtf8(stored), [&](const QString& key) { return imageAreasOf(project, key); });
-        d.codings = enumerateImageCodings(areas, options.access, options.virtualGroups);
-    } else {
-        d.codings = enumerateTextCodings(stored, options.access, options.virtualGroups);
-    }
+    const WalkField f = walkField(project, field);
+    d.variable = f.variable;
+    d.image = f.image;
+    if (f.image)
+        readImageDocument(project, d, options);
+    else
+        readTextDocument(*table, d, options);
     return d;
 }
 
@@ -75,38 +120,89 @@ tw::Result<CodingWalkSummary> walkCodings(const tw::store::Project& project, con
     tw::Result<QStringList> variables = codingVariables(project, options.variables);
     if (!variables)
         return variables.status();
-    QList<int> fields;
-    for (const QString& v : *variables)
-        fields.append(table->fieldIndex(v));
+    std::vector<WalkField> fields;
+    for (const QString& v : *variables) {
+        const int field = table->fieldIndex(v);
+        if (field >= 0)
+            fields.push_back(walkField(project, field));
+    }
+
+    // Text documents are read and decoded on worker threads, case by case; the visitor sees
+    // them on this thread in case-list order, with the image documents read here.
+    using CaseDocuments = std::vector<WalkedDocument>;
+    auto readCase = [&](int i) {
+        CaseDocuments docs;
+        const int caseNumber = cases[size_t(i)];
+        if (!table->isValidRecord(caseNumber))
+            return docs;
+        docs.reserve(fields.size());
+        for (const WalkField& f : fields) {
+            WalkedDocument& d = docs.emplace_back();
+            d.caseNumber = caseNumber;
+            d.position = i;
+            d.field = f.field;
+            d.variable = f.variable;
+            d.image = f.image;
+            if (!f.image) {
+                readTextDocument(*table, d, options);
+                if (options.format)
+                    d.formatted = options.format(d);
+            }
+        }
+        return docs;
+    };
 
     CodingWalkSummary summary;
     progress.start(QCoreApplication::translate("CodingWalk", "Reading the codings..."), qint64(cases.size()));
-    for (size_t i = 0; i < cases.size() && !summary.stopped; ++i) {
+    const int threads = options.threads > 0 ? options.threads : tw::workerThreads();
+    // The workers take cases a batch at a time: handing over every case alone would cost more
+    // in thread wake-ups than reading a small document.
+    constexpr int kBatch = 16;
+    const int total = int(cases.size());
+    const int batches = (total + kBatch - 1) / kBatch;
+    auto readBatch = [&](int b) {
+        std::vector<CaseDocuments> batch;
+        batch.reserve(kBatch);
+        for (int i = b * kBatch; i < std::min(total, (b + 1) * kBatch); ++i)
+            batch.push_back(readCase(i));
+        return batch;
+    };
+    auto visitCase = [&](int i, CaseDocuments& docs) {
         if (!progress.update(qint64(i))) {
             summary.stopped = true;
-            break;
+            return false;
         }
-        const int caseNumber = cases[i];
-        if (!table->isValidRecord(caseNumber))
-            continue;
+        if (!table->isValidRecord(cases[size_t(i)]))
+            return true;
         ++summary.cases;
-        for (const int field : fields) {
-            if (field < 0)
-                continue;
-            WalkedDocument d = codingsOfDocument(project, caseNumber, field, options);
-            d.position = int(i);
+        for (WalkedDocument& d : docs) {
+            if (d.image) {
+                readImageDocument(project, d, options);
+                if (options.format)
+                    d.formatted = options.format(d);
+            }
             ++summary.documents;
             summary.codings += int(d.codings.codings.size());
             if (!d.codings.error.isEmpty())
                 summary.damaged.append(
-                    QStringLiteral("case %1, %2: %3").arg(caseNumber).arg(d.variable, d.codings.error));
+                    QStringLiteral("case %1, %2: %3").arg(d.caseNumber).arg(d.variable, d.codings.error));
             summary.messages += d.codings.messages;
             if (visit && !visit(d)) {
                 summary.stopped = true;
-                break;
+                return false;
             }
         }
-    }
+        return true;
+    };
+    tw::orderedParallel<std::vector<CaseDocuments>>(
+        batches, threads, readBatch,
+        [&](int b, std::vector<CaseDocuments>&& batch) {
+            for (size_t k = 0; k < batch.size(); ++k)
+                if (!visitCase(b * kBatch + int(k), batch[k]))
+                    return false;
+            return true;
+        },
+        8);
     if (!summary.stopped)
         progress.update(qint64(cases.size()));
     progress.end();

@@ -38,16 +38,24 @@ class Project;
 //   r->damaged;                                        // "case 4, INTERVIEW: ..." unreadable documents
 //   r->stopped;                                        // the progress or the visitor stopped it
 //
+// Text documents are decoded on worker threads (`threads`) while the visitor runs on the
+// calling thread, in case-list order; a walk must not write the case table.
+//
 // The visitor sees every document of the chosen variables, coded or not (`codings.loaded`
 // says whether it was parsed), so a caller can count documents too.
 namespace tw::coding {
 
 class Codebook;
+struct WalkedDocument;
 
 struct CodingWalkOptions {
     AccessContext access; // rights string and current coder: who is reading
     QStringList variables; // document or image variable names (letter case ignored); empty: all
     const Codebook* virtualGroups = nullptr; // when set, grouped codes are reported under their group
+    int threads = 0; // threads decoding text documents; 0: one per core, at most 4
+    // Optional: turns a document into text on the thread that read it, so that a long walk
+    // formats its output in parallel too; the visitor finds it in WalkedDocument::formatted.
+    std::function<QString(const WalkedDocument&)> format;
 };
 
 // One document visited by the walk.
@@ -58,6 +66,7 @@ struct WalkedDocument {
     int field = -1; // its field index in the case table
     bool image = false; // an image document (codings carry rectangles, no text)
     DocumentCodings codings;
+    QString formatted; // CodingWalkOptions::format's text for this document
 };
 
 // Return false to stop the walk after this document.

@@ -17,8 +17,7 @@
 namespace tw::retrieval {
 
 struct CachedDocument {
-    QString text;
-    QString upper; // text upper-cased character by character; empty when that changed the length
+    QString text; // a search upper-cases it into a buffer of its own when it needs to
     QList<tw::rtf::Paragraph> paragraphs;
     QList<tw::rtf::Bookmark> bookmarks;
 };
@@ -44,7 +43,7 @@ private:
     qint64 m_used = 0;
 };
 
-// A document decoded for a search, with its upper-case text when it is known.
+// A document decoded for a search.
 std::shared_ptr<const CachedDocument> makeCachedDocument(tw::rtf::Document&& document);
 
 } // namespace tw::retrieval

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <vector>
 
 namespace tw::retrieval {
 
@@ -307,17 +308,28 @@ bool TextQuery::PreCheckRaw(QByteArrayView stored) const
                 return true;
         return false;
     }
-    // Pieces are ASCII and upper case: compare against an ASCII upper-cased copy.
-    QByteArray upper(stored.size(), Qt::Uninitialized);
-    const char* src = stored.data();
-    char* dst = upper.data();
-    for (qsizetype i = 0; i < stored.size(); ++i) {
-        const char c = src[i];
-        dst[i] = (c >= 'a' && c <= 'z') ? char(c - 32) : c;
-    }
+    // Pieces are ASCII and upper case: compare against the stored bytes ASCII upper-cased,
+    // a slice at a time (the slices overlap by a piece's length less one).
+    qsizetype longest = 0;
     for (const QByteArray& p : m_pieceBytes)
-        if (upper.indexOf(p) >= 0)
-            return true;
+        longest = std::max(longest, p.size());
+    constexpr qsizetype kSlice = 64 * 1024;
+    char upper[kSlice];
+    const qsizetype step = std::max<qsizetype>(kSlice - (longest - 1), 1);
+    const char* src = stored.data();
+    for (qsizetype at = 0; at < stored.size(); at += step) {
+        const qsizetype n = std::min(kSlice, stored.size() - at);
+        for (qsizetype i = 0; i < n; ++i) {
+            const uchar c = uchar(src[at + i]);
+            upper[i] = char(c - (unsigned(c - 'a') < 26u ? 32 : 0));
+        }
+        const QByteArrayView slice(upper, n);
+        for (const QByteArray& p : m_pieceBytes)
+            if (slice.indexOf(p) >= 0)
+                return true;
+        if (at + n >= stored.size())
+            break;
+    }
     return false;
 }
 
@@ -353,6 +365,153 @@ bool TextQuery::PreCheck(QByteArrayView stored) const
 void TextQuery::resetCounters()
 {
     std::fill(m_counters.begin(), m_counters.end(), 0);
+}
+
+void TextQuery::IndexDocument(QStringView prepared)
+{
+    m_places.resize(m_terms.size());
+    for (size_t t = 0; t < m_terms.size(); ++t) {
+        const QueryTerm& term = m_terms[t];
+        TermPlaces& p = m_places[t];
+        p.positions.clear();
+        // A unit is matched with a blank on either side: a needle with an outer blank could
+        // find one of those, so it names nothing the unit itself must hold.
+        p.needle = term.wildcard ? term.fragment : term.text;
+        if (p.needle.isEmpty() || p.needle.front() == u' ' || p.needle.back() == u' ') {
+            p.needle.clear();
+            continue;
+        }
+        // A plain word of letters and digits is found exactly where it occurs bounded by the
+        // unit's ends or non-alphanumeric characters (a failed place cannot hide another).
+        p.settled = !term.wildcard
+            && (!m_wholeWords || std::all_of(p.needle.begin(), p.needle.end(), [](QChar c) { return isAlnum(c); }));
+        for (qsizetype i = prepared.indexOf(p.needle); i >= 0; i = prepared.indexOf(p.needle, i + 1))
+            p.positions.push_back(i);
+    }
+}
+
+int TextQuery::CountIndexedUnit(QStringView prepared, qsizetype start, qsizetype length)
+{
+    if (m_places.size() != m_terms.size())
+        return CountPreparedTerms(prepared.mid(start, length));
+    m_matched.clear();
+    const qsizetype end = start + length;
+    bool padded = false; // m_prepared holds the unit
+    int found = 0;
+    QString word;
+    for (size_t t = 0; t < m_terms.size(); ++t) {
+        const TermPlaces& p = m_places[t];
+        bool hit = false;
+        if (!p.needle.isEmpty()) {
+            const qsizetype n = p.needle.size();
+            auto it = std::lower_bound(p.positions.begin(), p.positions.end(), start);
+            if (it == p.positions.end() || *it + n > end)
+                continue; // the unit does not hold the text: the term is not found
+            if (p.settled) {
+                for (; it != p.positions.end() && *it + n <= end && !hit; ++it) {
+                    const qsizetype i = *it;
+                    hit = !m_wholeWords
+                        || ((i == start || !isAlnum(prepared.at(i - 1)))
+                            && (i + n == end || !isAlnum(prepared.at(i + n))));
+                }
+                if (hit) {
+                    ++m_counters[t];
+                    ++found;
+                }
+                continue;
+            }
+        }
+        if (!padded) {
+            m_prepared.clear();
+            m_prepared.reserve(length + 2);
+            m_prepared.append(u' ');
+            m_prepared.append(prepared.mid(start, length));
+            m_prepared.append(u' ');
+            padded = true;
+        }
+        word.clear();
+        if (matchTerm(m_terms[t], m_prepared, &word)) {
+            ++m_counters[t];
+            ++found;
+            if (!word.isEmpty())
+                addMatchedWord(m_matched, word);
+        }
+    }
+    return found;
+}
+
+namespace {
+
+// What QString::toUpper makes of each UTF-16 unit outside the surrogates; 0 for a unit that
+// becomes several (and for U+0000 itself, which stays as it is).
+const std::vector<char16_t>& upperTable()
+{
+    static const std::vector<char16_t> table = [] {
+        std::vector<char16_t> t(0x10000);
+        for (unsigned u = 0; u < 0x10000; ++u) {
+            if (u >= 0xD800 && u <= 0xDFFF) {
+                t[u] = char16_t(u);
+                continue;
+            }
+            const QString up = QString(QChar(char16_t(u))).toUpper();
+            t[u] = up.size() == 1 ? up.at(0).unicode() : 0;
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+void caseFoldInto(QStringView text, QString& out)
+{
+    out.resize(text.size());
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    const char16_t* s = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = s[i];
+        if (u < 0x80) {
+            o[i] = char16_t(unsigned(u - u'A') < 26u ? u + 32 : u);
+        } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+            const char32_t f = QChar::toCaseFolded(QChar::surrogateToUcs4(u, s[i + 1]));
+            o[i] = QChar::highSurrogate(f);
+            o[i + 1] = QChar::lowSurrogate(f);
+            ++i;
+        } else {
+            o[i] = char16_t(QChar::toCaseFolded(char32_t(u)));
+        }
+    }
+}
+
+bool upperCaseInto(QStringView text, QString& out)
+{
+    const std::vector<char16_t>& table = upperTable();
+    out.resize(text.size());
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    const char16_t* s = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = s[i];
+        if (u < 0x80) {
+            o[i] = char16_t(unsigned(u - u'a') < 26u ? u - 32 : u);
+            continue;
+        }
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+            const QString up = text.mid(i, 2).toString().toUpper();
+            if (up.size() != 2)
+                return false;
+            o[i] = up.at(0).unicode();
+            o[i + 1] = up.at(1).unicode();
+            ++i;
+            continue;
+        }
+        const char16_t m = table[u];
+        if (m == 0)
+            return false;
+        o[i] = m;
+    }
+    return true;
 }
 
 bool TextQuery::matchTerm(const QueryTerm& term, QStringView u, QString* matched) const
@@ -522,13 +681,22 @@ QString TextQuery::HighlightTerms(const QString& display) const
                 return true;
         return false;
     };
-    const Qt::CaseSensitivity cs = m_caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    // Ignoring case, the words are looked for in case-folded copies: the same places as a
+    // case-insensitive search finds, without folding again at every step.
+    thread_local QString foldedDisplay, foldedWord;
+    if (!m_caseSensitive)
+        caseFoldInto(display, foldedDisplay);
+    const QString& haystack = m_caseSensitive ? display : foldedDisplay;
     auto markWord = [&](const QString& word) {
         if (word.isEmpty())
             return;
+        if (!m_caseSensitive)
+            caseFoldInto(word, foldedWord);
+        const QString& needle = m_caseSensitive ? word : foldedWord;
+        QString shown; // the word as a mark shows it, made at the first mark
         qsizetype from = 0;
         while (true) {
-            const qsizetype i = display.indexOf(word, from, cs);
+            const qsizetype i = haystack.indexOf(needle, from);
             if (i < 0)
                 return;
             const qsizetype e = i + word.size();
@@ -539,7 +707,9 @@ QString TextQuery::HighlightTerms(const QString& display) const
                 ok = before && after;
             }
             if (ok && !overlaps(i, e)) {
-                marks.push_back({ i, e, word.toUpper() });
+                if (shown.isNull())
+                    shown = word.toUpper();
+                marks.push_back({ i, e, shown });
                 from = e;
             } else {
                 from = i + 1;
@@ -554,10 +724,13 @@ QString TextQuery::HighlightTerms(const QString& display) const
         return display;
     std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.start < b.start; });
     QString out;
+    out.reserve(display.size() + qsizetype(marks.size()) * 7);
     qsizetype at = 0;
     for (const Mark& m : marks) {
         out += QStringView(display).mid(at, m.start - at);
-        out += QStringLiteral("<B>") + m.word + QStringLiteral("</B>");
+        out += QLatin1StringView("<B>");
+        out += m.word;
+        out += QLatin1StringView("</B>");
         at = m.end;
     }
     out += QStringView(display).mid(at);

@@ -99,6 +99,12 @@ public:
 
     // Resets the counters (a new unit).
     void resetCounters();
+    // Many units of one document: IndexDocument finds once where each term's text occurs
+    // in the prepared document; CountIndexedUnit then counts the unit at [start, start +
+    // length) as CountPreparedTerms counts prepared.mid(start, length), searching the unit
+    // itself only for terms its positions cannot settle (wildcards, words with inner marks).
+    void IndexDocument(QStringView prepared);
+    int CountIndexedUnit(QStringView prepared, qsizetype start, qsizetype length);
     // Counts the terms found in a unit: adds 1 to each found term's counter, refills the
     // matched-word list, returns the number of terms found.
     int CountTerms(QStringView unitText);
@@ -128,10 +134,25 @@ private:
     std::vector<int> m_counters;
     QStringList m_matched;
     QString m_prepared; // the current unit, upper-cased and padded
+    // IndexDocument: per term, the text every match holds, whether a match is settled by its
+    // positions alone, and where that text occurs in the document.
+    struct TermPlaces {
+        QString needle; // empty: the term is searched in every unit
+        bool settled = false;
+        std::vector<qsizetype> positions;
+    };
+    std::vector<TermPlaces> m_places;
     // Truth of each combination of found terms met so far ('0'/'1' per term): the truth
     // string depends only on which terms were found.
     QHash<QByteArray, tw::Result<bool>> m_truthCache;
 };
+
+// Case-folds `text` into `out` as a case-insensitive comparison folds it (same length).
+void caseFoldInto(QStringView text, QString& out);
+
+// Upper-cases `text` into `out` unit by unit, as QString::toUpper does; false (out unspecified)
+// when that would change the length (a character such as "ß" that upper-cases to several).
+bool upperCaseInto(QStringView text, QString& out);
 
 // Control characters (and line breaks, picture places) as spaces, outer spaces removed: the
 // text a hit shows.

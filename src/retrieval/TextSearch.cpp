@@ -90,15 +90,16 @@ public:
 
 private:
     // The stored document, or empty; a read failure becomes a warning.
-    QByteArray stored(int recno, int f, CaseOutcome& out)
+    // (Read into a buffer this worker keeps, valid until the next read.)
+    const QByteArray& stored(int recno, int f, CaseOutcome& out)
     {
         tw::dbf::Error err;
-        QByteArray bytes = m_table.memo(recno, m_fields[size_t(f)], &err);
+        m_table.memoInto(recno, m_fields[size_t(f)], &m_stored, &err);
         if (err.code != 0) {
             out.warnings.append(tr("Case %1, %2: %3").arg(recno).arg(m_opt.documentVariables.at(f), err.message));
-            return {};
+            m_stored.resize(0);
         }
-        return bytes;
+        return m_stored;
     }
 
     // The decoded document when it passes the pre-check; null when it is skipped. The raw
@@ -106,6 +107,9 @@ private:
     // markup can split a word in the source.
     std::shared_ptr<const CachedDocument> passing(int recno, int f, CaseOutcome& out, bool codedSegments)
     {
+        // A new document (it may even sit where the last one was freed).
+        m_preparedOf = nullptr;
+        m_indexedOf = nullptr;
         const int field = m_fields[size_t(f)];
         const QByteArrayView pointer = m_table.rawField(recno, field);
         std::shared_ptr<const CachedDocument> doc = m_opt.cache ? m_opt.cache->find(recno, field, pointer) : nullptr;
@@ -115,10 +119,10 @@ private:
             if (decodedPasses(*doc))
                 return doc;
             // Only the stored text can tell now (a piece may stand in its markup).
-            const QByteArray bytes = stored(recno, f, out);
+            const QByteArray& bytes = stored(recno, f, out);
             return m_query.PreCheckRaw(bytes) ? doc : nullptr;
         }
-        const QByteArray bytes = stored(recno, f, out);
+        const QByteArray& bytes = stored(recno, f, out);
         if (bytes.isEmpty())
             return nullptr;
         if (codedSegments && !tw::coding::mayHoldCodings(bytes))
@@ -136,20 +140,46 @@ private:
         return decodedPasses(*doc) ? doc : nullptr;
     }
 
-    bool decodedPasses(const CachedDocument& doc) const
+    // The document's text as the terms are compared with it (upper-cased unless the search
+    // is case sensitive), made once per document in a buffer this worker keeps; null when
+    // upper-casing would change the length (each unit is then upper-cased alone).
+    const QString* prepared(const CachedDocument& doc)
     {
         if (m_query.caseSensitive())
-            return m_query.PreCheckPrepared(doc.text);
-        if (!doc.upper.isEmpty())
-            return m_query.PreCheckPrepared(doc.upper);
+            return &doc.text;
+        if (m_preparedOf != &doc) {
+            m_preparedOf = &doc;
+            m_preparedOk = upperCaseInto(doc.text, m_upper);
+        }
+        return m_preparedOk ? &m_upper : nullptr;
+    }
+
+    bool decodedPasses(const CachedDocument& doc)
+    {
+        if (const QString* p = prepared(doc))
+            return m_query.PreCheckPrepared(*p);
         return m_query.PreCheckDecoded(doc.text);
+    }
+
+    // Where each term occurs in the prepared document, so that its many units are counted
+    // without searching each one again.
+    void indexDocument(const CachedDocument& doc)
+    {
+        m_indexedOf = nullptr;
+        const QString* p = prepared(doc);
+        if (!p || m_opt.retrieveAll)
+            return;
+        m_query.IndexDocument(*p);
+        m_indexedOf = &doc;
     }
 
     // Counts the terms of a unit at [start, start + length) of a document.
     int count(const CachedDocument& doc, qsizetype start, qsizetype length)
     {
-        if (!m_query.caseSensitive() && !doc.upper.isEmpty())
-            return m_query.CountPreparedTerms(QStringView(doc.upper).mid(start, length));
+        if (m_indexedOf == &doc)
+            return m_query.CountIndexedUnit(*prepared(doc), start, length);
+        if (const QString* p = prepared(doc); p && !m_query.caseSensitive())
+            return m_query.CountPreparedTerms(QStringView(*p).mid(start, length));
         return m_query.CountTerms(QStringView(doc.text).mid(start, length));
     }
 
@@ -196,6 +226,7 @@ private:
         std::shared_ptr<const CachedDocument> doc = passing(recno, f, out, m_opt.unit == SearchUnit::CodedSegments);
         if (!doc)
             return;
+        indexDocument(*doc);
         const bool uncoded
             = m_opt.uncodedOnly && (m_opt.unit == SearchUnit::Paragraphs || m_opt.unit == SearchUnit::Sentences);
         tw::coding::DocumentCodings codings;
@@ -247,7 +278,7 @@ private:
             if ((p & 63) == 0 && m_stop.load(std::memory_order_relaxed))
                 return;
             const tw::rtf::Paragraph& para = doc->paragraphs.at(p);
-            const QString paraText = text.mid(para.start, para.length);
+            const QStringView paraText = QStringView(text).mid(para.start, para.length);
             if (m_opt.unit == SearchUnit::Paragraphs) {
                 if (uncoded && isCoded(int(para.start), int(para.start + para.length)))
                     continue;
@@ -283,7 +314,7 @@ private:
                 continue;
             }
             // Sentences.
-            for (const SentenceCut& s : cutSentences(paraText)) {
+            for (const SentenceCut& s : cutSentences(paraText.toString())) {
                 const int number = ++out.sentencesCut;
                 const QString shownPlain = displayText(s.text);
                 if (shownPlain.size() <= 2)
@@ -318,6 +349,13 @@ private:
     const TextSearchOptions& m_opt;
     TextQuery m_query;
     const std::atomic<bool>& m_stop;
+
+    QByteArray m_stored; // the stored document last read
+    // The current document prepared for comparison.
+    QString m_upper;
+    const CachedDocument* m_preparedOf = nullptr;
+    bool m_preparedOk = false;
+    const CachedDocument* m_indexedOf = nullptr; // the document the query has indexed
 };
 
 } // namespace
@@ -497,7 +535,7 @@ tw::Result<TextSearchResult> RunTextSearch(tw::store::Project& project, tw::stor
             switch (options.unit) {
             case SearchUnit::Paragraphs:
                 unitCell = QString::number(p.paragraph);
-                h.key = QStringLiteral("%1\t%2\t%3").arg(recno).arg(h.variable).arg(p.paragraph);
+                h.key = QString::number(recno) + u'\t' + h.variable + u'\t' + unitCell;
                 break;
             case SearchUnit::Sentences:
                 unitCell = QString::number(runningSentence + p.sentence);
@@ -515,9 +553,10 @@ tw::Result<TextSearchResult> RunTextSearch(tw::store::Project& project, tw::stor
             case SearchUnit::Documents:
                 break;
             }
-            h.cells
-                = QStringList { QString::number(recno), desc, h.variable, unitCell, QString::number(p.nbHits), p.text }
-                + added;
+            h.cells = QStringList { QString::number(recno), desc, h.variable, unitCell, QString::number(p.nbHits),
+                std::move(p.text) };
+            if (!added.isEmpty())
+                h.cells += added;
             result.hits.push_back(std::move(h));
             if (onHit)
                 onHit(result.hits.back());

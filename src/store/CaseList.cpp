@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace tw::store {
 
@@ -218,27 +219,83 @@ void CaseList::ActivateDesc(const QString& templ)
     const dbf::DbfTable* t = m_project.table();
     for (const QString& name : m_descVars)
         m_descFields.push_back(t ? t->fieldIndex(name) : -1);
+    m_descPlan = planDescriptor(m_template, m_descVars, m_descFields);
 }
 
-QString CaseList::descriptor(
-    int caseNumber, const QString& templ, const QStringList& vars, const std::vector<int>& fields) const
+CaseList::DescriptorPlan CaseList::planDescriptor(
+    const QString& templ, const QStringList& vars, const std::vector<int>& fields)
 {
-    QString d = templ;
-    if (d.contains(kCaseNum))
-        d.replace(kCaseNum, QString::number(caseNumber));
+    // Each "{NAME}" of a descriptor variable (and "{CASENUM}") is a place; everything else,
+    // unknown names in braces included, is literal text.
+    DescriptorPlan plan;
+    QString literal;
+    qsizetype i = 0;
+    while (i < templ.size()) {
+        const qsizetype open = templ.indexOf(QLatin1Char('{'), i);
+        if (open < 0) {
+            literal += QStringView(templ).mid(i);
+            break;
+        }
+        literal += QStringView(templ).mid(i, open - i);
+        const QStringView rest = QStringView(templ).mid(open);
+        DescriptorPiece place;
+        qsizetype used = 0;
+        if (rest.startsWith(kCaseNum)) {
+            place.kind = DescriptorPiece::CaseNumber;
+            used = kCaseNum.size();
+        } else {
+            for (qsizetype v = 0; v < vars.size(); ++v) {
+                const QString& name = vars.at(v);
+                if (rest.size() >= name.size() + 2 && rest.mid(1, name.size()) == name
+                    && rest.at(name.size() + 1) == QLatin1Char('}')) {
+                    place.kind = DescriptorPiece::Variable;
+                    place.text = name;
+                    place.field = size_t(v) < fields.size() ? fields[size_t(v)] : -1;
+                    used = name.size() + 2;
+                    break;
+                }
+            }
+        }
+        if (used == 0) {
+            literal += QLatin1Char('{');
+            i = open + 1;
+            continue;
+        }
+        if (!literal.isEmpty())
+            plan.push_back({ std::exchange(literal, QString()), -1, DescriptorPiece::Literal });
+        plan.push_back(std::move(place));
+        i = open + used;
+    }
+    if (!literal.isEmpty())
+        plan.push_back({ literal, -1, DescriptorPiece::Literal });
+    return plan;
+}
+
+QString CaseList::descriptor(int caseNumber, const DescriptorPlan& plan) const
+{
     const dbf::DbfTable* t = m_project.table();
     VariableDictionary& dict = m_project.dictionary();
-    for (qsizetype i = 0; i < vars.size(); ++i) {
-        const QString& name = vars.at(i);
-        const QString raw = t ? t->text(caseNumber, fields[size_t(i)]) : QString();
-        d.replace(QLatin1Char('{') + name + QLatin1Char('}'), dict.FormatValue(name, raw));
+    QString d;
+    d.reserve(64);
+    for (const DescriptorPiece& piece : plan) {
+        switch (piece.kind) {
+        case DescriptorPiece::Literal:
+            d += piece.text;
+            break;
+        case DescriptorPiece::CaseNumber:
+            d += QString::number(caseNumber);
+            break;
+        case DescriptorPiece::Variable:
+            d += dict.FormatValue(piece.text, t ? t->text(caseNumber, piece.field) : QString());
+            break;
+        }
     }
     return d;
 }
 
 QString CaseList::GetDesc(int caseNumber)
 {
-    return descriptor(caseNumber, m_template, m_descVars, m_descFields);
+    return descriptor(caseNumber, m_descPlan);
 }
 
 QString CaseList::GetDesc()
@@ -252,6 +309,7 @@ void CaseList::reset()
     m_template = defaultDescriptorTemplate();
     m_descVars.clear();
     m_descFields.clear();
+    m_descPlan = planDescriptor(m_template, {}, {});
     m_order.clear();
     m_haveOrder = false;
     m_caseCount = 0;
@@ -433,6 +491,7 @@ CaseListResult CaseList::BuildRecordList(int preferredCase, tw::Progress& progre
         std::vector<int> descFields;
         for (const QString& name : descVars)
             descFields.push_back(table->fieldIndex(name));
+        const DescriptorPlan descPlan = planDescriptor(r.templateInUse, descVars, descFields);
 
         if (filterOk) {
             r.rows.reserve(visible.size() + (headings ? visible.size() / 8 : 0));
@@ -441,7 +500,7 @@ CaseListResult CaseList::BuildRecordList(int preferredCase, tw::Progress& progre
             int count = 0;
             for (int rec : visible) {
                 CaseRow row;
-                row.text = descriptor(rec, r.templateInUse, descVars, descFields);
+                row.text = descriptor(rec, descPlan);
                 row.caseNumber = rec;
                 ++count;
                 if (headings) {

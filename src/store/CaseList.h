@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -170,13 +171,22 @@ public:
 
 private:
     bool makeOrder(const SortKey& key, CaseListResult& r, tw::Progress& progress) const;
-    QString descriptor(
-        int caseNumber, const QString& templ, const QStringList& vars, const std::vector<int>& fields) const;
+    // A template cut once into literal text and the places filled for each case, so that a
+    // descriptor is built by appending pieces rather than by replacing in the whole text.
+    struct DescriptorPiece {
+        QString text; // literal text, or the variable's name
+        int field = -1; // field of a variable place
+        enum Kind : uint8_t { Literal, CaseNumber, Variable } kind = Literal;
+    };
+    using DescriptorPlan = std::vector<DescriptorPiece>;
+    static DescriptorPlan planDescriptor(const QString& templ, const QStringList& vars, const std::vector<int>& fields);
+    QString descriptor(int caseNumber, const DescriptorPlan& plan) const;
 
     Project& m_project;
     QString m_template = defaultDescriptorTemplate();
     QStringList m_descVars;
     std::vector<int> m_descFields;
+    DescriptorPlan m_descPlan = planDescriptor(m_template, {}, {});
     std::vector<int> m_order; // every visible record in case-list order
     std::vector<int> m_visible; // the cases the last build listed
     bool m_haveOrder = false;

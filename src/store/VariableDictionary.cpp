@@ -285,10 +285,10 @@ QString VariableDictionary::LookupValueLabel(int index, double value)
         return {};
     if (isIntegerType(v.FieldType))
         v.Decimals = 0;
-    const QString key = tw::text::formatGeneral(value) + QLatin1Char(' ');
     const QStringList* lines = labelLines(index);
-    if (!lines)
+    if (!lines || lines->isEmpty())
         return {};
+    const QString key = tw::text::formatGeneral(value) + QLatin1Char(' ');
     for (const QString& line : *lines) {
         if (!line.startsWith(key))
             continue;

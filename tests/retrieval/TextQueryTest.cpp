@@ -253,3 +253,57 @@ TEST(TextQuery, GlobMatchesStarAndQuestionMark)
     EXPECT_TRUE(globMatch(u"#1", u"#1"));
     EXPECT_FALSE(globMatch(u"#", u"1"));
 }
+
+namespace {
+
+TEST(TextQueryIndex, CountingFromTermPlacesMatchesSearchingEachUnit)
+{
+    // A document cut into units of every kind of boundary: paragraph ends, mid-word cuts,
+    // overlapping ranges, empty ones.
+    const QString doc = QStringLiteral("Power and war. WAR2 warfare (war) powers\n"
+                                       "new york, new  york; e-mail e-mails x# 12 power-play\n"
+                                       "conflict*conflicts aaa aa café CAFÉ straße war")
+                            .toUpper();
+    std::vector<std::pair<qsizetype, qsizetype>> units;
+    for (qsizetype a = 0; a < doc.size(); a += 7)
+        for (qsizetype len : { 0, 1, 5, 13, 40 })
+            if (a + len <= doc.size())
+                units.push_back({ a, len });
+    units.push_back({ 0, doc.size() });
+    const char* expressions[] = { "power OR war", "war* OR ?ar", "\"new york\" OR e-mail*", "x# AND aa",
+        "conflict OR café", "NOT war", "straße", "pow" };
+    for (const bool whole : { true, false })
+        for (const char* e : expressions) {
+            TextQuery indexed = compile(QString::fromUtf8(e), false, whole);
+            TextQuery plain = indexed;
+            indexed.IndexDocument(doc);
+            for (const auto& [start, length] : units) {
+                indexed.resetCounters();
+                plain.resetCounters();
+                const int a = indexed.CountIndexedUnit(doc, start, length);
+                const int b = plain.CountPreparedTerms(QStringView(doc).mid(start, length));
+                ASSERT_EQ(a, b) << e << " whole " << whole << " at " << start << "+" << length;
+                ASSERT_EQ(indexed.counters(), plain.counters()) << e << " at " << start;
+                ASSERT_EQ(indexed.matchedWords(), plain.matchedWords()) << e << " at " << start;
+            }
+        }
+}
+
+TEST(TextQueryIndex, UpperCasingAndFoldingAsQtDoes)
+{
+    const QString texts[] = { QStringLiteral("plain ascii 123"), QStringLiteral("café naïve ÿ µ ı ſ K"),
+        QString::fromUtf16(u"\U00010428 deseret"), QString(QChar(0xD800)) + QStringLiteral("lone"),
+        QStringLiteral("straße"), QStringLiteral("ŉ ǰ ﬀ") };
+    for (const QString& t : texts) {
+        QString up;
+        const bool same = upperCaseInto(t, up);
+        EXPECT_EQ(same, t.toUpper().size() == t.size()) << qPrintable(t);
+        if (same)
+            EXPECT_EQ(up, t.toUpper()) << qPrintable(t);
+        QString folded;
+        caseFoldInto(t, folded);
+        EXPECT_EQ(folded, t.toCaseFolded()) << qPrintable(t);
+    }
+}
+
+} // namespace

@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     bool ok = true;
     tw::projectgen::CorpusOptions opt;
     opt.cases = number(cases, 1, 1000000, &ok);
-    opt.paragraphsPerDocument = number(paragraphs, 1, 10000, &ok);
+    opt.paragraphsPerDocument = number(paragraphs, 1, 1000000, &ok);
     opt.codingsPerDocument = number(codings, 0, 100000, &ok);
     opt.imageVariables = number(images, 0, 20, &ok);
     bool seedOk = false;

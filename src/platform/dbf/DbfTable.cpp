@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -268,14 +269,18 @@ struct DbfTable::Impl {
         return makeError(code, QStringLiteral("%1: %2").arg(fileLabel(path), problem));
     }
 
-    Error readMemo(const FieldDescriptor& f, const char* field, QByteArray* out) const;
+    // With `mapped`, a memo of at least kMappedMemo bytes is not read: *mapped gets a view of
+    // it in a read-only mapping of the memo file (*mapping and *mappingSize to unmap it).
+    Error readMemo(const FieldDescriptor& f, const char* field, QByteArray* out, QByteArrayView* mapped = nullptr,
+        void** mapping = nullptr, size_t* mappingSize = nullptr) const;
     Error writeMemoBlock(const QByteArrayView bytes, int blockType, quint32* block, bool sync);
     Error writeHeader();
 };
 
-Error DbfTable::Impl::readMemo(const FieldDescriptor& f, const char* field, QByteArray* out) const
+Error DbfTable::Impl::readMemo(const FieldDescriptor& f, const char* field, QByteArray* out, QByteArrayView* mapped,
+    void** mapping, size_t* mappingSize) const
 {
-    out->clear();
+    out->resize(0); // keeps the memory for the next memo
     const qint64 block = codec::decodeMemoBlock(f, field);
     if (block == 0)
         return {};
@@ -320,12 +325,24 @@ Error DbfTable::Impl::readMemo(const FieldDescriptor& f, const char* field, QByt
                 .arg(block)
                 .arg(f.name)
                 .arg(length));
+    if (mapped && length >= kMappedMemo) {
+        const qint64 page = sysconf(_SC_PAGESIZE);
+        const qint64 start = (offset + 8) / page * page;
+        const size_t size = size_t(offset + 8 + length - start);
+        void* m = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, memoFd, off_t(start));
+        if (m != MAP_FAILED) {
+            *mapping = m;
+            *mappingSize = size;
+            *mapped = QByteArrayView(static_cast<const char*>(m) + (offset + 8 - start), length);
+            return {};
+        }
+    }
     out->resize(length);
     const qint64 inFirst = std::min<qint64>(length, firstSize - 8);
     if (inFirst > 0)
         std::memcpy(out->data(), first + 8, size_t(inFirst));
     if (length > inFirst && !readAll(memoFd, out->data() + inFirst, length - inFirst, offset + 8 + inFirst)) {
-        out->clear();
+        out->resize(0);
         return makeError(kErrorMemo, QStringLiteral("%1: cannot read memo block %2").arg(label()).arg(block));
     }
     return {};
@@ -846,15 +863,48 @@ std::optional<bool> DbfTable::logical(int recno, int field) const
 QByteArray DbfTable::memo(int recno, int field, Error* error) const
 {
     QByteArray out;
+    memoInto(recno, field, &out, error);
+    return out;
+}
+
+void DbfTable::withMemo(
+    int recno, int field, QByteArray* buffer, const std::function<void(QByteArrayView)>& use, Error* error) const
+{
     Error err;
     const QByteArrayView raw = rawField(recno, field);
-    if (raw.isNull() || !d->fields[size_t(field)].isMemo())
+    QByteArrayView mapped;
+    void* mapping = nullptr;
+    size_t mappingSize = 0;
+    if (raw.isNull() || !d->fields[size_t(field)].isMemo()) {
+        buffer->resize(0);
         err = d->tableError(kErrorArgument, QStringLiteral("record %1 field %2 is not a memo").arg(recno).arg(field));
-    else
-        err = d->readMemo(d->fields[size_t(field)], raw.data(), &out);
+    } else {
+        err = d->readMemo(d->fields[size_t(field)], raw.data(), buffer, &mapped, &mapping, &mappingSize);
+    }
     if (error)
         *error = err;
-    return out;
+    if (!err.ok())
+        return;
+    if (mapping) {
+        use(mapped);
+        ::munmap(mapping, mappingSize);
+    } else {
+        use(*buffer);
+    }
+}
+
+void DbfTable::memoInto(int recno, int field, QByteArray* out, Error* error) const
+{
+    Error err;
+    const QByteArrayView raw = rawField(recno, field);
+    if (raw.isNull() || !d->fields[size_t(field)].isMemo()) {
+        out->resize(0);
+        err = d->tableError(kErrorArgument, QStringLiteral("record %1 field %2 is not a memo").arg(recno).arg(field));
+    } else {
+        err = d->readMemo(d->fields[size_t(field)], raw.data(), out);
+    }
+    if (error)
+        *error = err;
 }
 
 bool DbfTable::memoIsEmpty(int recno, int field) const

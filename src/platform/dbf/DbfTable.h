@@ -8,6 +8,7 @@
 #include <QStringView>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -179,6 +180,15 @@ public:
     // the memo file, an absurd length or a damaged block gives an error naming the memo file,
     // the block and the field.
     QByteArray memo(int recno, int field, Error* error = nullptr) const;
+    // The same into *out, whose memory is used again when it is large enough and not shared
+    // (a walk over many memos then allocates once).
+    void memoInto(int recno, int field, QByteArray* out, Error* error = nullptr) const;
+    // Hands the memo's bytes to `use` (not called on an error): a memo of kMappedMemo bytes or
+    // more straight from a read-only mapping of the memo file, never copied, a smaller one
+    // read into *buffer (whose memory is used again).
+    static constexpr qint64 kMappedMemo = qint64(1) << 20;
+    void withMemo(int recno, int field, QByteArray* buffer, const std::function<void(QByteArrayView)>& use,
+        Error* error = nullptr) const;
     bool memoIsEmpty(int recno, int field) const; // no memo block at all, or length 0
 
     // Stores a memo crash-safely: the new block is appended to the memo file and flushed,

@@ -85,6 +85,7 @@ struct Bookmark {
     qsizetype startTagEnd = -1;
     qsizetype endTagBegin = -1;
     qsizetype endTagEnd = -1;
+    qsizetype textOffset = -1; // ReadMode::BookmarkText: where its characters begin in Document::text
 };
 
 enum class PictureKind { Png, Jpeg, Dib, Wmf, Emf, Bitmap, Other };

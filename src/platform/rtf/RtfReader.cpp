@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace tw::rtf {
@@ -409,6 +410,79 @@ const WordTable& words()
 
 enum class Dest : uint8_t { Normal, Discard, FontTable, ColorTable, BookmarkStart, BookmarkEnd, FieldInst, Pict };
 
+// Where the decoded text is written. A small document is decoded into a buffer of the thread,
+// kept from one document to the next so that its memory is touched once, and copied out at the
+// end in one piece; a large one is decoded straight into the string it is handed out in (its
+// unused tail is never written, so it costs address space, not memory). Nothing is cleared
+// first: every unit is written before it is read, and growing copies only what was written.
+class TextBuffer {
+public:
+    // Documents up to this many source bytes use the thread's buffer.
+    static constexpr qsizetype kSharedLimit = qsizetype(1) << 20;
+
+    void begin(qsizetype sourceBytes)
+    {
+        m_direct = sourceBytes > kSharedLimit;
+        const size_t need = size_t(sourceBytes) + 16;
+        if (m_direct) {
+            m_text = QString(qsizetype(need), Qt::Uninitialized);
+            m_data = reinterpret_cast<char16_t*>(m_text.data());
+            m_cap = need;
+        } else {
+            Scratch& s = scratch();
+            if (s.cap < need) {
+                s.data.reset(new char16_t[need]);
+                s.cap = need;
+            }
+            m_data = s.data.get();
+            m_cap = s.cap;
+        }
+    }
+    char16_t* data() { return m_data; }
+    size_t capacity() const { return m_cap; }
+    // Room for `need` units, the first `used` kept.
+    void grow(size_t need, size_t used)
+    {
+        const size_t cap = std::max(need, m_cap * 2) + 16;
+        if (m_direct) {
+            m_text.resize(qsizetype(cap));
+            m_data = reinterpret_cast<char16_t*>(m_text.data());
+        } else {
+            Scratch& s = scratch();
+            std::unique_ptr<char16_t[]> next(new char16_t[cap]);
+            std::memcpy(next.get(), s.data.get(), used * sizeof(char16_t));
+            s.data = std::move(next);
+            s.cap = cap;
+            m_data = s.data.get();
+        }
+        m_cap = cap;
+    }
+    // The first `used` units as the document's text.
+    QString take(qsizetype used)
+    {
+        if (m_direct) {
+            m_text.resize(used);
+            return std::move(m_text);
+        }
+        return QString(reinterpret_cast<const QChar*>(m_data), used);
+    }
+
+private:
+    struct Scratch {
+        std::unique_ptr<char16_t[]> data;
+        size_t cap = 0;
+    };
+    static Scratch& scratch()
+    {
+        thread_local Scratch s;
+        return s;
+    }
+    bool m_direct = false;
+    QString m_text;
+    char16_t* m_data = nullptr;
+    size_t m_cap = 0;
+};
+
 int codePageForCharset(int charset)
 {
     switch (charset) {
@@ -463,6 +537,7 @@ public:
         : s(reinterpret_cast<const uchar*>(src.data()))
         , n(src.size())
         , full(o.mode == ReadMode::Full)
+        , sparse(o.mode == ReadMode::BookmarkText)
         , extras(x)
     { }
 
@@ -474,12 +549,14 @@ private:
     qsizetype n;
     qsizetype p = 0;
     bool full;
+    bool sparse; // characters outside every bookmark are counted, not written (BookmarkText)
     ParseExtras* extras;
 
     // output
     Document doc;
-    std::vector<char16_t> out;
-    qsizetype len = 0;
+    TextBuffer out;
+    qsizetype len = 0; // text position
+    qsizetype gap = 0; // characters not written (outside bookmarks, sparse only): len - gap is written
     qsizetype paraStart = 0;
     const std::array<char16_t, 256>* table = nullptr; // decoding table of the current code page
     int tableCodePage = -1;
@@ -588,9 +665,16 @@ private:
             noteRun();
         if (watching)
             watchBefore(tokenBegin);
-        if (size_t(len) >= out.size())
-            out.resize(out.size() * 2 + 16);
-        out[size_t(len++)] = c;
+        if (sparse && openBookmarks.isEmpty()) {
+            ++len;
+            ++gap;
+            return;
+        }
+        const qsizetype w = len - gap;
+        if (size_t(w) >= out.capacity())
+            out.grow(size_t(w) + 1, size_t(w));
+        out.data()[w] = c;
+        ++len;
     }
 
     void put(char16_t c, qsizetype tokenBegin)
@@ -642,6 +726,8 @@ private:
     void endParagraph(qsizetype tokenBegin)
     {
         putMain(kParagraphEnd, tokenBegin);
+        if (sparse)
+            return;
         Paragraph para;
         para.start = paraStart;
         para.length = len - 1 - paraStart;
@@ -775,6 +861,8 @@ private:
             b.name = name;
             b.start = len;
             b.end = len;
+            if (sparse)
+                b.textOffset = len - gap;
             b.closed = false;
             b.startTagBegin = begin;
             b.startTagEnd = end;
@@ -1014,9 +1102,16 @@ void Parser::plainRun()
             return;
         if (cfChanged)
             noteRun();
-        if (size_t(len + (e - p)) > out.size())
-            out.resize(std::max(out.size() * 2, size_t(len + (e - p))) + 16);
-        char16_t* o = out.data() + len;
+        if (sparse && openBookmarks.isEmpty()) {
+            len += e - p;
+            gap += e - p;
+            p = e;
+            return;
+        }
+        const qsizetype w = len - gap;
+        if (size_t(w + (e - p)) > out.capacity())
+            out.grow(size_t(w + (e - p)), size_t(w));
+        char16_t* o = out.data() + w;
         const std::array<char16_t, 256>& t = *table;
         for (qsizetype i = p; i < e; ++i)
             *o++ = t[s[i]];
@@ -1680,7 +1775,13 @@ ReadResult Parser::run(const ReadOptions& o)
         return r;
     }
     watching = extras && (extras->watchStart >= 0 || extras->watchEnd >= 0);
-    out.resize(size_t(std::min<qsizetype>(n, qsizetype(1) << 24)) + 16);
+    out.begin(n);
+    // Room for the usual number of runs and paragraphs at once: growing them step by step
+    // would copy them into fresh memory again and again (room never used is never touched).
+    if (full)
+        doc.runs.reserve(n / 16);
+    if (!sparse)
+        doc.paragraphs.reserve(n / 256);
     doc.codePage = text::kDefaultCodePage;
     setCodePage(doc.codePage);
     stack.reserve(kMaxGroupDepth + 1);
@@ -1733,16 +1834,15 @@ ReadResult Parser::run(const ReadOptions& o)
             if (extras->endOffset < 0 || pictEndPending)
                 extras->endOffset = extras->rootClose;
     }
-    if (len > paraStart) {
+    if (len > paraStart && !sparse) {
         Paragraph para;
         para.start = paraStart;
         para.length = len - paraStart;
         para.format = st().pf;
         doc.paragraphs.append(para);
     }
-    doc.text = QString(reinterpret_cast<const QChar*>(out.data()), len);
-    out.clear();
-    out.shrink_to_fit();
+    doc.text = out.take(len - gap);
+    r.textLength = len;
     for (Bookmark& b : doc.bookmarks)
         if (!b.closed)
             b.end = len;

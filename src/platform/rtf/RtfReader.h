@@ -21,6 +21,11 @@ inline constexpr int kMaxGroupDepth = 512;
 enum class ReadMode {
     Full, // everything in Document
     TextOnly, // text, paragraphs (start/length only) and bookmarks: the fast path for retrieval
+    // Bookmarks and the text inside them only, for reading codings: Document::text holds the
+    // characters inside bookmarks one after the other (Bookmark::textOffset says where each
+    // begins there), ReadResult::textLength the length of the whole text; no paragraphs.
+    // A large document then costs memory for its coded parts only.
+    BookmarkText,
 };
 
 struct ReadOptions {
@@ -30,6 +35,7 @@ struct ReadOptions {
 
 struct ReadResult {
     Document document;
+    qsizetype textLength = 0; // characters of the whole text (with BookmarkText, more than document.text holds)
     QString error; // empty on success
     bool ok() const { return error.isEmpty(); }
 };

@@ -1,5 +1,7 @@
 #include "platform/text/DateFormat.h"
 
+#include <QHash>
+
 namespace tw::text {
 
 QDate dateFromDayNumber(qint64 dayNumber)
@@ -38,7 +40,18 @@ QString formatShortDate(QDate date, const QString& shortFormat)
 
 QString formatDayNumber(qint64 dayNumber, const QString& shortFormat)
 {
-    return formatShortDate(dateFromDayNumber(dayNumber), shortFormat);
+    // Walks over many codings meet the same few hundred days again and again: each thread
+    // keeps the texts it made for the current format.
+    thread_local QString cachedFormat;
+    thread_local QHash<qint64, QString> cached;
+    if (cachedFormat != shortFormat || cached.size() >= 4096) {
+        cached.clear();
+        cachedFormat = shortFormat;
+    }
+    auto it = cached.constFind(dayNumber);
+    if (it == cached.constEnd())
+        it = cached.insert(dayNumber, formatShortDate(dateFromDayNumber(dayNumber), shortFormat));
+    return *it;
 }
 
 QString EngineDateFormat::qtFormat() const

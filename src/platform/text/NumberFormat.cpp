@@ -23,10 +23,13 @@ struct Digits {
 
 Digits toDigits(double value)
 {
-    // 17 significant digits name every double exactly enough for decimal rounding.
+    // 17 significant digits name every double exactly enough for decimal rounding
+    // ("%.16e"; to_chars writes the same without the C library's locale handling).
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.16e", value);
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::scientific, 16);
+    *(ec == std::errc() ? end : buf) = '\0';
     Digits d;
+    d.digits.reserve(17);
     const char* p = buf;
     if (*p == '-') {
         d.negative = true;
@@ -161,8 +164,41 @@ QChar systemDecimalSeparator()
     return point.size() == 1 ? point.at(0) : QLatin1Char('.');
 }
 
+namespace {
+
+// Plain digits (a sign before them at most), the usual content of a numeric field.
+std::optional<double> plainDigits(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    qsizetype i = 0;
+    const bool negative = !t.isEmpty() && t.front() == QLatin1Char('-');
+    if (!t.isEmpty() && (t.front() == QLatin1Char('-') || t.front() == QLatin1Char('+')))
+        ++i;
+    if (t.size() <= i || t.size() - i > 15)
+        return std::nullopt;
+    qint64 v = 0;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        v = v * 10 + (c - u'0');
+    }
+    return negative ? -double(v) : double(v);
+}
+
+} // namespace
+
+std::optional<double> ParseNumber(QStringView text)
+{
+    if (const std::optional<double> v = plainDigits(text))
+        return v;
+    return ParseNumber(text, systemDecimalSeparator());
+}
+
 std::optional<double> ParseNumber(QStringView text, QChar decimalSeparator)
 {
+    if (const std::optional<double> v = plainDigits(text))
+        return v;
     QString s = text.trimmed().toString();
     if (decimalSeparator == QLatin1Char('.')) {
         const qsizetype comma = s.indexOf(QLatin1Char(','));
@@ -214,6 +250,16 @@ QString formatFixed(double value, int decimals, QChar decimalSeparator)
     if (!std::isfinite(value))
         return nonFinite(value);
     decimals = std::clamp(decimals, 0, 18);
+    // A whole number of at most ten digits keeps every digit: written without the digit walk.
+    if (std::abs(value) < 1e10 && value == std::trunc(value)) {
+        const qint64 whole = qint64(value);
+        QString out = QString::number(whole);
+        if (decimals > 0) {
+            out += decimalSeparator;
+            out.resize(out.size() + decimals, QLatin1Char('0'));
+        }
+        return out;
+    }
     Digits d = toDigits(value);
     if (d.isZero()) {
         d.negative = false;

@@ -27,7 +27,9 @@ QChar systemDecimalSeparator();
 // system separator the first "," becomes "."; otherwise the first "." becomes ",".
 // The result must then be a plain number (optional sign, digits, one separator,
 // optional exponent, blanks around it); anything else, infinities and NaN give nullopt.
-std::optional<double> ParseNumber(QStringView text, QChar decimalSeparator = systemDecimalSeparator());
+std::optional<double> ParseNumber(QStringView text, QChar decimalSeparator);
+// The same with the system's separator (asked only when the text is more than plain digits).
+std::optional<double> ParseNumber(QStringView text);
 
 // Shortest general form: up to 15 significant digits, no trailing zeros; scientific
 // ("1.5E-7", "1E20") below 0.00001 or with more than 15 integer digits.

@@ -60,3 +60,51 @@ TEST(DbfTable, TwoThreadsReadingTheSameTableSeeTheSameValues)
     EXPECT_EQ(windowMismatches, 0);
     EXPECT_EQ(t->recNo(), 5); // reads by record number leave the current record alone
 }
+
+TEST(DbfTable, MemosHandedOutMappedOrReadGiveTheStoredBytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Sizes.dbf"));
+    ASSERT_TRUE(DbfTable::create(path, QStringLiteral("NAME,C,20,0;TEXT1,BINARY,4,0;")).ok());
+    // Around the size from which memos are mapped, at odd offsets in the memo file.
+    const qint64 big = DbfTable::kMappedMemo;
+    const std::vector<qint64> sizes { 0, 5, 1000, big - 1, big, big + 4093, 3 * big + 17, 12 };
+    {
+        Error err;
+        auto t = DbfTable::open(path, &err);
+        ASSERT_TRUE(t) << err.message.toStdString();
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            QByteArray memo(sizes[i], Qt::Uninitialized);
+            for (qint64 b = 0; b < memo.size(); ++b)
+                memo[b] = char('a' + (b * 7 + qint64(i)) % 26);
+            ASSERT_TRUE(t->appendRecord({ QStringLiteral("Case %1").arg(i), memo }).ok());
+        }
+        ASSERT_TRUE(t->flush().ok());
+    }
+    Error err;
+    auto t = DbfTable::open(path, &err, DbfTable::Mode::ReadOnly);
+    ASSERT_TRUE(t);
+    QByteArray buffer;
+    for (int rec = 1; rec <= int(sizes.size()); ++rec) {
+        const QByteArray expected = t->memo(rec, 1);
+        ASSERT_EQ(expected.size(), sizes[size_t(rec - 1)]);
+        int calls = 0;
+        Error e;
+        t->withMemo(
+            rec, 1, &buffer,
+            [&](QByteArrayView bytes) {
+                ++calls;
+                EXPECT_EQ(bytes, expected) << "record " << rec;
+            },
+            &e);
+        EXPECT_TRUE(e.ok());
+        EXPECT_EQ(calls, 1);
+    }
+    // Not a memo: an error and no call.
+    int calls = 0;
+    Error e;
+    t->withMemo(
+        1, 0, &buffer, [&](QByteArrayView) { ++calls; }, &e);
+    EXPECT_FALSE(e.ok());
+    EXPECT_EQ(calls, 0);
+}

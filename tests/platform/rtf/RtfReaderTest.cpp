@@ -220,3 +220,39 @@ TEST(RtfReader, AResultWordInsideATableIsIgnoredByBothPaths)
     EXPECT_EQ(full.document.text, QStringLiteral("Text\n"));
     EXPECT_EQ(fast.document.text, full.document.text);
 }
+
+TEST(RtfReader, BookmarkTextModeKeepsTheBookmarkedCharactersAndEveryPosition)
+{
+    const QByteArray docs[] = {
+        "{\\rtf1 Hello {\\*\\bkmkstart A:1}big{\\*\\bkmkend A:1} world\\par Next\\par}",
+        // Nested, overlapping, unclosed, repeated, an end without a start, a start at the very end.
+        "{\\rtf1 a{\\*\\bkmkstart X}b{\\*\\bkmkstart Y}c\\par d{\\*\\bkmkend X}e\\tab f{\\*\\bkmkend Y}g "
+        "{\\*\\bkmkend Z}h{\\*\\bkmkstart X}i{\\*\\bkmkstart U}j caf\\'e9 \\u8364? k{\\*\\bkmkstart E}}",
+        "{\\rtf1 {\\*\\bkmkstart A}{\\*\\bkmkend A}empty then {\\b bold {\\*\\bkmkstart B}in}side{\\*\\bkmkend B}}",
+        "{\\rtf1 no bookmarks at all\\par}",
+    };
+    for (const QByteArray& rtf : docs) {
+        const ReadResult text = readRtfText(rtf);
+        ReadOptions o;
+        o.mode = ReadMode::BookmarkText;
+        const ReadResult marks = readRtf(rtf, o);
+        ASSERT_TRUE(marks.ok());
+        EXPECT_EQ(marks.textLength, text.document.text.size()) << rtf.constData();
+        EXPECT_EQ(text.textLength, text.document.text.size());
+        ASSERT_EQ(marks.document.bookmarks.size(), text.document.bookmarks.size()) << rtf.constData();
+        qsizetype inside = 0;
+        for (qsizetype i = 0; i < text.document.bookmarks.size(); ++i) {
+            const Bookmark& a = text.document.bookmarks[i];
+            const Bookmark& b = marks.document.bookmarks[i];
+            EXPECT_EQ(b.name, a.name);
+            EXPECT_EQ(b.start, a.start);
+            EXPECT_EQ(b.end, a.end);
+            EXPECT_EQ(marks.document.text.mid(b.textOffset, b.end - b.start), text.document.bookmarkText(a.name))
+                << rtf.constData() << " " << qPrintable(a.name);
+            inside = std::max(inside, b.textOffset + (b.end - b.start));
+        }
+        // Only the bookmarked characters are held.
+        EXPECT_EQ(marks.document.text.size(), inside) << rtf.constData();
+        EXPECT_TRUE(marks.document.paragraphs.isEmpty());
+    }
+}
