@@ -1,5 +1,6 @@
 // Export and import of a generated project of 10,000 cases with 100,000 codings in the REFI-QDA
 // exchange format. Goal: 5 seconds or less each.
+#include "platform/text/MemoryPolicy.h"
 #include "platform/zip/ReaderArchive.h"
 #include "projectgen/ProjectGen.h"
 #include "store/Project.h"
@@ -112,4 +113,11 @@ BENCHMARK(BM_ImportQdpx)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    tw::keepFreedMemory(); // as the program does
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
