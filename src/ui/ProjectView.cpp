@@ -461,7 +461,11 @@ void ProjectView::FillDocumentList(const QString& preferred)
     const QStringList vars = m_session.project().documentSelectorVariables();
     for (const QString& v : vars) {
         m_textList->addItem(v);
-        m_textList2->addTab(v);
+        // A tab reads as the variable's description when it has one; the name stays in its tooltip.
+        const tw::store::VariableInfo* info = m_session.project().dictionary().FindVariable(v);
+        const QString description = info ? info->Description.trimmed() : QString();
+        const int tab = m_textList2->addTab(description.isEmpty() ? v : description);
+        m_textList2->setTabToolTip(tab, description.isEmpty() ? QString() : v);
     }
     if (vars.isEmpty())
         return;
@@ -636,9 +640,12 @@ void ProjectView::applyPaneHeights()
     int openCount = 0;
     for (bool b : m_paneOpen)
         openCount += b ? 1 : 0;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         m_panes[i]->maxButton()->setText(
             openCount == 1 && m_paneOpen[i] ? QStringLiteral("\u2750") : QStringLiteral("\u25A1"));
+        // The arrow points the way the pane goes when pressed: down to open, up to close.
+        m_panes[i]->openButton()->setText(m_paneOpen[i] ? QStringLiteral("\u25B4") : QStringLiteral("\u25BE"));
+    }
 }
 
 void ProjectView::togglePane(int pane)

@@ -283,6 +283,7 @@ private:
     void showIntroScreen();
     void applySettingsToDialog();
     bool m_firstRun = false;
+    QString m_sampleToOffer; // the sample project placed by this start, offered once it is shown
     bool m_firstActivation = true;
     int m_activationStep = 0;
     QStringList m_arguments;

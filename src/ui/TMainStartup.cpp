@@ -28,6 +28,7 @@
 #include <QTableWidget>
 
 #include <exception>
+#include <utility>
 
 using tw::ui::Language;
 using tw::ui::MessageBox;
@@ -56,6 +57,11 @@ void TMain::FormCreate(const QStringList& arguments, bool firstRun)
             MessageBox::information(this, m);
         for (const QString& e : data.errors)
             MessageBox::warning(this, e);
+        for (const QString& f : data.written)
+            if (f.endsWith(QStringLiteral(".wpj"), Qt::CaseInsensitive)) {
+                m_sampleToOffer = QDir(m_folders.projects).filePath(f);
+                break;
+            }
 
         if (QFileInfo(m_folders.projects).isDir()) {
             m_defaultProjectFolder = m_folders.projects;
@@ -190,7 +196,15 @@ bool TMain::FormActivate()
             if (!project.isEmpty())
                 MessageBox::warning(
                     this, tr("File not found!") + QStringLiteral("\n\n") + QDir::toNativeSeparators(project));
-            if (m_settingDlg && m_settingDlg->DisplayStartup()->isChecked())
+            // A start that has just placed the sample project says where it is and offers it.
+            const QString sample = std::exchange(m_sampleToOffer, QString());
+            if (project.isEmpty() && !sample.isEmpty() && QFileInfo(sample).isFile()
+                && MessageBox::question(this,
+                       tr("The sample project was put in %1.\n\nOpen it now?")
+                           .arg(QDir::toNativeSeparators(QFileInfo(sample).absolutePath())))
+                    == QMessageBox::Yes)
+                OpenTheFile(sample);
+            else if (m_settingDlg && m_settingDlg->DisplayStartup()->isChecked())
                 showIntroScreen();
         }
         m_activationStep = 10;

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QImage>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,6 +107,12 @@ TEST_F(MarginScreen, SampleFirstCase)
     EXPECT_LE(width, panelWidth(view) / 3);
     for (const LocationSet& e : entries)
         EXPECT_LE(tw::coding::labelLeft(e) + e.labelWidth, width) << e.code.toStdString();
+    // The document tabs read as the variables' descriptions, the names in their tooltips.
+    const QTabBar* tabs = main->view()->TextList2();
+    ASSERT_GE(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), "Interview");
+    EXPECT_EQ(tabs->tabToolTip(0), "TEXT1");
+    EXPECT_EQ(tabs->tabText(1), "Notes");
     saveShot(view, "margin-sample");
 }
 

@@ -11,10 +11,12 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -87,6 +89,10 @@ TEST_F(StartupWindowTest, FirstRunWithoutSettingsFileShowsTheStartupDialog)
     });
     EXPECT_TRUE(w.FormActivate());
 
+    // The start says where the sample went; the test's answer (not Yes) leaves it closed.
+    ASSERT_EQ(tw::ui::MessageBox::shown().size(), 1);
+    EXPECT_TRUE(tw::ui::MessageBox::shown().at(0).contains(QDir::toNativeSeparators(folders.projects + "/Sample")))
+        << tw::ui::MessageBox::shown().at(0).toStdString();
     EXPECT_TRUE(seen.shown);
     EXPECT_FALSE(seen.reopenEnabled); // nothing opened yet
     EXPECT_FALSE(seen.createVisible);
@@ -103,6 +109,38 @@ TEST_F(StartupWindowTest, FirstRunWithoutSettingsFileShowsTheStartupDialog)
     EXPECT_EQ(w.defaultProjectFolder(), folders.projects);
     // A second activation does nothing.
     EXPECT_TRUE(w.FormActivate());
+}
+
+TEST_F(StartupWindowTest, FirstRunOpensTheSampleWhenTheUserSaysYesAndOnlyThen)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TW_SOURCE_DIR "/resources/Resources/TWV Data.ZIP"),
+        folders.program + "/Resources/TWV Data.ZIP"));
+    const tw::store::FolderSetup setup = tw::store::prepareFolders(folders);
+    {
+        TMain w;
+        w.setFolders(folders);
+        w.FormCreate({ "prog" }, setup.firstRun);
+        tw::ui::MessageBox::setNextAnswer(QMessageBox::Yes);
+        bool introShown = false;
+        QTimer::singleShot(0, &w, [&] {
+            introShown = w.IntroScreen()->isVisible();
+            w.IntroScreen()->close();
+        });
+        EXPECT_TRUE(w.FormActivate());
+        EXPECT_FALSE(introShown);
+        ASSERT_TRUE(w.project().isOpen()) << tw::ui::MessageBox::shown().join("|").toStdString();
+        EXPECT_EQ(QFileInfo(w.project().openedPath()).canonicalFilePath(),
+            QFileInfo(folders.projects + "/Sample/Sample.wpj").canonicalFilePath());
+    }
+    // A later start has nothing new to place and asks nothing.
+    tw::ui::MessageBox::clearShown();
+    TMain w;
+    w.setFolders(folders);
+    w.FormCreate({ "prog" }, false);
+    QTimer::singleShot(0, &w, [&] { w.IntroScreen()->close(); });
+    EXPECT_TRUE(w.FormActivate());
+    EXPECT_TRUE(tw::ui::MessageBox::shown().isEmpty()) << tw::ui::MessageBox::shown().join("|").toStdString();
+    EXPECT_FALSE(w.project().isOpen());
 }
 
 TEST_F(StartupWindowTest, DontShowAgainIsWrittenAtOnceAndSuppressesTheDialog)
@@ -230,6 +268,15 @@ TEST_F(StartupWindowTest, AboutBoxShowsTheVersionLabelAndLinksThroughTheInfoFile
     EXPECT_FALSE(intro.TranslatorLbl()->isVisible());
     EXPECT_FALSE(intro.MakerLbl()->isVisible());
     EXPECT_TRUE(intro.OkBtn()->isVisible());
+    // A framed, movable window whose web address is drawn as a link; the splash stays bare.
+    EXPECT_FALSE(intro.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(intro.findChild<QLabel*>("LinkLbl")->text().contains("<a href"));
+    emit intro.findChild<QLabel*>("LinkLbl")->linkActivated("#");
+    ASSERT_EQ(opened.size(), 1);
+    opened.clear();
+    intro.hide();
+    intro.setAboutMode(false);
+    EXPECT_TRUE(intro.windowFlags().testFlag(Qt::FramelessWindowHint));
     intro.LinkLblClick();
     intro.Programpath1Click();
     ASSERT_EQ(opened.size(), 2);

@@ -4,8 +4,10 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -27,11 +29,17 @@ std::function<void(QWidget*, const QString&)> CodeList::messageHook
 
 std::function<bool(QWidget*, const QString&, const QString&, QString&)> CodeList::inputHook
     = [](QWidget* parent, const QString& title, const QString& prompt, QString& value) {
-          bool ok = false;
-          const QString typed = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, value, &ok);
-          if (ok)
-              value = typed;
-          return ok;
+          QInputDialog d(parent);
+          d.setWindowTitle(title);
+          d.setLabelText(prompt);
+          d.setTextValue(value);
+          // Wide enough that a window manager does not cut the title short.
+          const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
+          d.setMinimumWidth(titleFont.horizontalAdvance(title) + 160);
+          if (d.exec() != QDialog::Accepted)
+              return false;
+          value = d.textValue();
+          return true;
       };
 
 namespace {

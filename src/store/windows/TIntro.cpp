@@ -36,8 +36,9 @@ TIntro::TIntro(const tw::store::AppFolders& folders, QWidget* parent)
     m_label3->installEventFilter(this);
     m_link = new QLabel;
     m_link->setObjectName(QStringLiteral("LinkLbl"));
-    m_link->setCursor(Qt::PointingHandCursor);
-    m_link->installEventFilter(this);
+    m_link->setTextFormat(Qt::RichText);
+    m_link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(m_link, &QLabel::linkActivated, this, [this] { LinkLblClick(); });
     m_ok = new QPushButton;
     connect(m_ok, &QPushButton::clicked, this, &TIntro::OkBtnClick);
 
@@ -70,7 +71,8 @@ void TIntro::retranslateUi()
 {
     m_label3->setText(tr("Qualitative analysis reader"));
     m_translator->setText(tr("Translation"));
-    m_link->setText(tr("Visit our web site"));
+    // Drawn as a link; the address itself is opened through the safe opener when activated.
+    m_link->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(tr("Visit our web site").toHtmlEscaped()));
     m_ok->setText(tr("OK"));
     m_programPath->setText(tr("Program path..."));
     m_commonPath->setText(tr("Global configuration path..."));
@@ -86,6 +88,12 @@ void TIntro::changeEvent(QEvent* event)
 
 void TIntro::setAboutMode(bool about)
 {
+    // The splash is a bare panel; the about box is a framed window that can be moved.
+    const Qt::WindowFlags flags
+        = about ? Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint : Qt::Dialog | Qt::FramelessWindowHint;
+    if (windowFlags() != flags)
+        setWindowFlags(flags);
+    setWindowTitle(about ? tr("About Tallyweave Reader") : QString());
     m_ok->setVisible(about);
     m_link->setVisible(about);
     m_maker->setVisible(!about);
@@ -164,10 +172,6 @@ void TIntro::LinkLblClick()
 
 bool TIntro::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_link && event->type() == QEvent::MouseButtonRelease) {
-        LinkLblClick();
-        return true;
-    }
     if (watched == m_label3 && event->type() == QEvent::MouseButtonDblClick) {
         Label3DblClick();
         return true;
