@@ -3,6 +3,7 @@
 // manager) and writes nothing but the pictures; the settings go to a temporary folder.
 //
 //   manual-screenshots SAMPLE_FOLDER OUTPUT_FOLDER
+#include "analysis/windows/TAgreementDlg.h"
 #include "analysis/windows/TBarChartDlg.h"
 #include "analysis/windows/TCodeListDlg.h"
 #include "analysis/windows/TSimpleQuery.h"
@@ -10,7 +11,6 @@
 #include "coding/windows/TCheckListEdit.h"
 #include "coding/windows/THighlightSettingsDlg.h"
 #include "coding/windows/TMMEditDlg.h"
-#include "analysis/windows/TAgreementDlg.h"
 #include "retrieval/windows/TCodeRetrieveDlg.h"
 #include "retrieval/windows/TReportDlg.h"
 #include "retrieval/windows/TSearchDlg.h"
@@ -31,9 +31,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -127,12 +130,21 @@ void mainWindow(TMain& main)
     main.FillDocumentList(QStringLiteral("PHOTO"));
     settle(300); // the picture is decoded on a worker thread
     if (tw::coding::TMMEditDlg* viewer = main.view()->imageViewer()) {
-        viewer->FitImageClick();
+        if (!viewer->fitAction()->isChecked())
+            viewer->fitAction()->trigger();
         if (!viewer->outlinesShown())
             viewer->ShowAreasClick();
     }
     shoot(&main, QStringLiteral("image-window"));
     main.FillDocumentList(QStringLiteral("TEXT1"));
+}
+
+// Chooses an item by its text.
+void choose(QComboBox* box, const QString& text)
+{
+    const int i = box->findText(text);
+    if (i >= 0)
+        box->setCurrentIndex(i);
 }
 
 void textRetrieval(TMain& main)
@@ -152,6 +164,7 @@ void textRetrieval(TMain& main)
     shoot(dlg, QStringLiteral("text-retrieval"));
     dlg->RunBtnClick();
     dlg->waitForSearch();
+    dlg->MultilinesGrid()->click();
     shoot(dlg, QStringLiteral("text-retrieval-hits"));
 
     TThesaurusDlg thesaurus(main.thesaurus(), dlg);
@@ -188,6 +201,7 @@ void codingRetrieval(TMain& main)
     dlg->UpdateButtons();
     dlg->RunBtnClick();
     dlg->waitForSearch();
+    choose(dlg->GroupBy(), QStringLiteral("Code"));
     shoot(dlg, QStringLiteral("coding-retrieval-results"));
 
     dlg->setReportModal(false);
@@ -198,14 +212,6 @@ void codingRetrieval(TMain& main)
         report->hide();
     }
     dlg->hide();
-}
-
-// Chooses an item by its text.
-void choose(QComboBox* box, const QString& text)
-{
-    const int i = box->findText(text);
-    if (i >= 0)
-        box->setCurrentIndex(i);
 }
 
 void filter(TMain& main)
@@ -231,7 +237,7 @@ void filter(TMain& main)
 void frequencyAndCharts(TMain& main)
 {
     TCodeListDlg dlg(main.session(), main.view()->coderName(), &main);
-    dlg.resize(1000, 560);
+    dlg.resize(1180, 560);
     dlg.show();
     dlg.ShowStatClick();
     tw::ui::JobRunner::of(main.session()).wait();
@@ -258,10 +264,15 @@ void agreement(TMain& main)
         ++g_failures;
         return;
     }
-    dlg->resize(1100, 640);
+    dlg->resize(1180, 800);
+    dlg->FormActivate();
     tw::ui::JobRunner::of(main.session()).wait();
     dlg->SearchBtnClick();
     tw::ui::JobRunner::of(main.session()).wait();
+    // The kappa chart beside the disagreements gets half the width, as a user would drag it.
+    for (QSplitter* split : dlg->findChildren<QSplitter*>())
+        if (split->orientation() == Qt::Horizontal)
+            split->setSizes({ 550, 550 });
     shoot(dlg, QStringLiteral("agreement"));
     dlg->hide();
 }
@@ -277,8 +288,19 @@ void french(TMain& main)
 
 } // namespace
 
+// The offscreen platform says that it cannot raise or size windows natively; that is expected.
+void quietPlatform(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(quietPlatform);
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QTemporaryDir home;
@@ -288,6 +310,7 @@ int main(int argc, char** argv)
     setenv("HOME", qPrintable(home.path()), 1);
     setenv("XDG_CONFIG_HOME", qPrintable(home.filePath(QStringLiteral("config"))), 1);
     setenv("XDG_DATA_HOME", qPrintable(home.filePath(QStringLiteral("data"))), 1);
+    setenv("XDG_RUNTIME_DIR", qPrintable(home.path()), 1);
 
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Northfold Labs"));
@@ -317,8 +340,8 @@ int main(int argc, char** argv)
     main.OpenTheFile(QDir(projectDir).filePath(QStringLiteral("Sample.wpj")));
     main.jobs().wait();
     if (!main.project().isOpen()) {
-        std::fprintf(stderr, "the sample did not open: %s\n",
-            qPrintable(tw::ui::MessageBox::shown().join(QLatin1Char('\n'))));
+        std::fprintf(
+            stderr, "the sample did not open: %s\n", qPrintable(tw::ui::MessageBox::shown().join(QLatin1Char('\n'))));
         return 1;
     }
     settle(200);
