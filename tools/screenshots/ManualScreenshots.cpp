@@ -6,7 +6,9 @@
 #include "analysis/windows/TAgreementDlg.h"
 #include "analysis/windows/TBarChartDlg.h"
 #include "analysis/windows/TCodeListDlg.h"
+#include "analysis/windows/TQueryDlg.h"
 #include "analysis/windows/TSimpleQuery.h"
+#include "coding/windows/CodeList.h"
 #include "coding/windows/DocumentView.h"
 #include "coding/windows/TCheckListEdit.h"
 #include "coding/windows/THighlightSettingsDlg.h"
@@ -31,8 +33,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -173,6 +177,64 @@ void textRetrieval(TMain& main)
     shoot(&thesaurus, QStringLiteral("thesaurus"));
     thesaurus.hide();
     dlg->hide();
+}
+
+// Answers the "Save Query" window that is about to open: name and description typed, the window
+// drawn when a picture name is given, then saved.
+void answerSaveQuery(const QString& name, const QString& description, const QString& picture)
+{
+    QTimer::singleShot(0, [=] {
+        auto* d = qobject_cast<tw::analysis::TQueryDlg*>(QApplication::activeModalWidget());
+        if (!d) {
+            ++g_failures;
+            return;
+        }
+        d->nameEdit()->setText(name);
+        if (auto* memo = d->findChild<QPlainTextEdit*>())
+            memo->setPlainText(description);
+        if (!picture.isEmpty())
+            shoot(d, picture);
+        if (d->SaveBtnClick())
+            d->accept();
+        else
+            d->reject();
+    });
+}
+
+// Two text retrieval queries saved by Ann, then the "Load Query" window that lists them.
+void savedQueries(TMain& main)
+{
+    TSearchDlg* dlg = main.searchDlg();
+    if (!dlg) {
+        ++g_failures;
+        return;
+    }
+    main.view()->codeList()->setCoderName(QStringLiteral("Ann"));
+    dlg->show();
+    dlg->pages()->setCurrentIndex(0);
+    dlg->ExpressionStr()->setEditText(QStringLiteral("(rent OR bills) AND NOT children"));
+    dlg->RefreshButtons();
+    answerSaveQuery(QStringLiteral("Rent and bills"), QStringLiteral("Money troubles, leaving out the children."),
+        QStringLiteral("save-query"));
+    dlg->SaveQueryClick();
+    dlg->ExpressionStr()->setEditText(QStringLiteral("job* OR work*"));
+    dlg->RefreshButtons();
+    answerSaveQuery(QStringLiteral("Work"), QStringLiteral("Every paragraph about jobs and work."), QString());
+    dlg->SaveQueryClick();
+
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<tw::analysis::TQueryDlg*>(QApplication::activeModalWidget());
+        if (!d) {
+            ++g_failures;
+            return;
+        }
+        d->queryList()->setCurrentItem(d->queryList()->topLevelItem(0));
+        shoot(d, QStringLiteral("load-query"));
+        d->reject();
+    });
+    dlg->LoadQueryClick();
+    dlg->hide();
+    main.view()->codeList()->setCoderName(QString());
 }
 
 void codingRetrieval(TMain& main)
@@ -348,6 +410,7 @@ int main(int argc, char** argv)
 
     mainWindow(main);
     textRetrieval(main);
+    savedQueries(main);
     codingRetrieval(main);
     filter(main);
     frequencyAndCharts(main);
