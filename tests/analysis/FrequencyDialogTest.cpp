@@ -64,14 +64,6 @@ protected:
     tw::store::ProjectSession session;
 };
 
-int rowOf(const QTableWidget& grid, const QString& code)
-{
-    for (int r = 0; r < grid.rowCount(); ++r)
-        if (grid.item(r, 1)->text() == code)
-            return r;
-    return -1;
-}
-
 } // namespace
 
 TEST_F(FrequencyDialog, CountsOffTheWindowThreadAndFillsTheTable)
@@ -92,9 +84,11 @@ TEST_F(FrequencyDialog, CountsOffTheWindowThreadAndFillsTheTable)
     // Numeric columns sort by number, not by text.
     grid->sortItems(3, Qt::DescendingOrder);
     const int first = grid->item(0, 3)->text().toInt();
-    for (int r = 1; r < grid->rowCount(); ++r)
-        if (!grid->item(r, 3)->text().isEmpty())
+    for (int r = 1; r < grid->rowCount(); ++r) {
+        if (!grid->item(r, 3)->text().isEmpty()) {
             EXPECT_LE(grid->item(r, 3)->text().toInt(), first);
+        }
+    }
 
     // Only the photos: no word columns shown, pixels counted.
     dlg.MemoList()->clearAll();

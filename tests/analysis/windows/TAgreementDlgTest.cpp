@@ -157,7 +157,7 @@ TEST_F(AgreementWindow, RefusalIsShownInTheWindow)
 
 TEST_F(AgreementWindow, MenuItemFollowsRightsPositionEightAndShowsTheSegment)
 {
-    session.close(false);
+    ASSERT_TRUE(session.close(false));
     TMain w;
     w.show();
     ASSERT_TRUE(w.codingAgreementAction());
