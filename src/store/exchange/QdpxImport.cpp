@@ -137,8 +137,8 @@ QString normGuid(const QString& g)
 
 class QdeParser {
 public:
-    explicit QdeParser(QByteArrayView xml)
-        : m_r(xml.toByteArray())
+    explicit QdeParser(const QByteArray& xml)
+        : m_r(xml) // shares the bytes, no copy
     { }
 
     tw::Status parse(QdeModel& m);
@@ -610,6 +610,8 @@ private:
 
     const QdeModel& m_m;
     QString m_archive;
+    QStringList m_sourceFolders; // the archive's sources folders, whatever their letter case
+    bool m_sourceFoldersListed = false;
     QString m_base;
     const ImportOptions& m_options;
     tw::Progress& m_progress;
@@ -705,12 +707,16 @@ tw::Result<QByteArray> Importer::member(const QString& path, const QString& what
         return tw::Status::error(QStringLiteral("%1 names the member \"%2\", which is not a file of the archive's "
                                                 "sources folder.")
                                      .arg(what, name));
-    // The sources folder in any letter case ("Sources" or "sources").
-    const QDir root(m_archive);
-    for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (folder.compare(QStringLiteral("sources"), Qt::CaseInsensitive) != 0)
-            continue;
-        const QFileInfo fi(QDir(root.filePath(folder)).filePath(name));
+    // The sources folder in any letter case ("Sources" or "sources"), listed once.
+    if (!m_sourceFoldersListed) {
+        const QDir root(m_archive);
+        for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (folder.compare(QStringLiteral("sources"), Qt::CaseInsensitive) == 0)
+                m_sourceFolders << root.filePath(folder);
+        m_sourceFoldersListed = true;
+    }
+    for (const QString& folder : std::as_const(m_sourceFolders)) {
+        const QFileInfo fi(QDir(folder).filePath(name));
         if (fi.isFile() && !fi.isSymLink()) {
             QFile f(fi.filePath());
             if (f.open(QIODevice::ReadOnly))
@@ -1450,7 +1456,7 @@ tw::zip::ExtractLimits defaultImportLimits()
 tw::Status checkProjectXml(QByteArrayView xml)
 {
     QdeModel m;
-    QdeParser parser(xml);
+    QdeParser parser(xml.toByteArray());
     return parser.parse(m);
 }
 
