@@ -123,15 +123,19 @@ bool CodingMargin::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const QString hint = hintAt(help->pos());
-        if (hint.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(
-                help->globalPos(), QString(hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
+        showMarginHint(this, *help, hintAt(help->pos()));
         return true;
     }
     return QWidget::event(event);
+}
+
+void showMarginHint(QWidget* margin, const QHelpEvent& help, const QString& hint)
+{
+    if (hint.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(
+            help.globalPos(), QString(hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), margin);
 }
 
 } // namespace tw::coding

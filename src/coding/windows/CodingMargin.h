@@ -11,6 +11,8 @@
 class QMenu;
 class QAction;
 
+class QHelpEvent;
+
 namespace tw::coding {
 
 class Codebook;
@@ -71,5 +73,9 @@ private:
     QAction* m_byCodeAction = nullptr;
     QAction* m_byCoderAction = nullptr;
 };
+
+// Answers a margin's tooltip event with the hint at the pointer (the tooltip is hidden where
+// there is none). Used by the text margin and the image margins alike.
+void showMarginHint(QWidget* margin, const QHelpEvent& help, const QString& hint);
 
 } // namespace tw::coding

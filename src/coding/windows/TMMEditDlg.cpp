@@ -4,6 +4,7 @@
 #include "coding/Codebook.h"
 #include "coding/windows/CodeChoiceDlg.h"
 #include "coding/windows/CodeListHelpers.h"
+#include "coding/windows/CodingMargin.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/supstore/SupStore.h"
 #include "store/Project.h"
@@ -26,7 +27,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <QThreadPool>
@@ -242,12 +242,7 @@ bool ImageMarginView::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const QString hint = hintAt(help->pos());
-        if (hint.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(
-                help->globalPos(), QString(hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
+        showMarginHint(this, *help, hintAt(help->pos()));
         return true;
     }
     return QWidget::event(event);
