@@ -86,7 +86,8 @@ void TSelectTreeForm::fitAndPlace(int width)
 {
     // Tall enough for every item, at most 80% of the screen; centred vertically, the left edge
     // from the picker's usual width.
-    const QRect screen = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = shown->availableGeometry();
     m_tree->expandAll();
     int count = 0;
     for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
@@ -94,9 +95,9 @@ void TSelectTreeForm::fitAndPlace(int width)
     const int itemHeight = std::max(1, m_tree->sizeHintForRow(0));
     const int wanted = itemHeight * count + 8;
     const int extra = sizeHint().height() - m_tree->sizeHint().height();
-    const int height = std::min(int(screen.height() * 0.8), std::max(200, wanted + extra));
+    const int height = std::min(int(area.height() * 0.8), std::max(200, wanted + extra));
     resize(width, height);
-    move(screen.left() + (screen.width() - kPickerWidth) / 2 - 1, screen.top() + (screen.height() - height) / 2);
+    move(area.left() + (area.width() - kPickerWidth) / 2 - 1, area.top() + (area.height() - height) / 2);
 }
 
 void TSelectTreeForm::ReadTree(int index, bool merge)
