@@ -100,10 +100,9 @@ QString commentRecordInfo(const CommentRow& row)
 
 QStringList commentCells(const CommentRow& row)
 {
-    const QString text = !row.image ? row.text
-                                    : QStringLiteral("[image %1x%2]")
-                                          .arg(row.pictureSize.width())
-                                          .arg(row.pictureSize.height());
+    const QString text = !row.image
+        ? row.text
+        : QStringLiteral("[image %1x%2]").arg(row.pictureSize.width()).arg(row.pictureSize.height());
     return { row.comment, row.caseText, row.code, row.coder, row.date, text, row.variable };
 }
 

@@ -13,6 +13,14 @@ namespace {
 
 // The untranslated caption an item keeps for a change of language.
 const char* const kSource = "twMenuSource";
+// The caption last set by the menus: a caption the program changed since is left alone.
+const char* const kShown = "twMenuShown";
+
+void setShownCaption(QAction* a, const QString& text)
+{
+    a->setText(text);
+    a->setProperty(kShown, text);
+}
 // Captions are translated in the main window's context.
 const char* const kContext = "TMain";
 
@@ -304,8 +312,8 @@ TransformOffer transformOffer(TransformKind kind, bool hasValueLabels)
                                        QStringLiteral("IntegerToNominal1") };
         break;
     case TransformKind::Real:
-        o.items = { QStringLiteral("RealToInteger1"), QStringLiteral("RealToString1"),
-            QStringLiteral("RealToNominal1") };
+        o.items
+            = { QStringLiteral("RealToInteger1"), QStringLiteral("RealToString1"), QStringLiteral("RealToNominal1") };
         break;
     case TransformKind::Memo:
         o.items = { QStringLiteral("StringToDocument1") };
@@ -346,14 +354,14 @@ void MainMenus::build(QMenuBar* bar)
             m->setObjectName(QLatin1String(d.name));
             m->menuAction()->setObjectName(QLatin1String(d.name));
             m->menuAction()->setProperty(kSource, source);
+            m->menuAction()->setProperty(kShown, m->title());
             m_translated.append(m->menuAction());
             m_menus.insert(QLatin1String(d.name), m);
             m_actions.insert(QLatin1String(d.name), m->menuAction());
             menus.resize(d.depth);
             menus.append(m);
-            connect(m, &QMenu::aboutToShow, this, [this, name = QString::fromLatin1(d.name)] {
-                emit aboutToShowMenu(name);
-            });
+            connect(m, &QMenu::aboutToShow, this,
+                [this, name = QString::fromLatin1(d.name)] { emit aboutToShowMenu(name); });
             continue;
         }
         menus.resize(d.depth);
@@ -370,6 +378,7 @@ void MainMenus::build(QMenuBar* bar)
         a->setObjectName(QLatin1String(d.name));
         if (words) {
             a->setProperty(kSource, source);
+            a->setProperty(kShown, a->text());
             m_translated.append(a);
         }
         if (*d.keys)
@@ -403,6 +412,7 @@ void MainMenus::build(QMenuBar* bar)
         QAction* a = m_varPopup->addAction(translated(d.caption));
         a->setObjectName(QLatin1String(d.name));
         a->setProperty(kSource, QByteArray(d.caption));
+        a->setProperty(kShown, a->text());
         m_translated.append(a);
         m_actions.insert(QLatin1String(d.name), a);
     }
@@ -416,6 +426,12 @@ QAction* MainMenus::action(const QString& name) const
 QMenu* MainMenus::menu(const QString& name) const
 {
     return m_menus.value(name);
+}
+
+void MainMenus::setCaption(const QString& name, const QString& text)
+{
+    if (QAction* a = action(name))
+        setShownCaption(a, text);
 }
 
 void MainMenus::setDocumentItems(const QList<QAction*>& items)
@@ -433,11 +449,12 @@ bool MainMenus::eventFilter(QObject* watched, QEvent* event)
 void MainMenus::retranslate()
 {
     for (QAction* a : std::as_const(m_translated))
-        a->setText(translated(a->property(kSource).toByteArray()));
+        if (a->text() == a->property(kShown).toString())
+            setShownCaption(a, translated(a->property(kSource).toByteArray()));
     if (!m_transformVariable.isEmpty())
-        action(QStringLiteral("Transform1"))->setText(translated("Transform ") + m_transformVariable);
+        setShownCaption(action(QStringLiteral("Transform1")), translated("Transform ") + m_transformVariable);
     if (m_context.customContact)
-        action(QStringLiteral("Email1"))->setText(m_context.customCaption);
+        setShownCaption(action(QStringLiteral("Email1")), m_context.customCaption);
 }
 
 void MainMenus::setVisible(const char* name, bool on)
@@ -484,8 +501,8 @@ void MainMenus::ResetMenus(const MenuContext& c)
     setVisible("AnalysisSeparator1",
         action(QStringLiteral("ContentAnalysis1"))->isVisible()
             || action(QStringLiteral("StatisticalAnalysis1"))->isVisible());
-    action(QStringLiteral("Email1"))
-        ->setText(c.customContact ? c.customCaption : translated("Email Northfold Labs"));
+    setShownCaption(
+        action(QStringLiteral("Email1")), c.customContact ? c.customCaption : translated("Email Northfold Labs"));
 
     // The case list's commands (filter and descriptor follow position 14).
     setEnabled("Filter1", open && r(14) && !c.busy);
@@ -548,7 +565,7 @@ void MainMenus::VariablesOpening(TransformKind kind, bool hasValueLabels, const 
     const TransformOffer offer = transformOffer(kind, hasValueLabels);
     m_transformVariable = variable;
     QAction* transform = action(QStringLiteral("Transform1"));
-    transform->setText(translated("Transform ") + variable);
+    setShownCaption(transform, translated("Transform ") + variable);
     transform->setEnabled(offer.enabled);
     for (QAction* a : menu(QStringLiteral("Transform1"))->actions())
         if (!a->isSeparator() && a->objectName() != QLatin1String("Recode1"))

@@ -65,6 +65,9 @@ public:
     // menu action ("Maintenance1", "Transform1", ...); null when unknown.
     QAction* action(const QString& name) const;
     QMenu* menu(const QString& name) const;
+    // Sets an item's caption as the menus' own (it then still follows a change of language
+    // only through whoever set it).
+    void setCaption(const QString& name, const QString& text);
     QMenu* projectMenu() const { return menu(QStringLiteral("Project1")); }
     QMenu* casesMenu() const { return menu(QStringLiteral("Cases1")); }
     QMenu* variablesMenu() const { return menu(QStringLiteral("Variables1")); }

@@ -3,6 +3,7 @@
 #include "TwVersion.h"
 #include "analysis/CaseFilter.h"
 #include "analysis/windows/TCodeListDlg.h"
+#include "analysis/windows/TCommentListDlg.h"
 #include "analysis/windows/TSimpleQuery.h"
 #include "analysis/windows/TableSaveDialog.h"
 #include "coding/CodingOps.h"
@@ -22,12 +23,11 @@
 #include "store/windows/TIntroScreen.h"
 #include "ui/DocumentCommands.h"
 #include "ui/MainMenus.h"
-#include "analysis/windows/TCommentListDlg.h"
-#include "widgets/SafeOpen.h"
 #include "widgets/DialogSettings.h"
 #include "widgets/JobRunner.h"
 #include "widgets/Language.h"
 #include "widgets/MessageBox.h"
+#include "widgets/SafeOpen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,7 +45,6 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QScreen>
-#include <QUrl>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -58,6 +57,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 using tw::ui::MessageBox;

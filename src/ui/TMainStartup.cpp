@@ -115,8 +115,8 @@ void TMain::LangSwitched(int language)
         file = help("TALLYWEAVEES.CHM");
     m_helpFile = file.isEmpty() ? m_folders.program + QStringLiteral("/TALLYWEAVE.CHM") : file;
     // "Delete Cases..." of the cases menu takes the case pop-up's "Delete cases..." caption.
-    m_menus->action(QStringLiteral("DeleteCases1"))
-        ->setText(QCoreApplication::translate("tw::store::CasePane", "Delete cases..."));
+    m_menus->setCaption(
+        QStringLiteral("DeleteCases1"), QCoreApplication::translate("tw::store::CasePane", "Delete cases..."));
 }
 
 void TMain::applySettingsToDialog()

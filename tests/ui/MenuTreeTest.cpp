@@ -5,10 +5,12 @@
 #include "store/AppFolders.h"
 #include "ui/MainMenus.h"
 #include "ui/TMain.h"
+#include "widgets/JobRunner.h"
 #include "widgets/Language.h"
 #include "widgets/MessageBox.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -31,10 +33,12 @@ const MenuRow kMenuRows[] = {
     { "New1", "&New...", "&Nouveau...", "&Nuevo...", "" },
     { "Open1", "&Open...", "&Ouvrir...", "&Abrir...", "" },
     { "Reopen1", "&Reopen", "&Rouvrir", "&Reabrir", "" },
-    { "ExportQdpx1", "Export project (REFI-QDA)...", "Exporter le projet (REFI-QDA)...", "Exportar el proyecto (REFI-QDA)...", "" },
+    { "ExportQdpx1", "Export project (REFI-QDA)...", "Exporter le projet (REFI-QDA)...",
+        "Exportar el proyecto (REFI-QDA)...", "" },
     { "ProjectExport1", "Export", "Exporter", "Exportar", "" },
     { "ExportProjectFile1", "Project File...", "Fichier de projet...", "Archivo de proyecto...", "" },
-    { "ExportCodeStatistics1", "Code Statistics...", "Statistiques des codes...", "Estadísticas de los códigos...", "" },
+    { "ExportCodeStatistics1", "Code Statistics...", "Statistiques des codes...", "Estadísticas de los códigos...",
+        "" },
     { "ExportCodedSegments1", "Coded Segments...", "Segments codés...", "Segmentos codificados...", "" },
     { "ExportDocuments1", "Documents...", "Documents...", "Documentos...", "" },
     { "Teamwork1", "Teamwork", "Travail d'équipe", "Trabajo en equipo", "" },
@@ -49,8 +53,10 @@ const MenuRow kMenuRows[] = {
     { "CreateBackup1", "Create...", "Créer...", "Crear...", "" },
     { "RestoreBackup1", "Restore...", "Restaurer...", "Restaurar...", "" },
     { "PackDatafile1", "Pack datafile", "Compacter le fichier de données", "Compactar el archivo de datos", "" },
-    { "ClearCodings1", "Clear all Codings...", "Effacer tous les codages...", "Borrar todas las codificaciones...", "" },
-    { "RetrieveMisplaced1", "Retrieve Misplaced Codes...", "Récupérer les codes égarés...", "Recuperar códigos extraviados...", "" },
+    { "ClearCodings1", "Clear all Codings...", "Effacer tous les codages...", "Borrar todas las codificaciones...",
+        "" },
+    { "RetrieveMisplaced1", "Retrieve Misplaced Codes...", "Récupérer les codes égarés...",
+        "Recuperar códigos extraviados...", "" },
     { "Properties1", "Properties...", "Propriétés...", "Propiedades...", "" },
     { "Notes1", "Notes...", "Notes...", "Notas...", "F3" },
     { "ReportManager1", "Report Manager...", "Gestionnaire de rapports...", "Gestor de informes...", "" },
@@ -66,8 +72,10 @@ const MenuRow kMenuRows[] = {
     { "Exit1", "&Exit", "&Quitter", "&Salir", "" },
     { "Cases1", "&Cases", "&Cas", "&Casos", "" },
     { "AddCase1", "&Add...", "&Ajouter...", "&Añadir...", "" },
-    { "AppendDocuments1", "Append Documents/Images...", "Ajouter des documents/images...", "Añadir documentos/imágenes...", "" },
-    { "AppendDatafile1", "Append from a Datafile...", "Ajouter depuis un fichier de données...", "Añadir desde un archivo de datos...", "" },
+    { "AppendDocuments1", "Append Documents/Images...", "Ajouter des documents/images...",
+        "Añadir documentos/imágenes...", "" },
+    { "AppendDatafile1", "Append from a Datafile...", "Ajouter depuis un fichier de données...",
+        "Añadir desde un archivo de datos...", "" },
     { "DeleteCase1", "&Delete...", "&Supprimer...", "&Eliminar...", "" },
     { "DeleteCases1", "Delete cases...", "Supprimer des cas...", "Eliminar casos...", "" },
     { "Filter1", "&Filter...", "&Filtrer...", "&Filtrar...", "" },
@@ -139,10 +147,12 @@ const MenuRow kMenuRows[] = {
     { "TextRetrieval1", "Text Retrieval...", "Recherche de texte...", "Recuperación de texto...", "" },
     { "QueryByExample1", "Query by Example...", "Requête par l'exemple...", "Consulta por ejemplo...", "" },
     { "SectionRetrieval1", "Section Retrieval...", "Recherche de sections...", "Recuperación de secciones...", "" },
-    { "KeywordRetrieval1", "Keyword Retrieval...", "Recherche de mots-clés...", "Recuperación de palabras clave...", "" },
+    { "KeywordRetrieval1", "Keyword Retrieval...", "Recherche de mots-clés...", "Recuperación de palabras clave...",
+        "" },
     { "CodingFrequency1", "Coding Frequency...", "Fréquence des codes...", "Frecuencia de códigos...", "" },
     { "CodingRetrieval1", "Coding Retrieval...", "Recherche de codages...", "Recuperación de codificaciones...", "" },
-    { "CodingCooccurrences1", "Coding Co-occurrences...", "Cooccurrences des codes...", "Coocurrencias de códigos...", "" },
+    { "CodingCooccurrences1", "Coding Co-occurrences...", "Cooccurrences des codes...", "Coocurrencias de códigos...",
+        "" },
     { "CodingSequences1", "Coding Sequences...", "Séquences de codes...", "Secuencias de códigos...", "" },
     { "CodingByVariables1", "Coding by Variables...", "Codage par variables...", "Codificación por variables...", "" },
     { "CodingAgreement1", "Coding Agreement...", "Accord entre codeurs...", "Acuerdo entre codificadores...", "" },
@@ -151,7 +161,8 @@ const MenuRow kMenuRows[] = {
     { "Help1", "&Help", "&Aide", "A&yuda", "" },
     { "Contents1", "Contents", "Sommaire", "Contenido", "" },
     { "HomePage1", "Tallyweave Home Page", "Page d'accueil de Tallyweave", "Página principal de Tallyweave", "" },
-    { "MakerPage1", "Northfold Labs Home Page", "Page d'accueil de Northfold Labs", "Página principal de Northfold Labs", "" },
+    { "MakerPage1", "Northfold Labs Home Page", "Page d'accueil de Northfold Labs",
+        "Página principal de Northfold Labs", "" },
     { "Forum1", "Northfold Labs forum", "Forum de Northfold Labs", "Foro de Northfold Labs", "" },
     { "Email1", "Email Northfold Labs", "Écrire à Northfold Labs", "Escribir a Northfold Labs", "" },
     { "WebUpdate1", "Web Update...", "Mise à jour par Internet...", "Actualización por Internet...", "" },
@@ -176,7 +187,8 @@ const MenuRow kMenuRows[] = {
     { "Border1", "Border...", "Bordure...", "Borde...", "" },
     { "Bullets1", "Bullets...", "Puces...", "Viñetas...", "" },
     { "TabStops1", "Tab stops...", "Tabulations...", "Tabulaciones...", "" },
-    { "SpellCheck1", "Spell Check Document...", "Vérifier l'orthographe du document...", "Revisar la ortografía del documento...", "" },
+    { "SpellCheck1", "Spell Check Document...", "Vérifier l'orthographe du document...",
+        "Revisar la ortografía del documento...", "" },
     { "SpellSetting1", "Spell Check Setting...", "Paramètres d'orthographe...", "Configuración de ortografía...", "" },
     { "DraftMode1", "Draft mode", "Mode brouillon", "Modo borrador", "" },
     { "PageMode1", "Page mode", "Mode page", "Modo página", "" },
@@ -273,7 +285,8 @@ twtest::ProjectSpec codedProject()
     twtest::ProjectSpec s;
     s.fields = "NAME,C,20,0;AGE,I,4,0;TEXT1,BINARY,4,0;";
     s.rows = { { "Ann", 34, QByteArray("{\\rtf1\\ansi Hello world\\par}") }, { "Bob", 51, QVariant() } };
-    s.wpj = "[OPTIONS]\r\nDescription={NAME}\r\nLast doc=TEXT1\r\n[CODES]\r\nFeelings\t0\r\n\\Anger\t\t\t\t255\tF\t\r\n";
+    s.wpj
+        = "[OPTIONS]\r\nDescription={NAME}\r\nLast doc=TEXT1\r\n[CODES]\r\nFeelings\t0\r\n\\Anger\t\t\t\t255\tF\t\r\n";
     return s;
 }
 
@@ -321,8 +334,10 @@ TEST_F(MenuTreeTest, ItemsAreEnabledByTheProjectTheRightsAndTheMenuThatOpens)
     emit w.projectMenu()->aboutToShow();
     EXPECT_FALSE(enabled(w, "ExportQdpx1"));
     EXPECT_FALSE(enabled(w, "Filter1"));
-    EXPECT_FALSE(enabled(w, "Properties1"));
-    EXPECT_FALSE(enabled(w, "Notes1"));
+    // (A hidden item reports itself disabled; the items of hidden submenus keep their state.)
+    EXPECT_FALSE(enabled(w, "DuplicateProject1"));
+    EXPECT_FALSE(enabled(w, "UsersSettings1"));
+    EXPECT_FALSE(enabled(w, "CreateBackup1"));
     EXPECT_TRUE(enabled(w, "Open1"));
 
     w.OpenTheFile(fx->wpj);
@@ -332,17 +347,18 @@ TEST_F(MenuTreeTest, ItemsAreEnabledByTheProjectTheRightsAndTheMenuThatOpens)
     emit w.analyzeMenu()->aboutToShow();
     EXPECT_TRUE(enabled(w, "ExportQdpx1"));
     EXPECT_TRUE(enabled(w, "Filter1"));
-    EXPECT_TRUE(enabled(w, "Notes1"));
+    EXPECT_TRUE(enabled(w, "DuplicateProject1"));
+    EXPECT_TRUE(enabled(w, "UsersSettings1"));
     for (const char* name : { "TextRetrieval1", "CodingFrequency1", "CodingRetrieval1" })
         EXPECT_TRUE(enabled(w, name)) << name;
 
     // Without positions 5, 9 and 14 the coding analyses and the filter are withheld; the text
     // retrieval stays. What is shown does not change: the fixed set already hides the rest.
-    w.project().setRights("11110111011110111111");
+    w.project().setRights("01110111011110111111");
     w.ResetView();
     emit w.analyzeMenu()->aboutToShow();
     EXPECT_FALSE(enabled(w, "Filter1"));
-    EXPECT_FALSE(enabled(w, "Properties1"));
+    EXPECT_FALSE(enabled(w, "UsersSettings1"));
     for (const char* name : { "CodingFrequency1", "CodingRetrieval1", "CodingAgreement1" })
         EXPECT_FALSE(enabled(w, name)) << name;
     EXPECT_TRUE(enabled(w, "TextRetrieval1"));
@@ -357,10 +373,14 @@ TEST_F(MenuTreeTest, ItemsAreEnabledByTheProjectTheRightsAndTheMenuThatOpens)
     emit w.menus()->menu("Maintenance1")->aboutToShow();
     EXPECT_TRUE(enabled(w, "Merge1"));
     EXPECT_TRUE(enabled(w, "ClearCodings1"));
-    w.project().setRights("11111011111111111111");
+    w.project().setRights("11111111011111111111");
     emit w.menus()->menu("Maintenance1")->aboutToShow();
     EXPECT_FALSE(enabled(w, "Merge1"));
     EXPECT_TRUE(enabled(w, "ClearCodings1"));
+    EXPECT_TRUE(enabled(w, "RetrieveMisplaced1"));
+    w.project().setRights("11111011111111111111");
+    emit w.menus()->menu("Maintenance1")->aboutToShow();
+    EXPECT_FALSE(enabled(w, "ClearCodings1"));
     EXPECT_FALSE(enabled(w, "RetrieveMisplaced1"));
 }
 

@@ -64,8 +64,8 @@ TCommentListDlg::TCommentListDlg(const CommentListHost& host, QWidget* parent)
     connect(m_print, &QPushButton::clicked, this, &TCommentListDlg::PrintListClick);
     connect(m_save, &QPushButton::clicked, this, &TCommentListDlg::SaveToDiskClick);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_grid, &QTableWidget::currentCellChanged, this,
-        [this](int row, int, int, int) { VCodeListSelectCell(row); });
+    connect(
+        m_grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) { VCodeListSelectCell(row); });
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { VCodeListSelectCell(row); });
     connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         // The clicked cell alone is selected, then the menu opens.

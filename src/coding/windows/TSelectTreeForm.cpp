@@ -141,9 +141,9 @@ void TSelectTreeForm::OkBtnClick()
 {
     if (!m_multiple && m_merge) {
         const QString from = m_index >= 0 && m_index < m_codebook.count() ? m_codebook.item(m_index).name : QString();
-        const bool yes = tw::ui::MessageBox::question(this,
-                             tr("Are you sure you want to merge ") + from.toUpper() + tr(" into ")
-                                 + chosenCode().toUpper())
+        const bool yes
+            = tw::ui::MessageBox::question(
+                  this, tr("Are you sure you want to merge ") + from.toUpper() + tr(" into ") + chosenCode().toUpper())
             == QMessageBox::Yes;
         yes ? accept() : reject();
         return;
