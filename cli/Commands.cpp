@@ -6,6 +6,7 @@
 #include "ChartCommand.h"
 #include "CodeSearchCommand.h"
 #include "CodebookCommands.h"
+#include "CommentsCommand.h"
 #include "ExchangeCommands.h"
 #include "FilterCommands.h"
 #include "FrequencyCommand.h"
@@ -57,7 +58,7 @@ std::vector<Command> makeCommands()
         "[--codes \"[...]\"] [--3d] -o FILE",
         "draws the coding frequency chart (.png .jpg .bmp .svg .pdf .emf .wmf .krt)",
         values({ "type", "measure", "in", "codes" }, { "3d" }), runChart });
-    c.push_back({ "comments", "", "the Comment list grid", {}, {} });
+    c.push_back({ "comments", "", "the Comment list grid", {}, runComments });
     c.push_back({ "filter", "--expr XBASE", "the case numbers for which the expression is true", values({ "expr" }),
         runFilter });
     c.push_back({ "add-coding", "--case N --variable V --code C --start S --end E",

@@ -143,6 +143,10 @@
         <source>Find what:</source>
         <translation>Buscar:</translation>
     </message>
+    <message>
+        <source>List comments...</source>
+        <translation>Lista de comentarios...</translation>
+    </message>
 </context>
 <context>
     <name>TCheckListEdit</name>
@@ -421,6 +425,434 @@
     <message>
         <source>Coding Frequency...</source>
         <translation>Frecuencia de códigos...</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nuevo...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Project File...</source>
+        <translation>Archivo de proyecto...</translation>
+    </message>
+    <message>
+        <source>Code Statistics...</source>
+        <translation>Estadísticas de los códigos...</translation>
+    </message>
+    <message>
+        <source>Coded Segments...</source>
+        <translation>Segmentos codificados...</translation>
+    </message>
+    <message>
+        <source>Documents...</source>
+        <translation>Documentos...</translation>
+    </message>
+    <message>
+        <source>Teamwork</source>
+        <translation>Trabajo en equipo</translation>
+    </message>
+    <message>
+        <source>Duplicate Project...</source>
+        <translation>Duplicar el proyecto...</translation>
+    </message>
+    <message>
+        <source>Send by Email...</source>
+        <translation>Enviar por correo...</translation>
+    </message>
+    <message>
+        <source>Merge...</source>
+        <translation>Fusionar...</translation>
+    </message>
+    <message>
+        <source>Users Settings...</source>
+        <translation>Configuración de usuarios...</translation>
+    </message>
+    <message>
+        <source>Revert Changes...</source>
+        <translation>Deshacer los cambios...</translation>
+    </message>
+    <message>
+        <source>Keep Changes</source>
+        <translation>Conservar los cambios</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Create...</source>
+        <translation>Crear...</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Restaurar...</translation>
+    </message>
+    <message>
+        <source>Pack datafile</source>
+        <translation>Compactar el archivo de datos</translation>
+    </message>
+    <message>
+        <source>Clear all Codings...</source>
+        <translation>Borrar todas las codificaciones...</translation>
+    </message>
+    <message>
+        <source>Retrieve Misplaced Codes...</source>
+        <translation>Recuperar códigos extraviados...</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Propiedades...</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>Notas...</translation>
+    </message>
+    <message>
+        <source>Report Manager...</source>
+        <translation>Gestor de informes...</translation>
+    </message>
+    <message>
+        <source>Command Log...</source>
+        <translation>Registro de comandos...</translation>
+    </message>
+    <message>
+        <source>Printer Setup...</source>
+        <translation>Configurar impresora...</translation>
+    </message>
+    <message>
+        <source>Menu Level</source>
+        <translation>Nivel de menú</translation>
+    </message>
+    <message>
+        <source>Full mode</source>
+        <translation>Modo completo</translation>
+    </message>
+    <message>
+        <source>Simple mode</source>
+        <translation>Modo simple</translation>
+    </message>
+    <message>
+        <source>Custom mode</source>
+        <translation>Modo personalizado</translation>
+    </message>
+    <message>
+        <source>User Logoff...</source>
+        <translation>Cerrar sesión de usuario...</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Añadir...</translation>
+    </message>
+    <message>
+        <source>Append Documents/Images...</source>
+        <translation>Añadir documentos/imágenes...</translation>
+    </message>
+    <message>
+        <source>Append from a Datafile...</source>
+        <translation>Añadir desde un archivo de datos...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Eliminar...</translation>
+    </message>
+    <message>
+        <source>Delete Cases...</source>
+        <translation>Eliminar casos...</translation>
+    </message>
+    <message>
+        <source>&amp;Filter...</source>
+        <translation>&amp;Filtrar...</translation>
+    </message>
+    <message>
+        <source>&amp;Grouping/Descriptor...</source>
+        <translation>&amp;Agrupación/descriptor...</translation>
+    </message>
+    <message>
+        <source>&amp;Expand All</source>
+        <translation>&amp;Expandir todo</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse All</source>
+        <translation>&amp;Contraer todo</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Añadir...</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Eliminar...</translation>
+    </message>
+    <message>
+        <source>Compute...</source>
+        <translation>Calcular...</translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation>Transformar</translation>
+    </message>
+    <message>
+        <source>Transform </source>
+        <translation>Transformar </translation>
+    </message>
+    <message>
+        <source>String -&gt; Document</source>
+        <translation>Cadena -&gt; Documento</translation>
+    </message>
+    <message>
+        <source>String -&gt; Nominal</source>
+        <translation>Cadena -&gt; Nominal</translation>
+    </message>
+    <message>
+        <source>Nominal -&gt; String</source>
+        <translation>Nominal -&gt; Cadena</translation>
+    </message>
+    <message>
+        <source>Integer -&gt; Real</source>
+        <translation>Entero -&gt; Real</translation>
+    </message>
+    <message>
+        <source>Integer -&gt; String</source>
+        <translation>Entero -&gt; Cadena</translation>
+    </message>
+    <message>
+        <source>Integer -&gt; Nominal</source>
+        <translation>Entero -&gt; Nominal</translation>
+    </message>
+    <message>
+        <source>Real -&gt; Integer</source>
+        <translation>Real -&gt; Entero</translation>
+    </message>
+    <message>
+        <source>Real -&gt; String</source>
+        <translation>Real -&gt; Cadena</translation>
+    </message>
+    <message>
+        <source>Real -&gt; Nominal</source>
+        <translation>Real -&gt; Nominal</translation>
+    </message>
+    <message>
+        <source>Recode</source>
+        <translation>Recodificar</translation>
+    </message>
+    <message>
+        <source>Reorder...</source>
+        <translation>Reordenar...</translation>
+    </message>
+    <message>
+        <source>Append from a file...</source>
+        <translation>Añadir desde un archivo...</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Estadísticas...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Editar...</translation>
+    </message>
+    <message>
+        <source>Merge into...</source>
+        <translation>Fusionar en...</translation>
+    </message>
+    <message>
+        <source>Split Code...</source>
+        <translation>Dividir el código...</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Replace...</source>
+        <translation>Buscar &amp;&amp; reemplazar...</translation>
+    </message>
+    <message>
+        <source>Sort Codebook</source>
+        <translation>Ordenar el libro de códigos</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importar...</translation>
+    </message>
+    <message>
+        <source>Consolidate</source>
+        <translation>Consolidar</translation>
+    </message>
+    <message>
+        <source>Manual...</source>
+        <translation>Manual...</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>Expandir todo</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Contraer todo</translation>
+    </message>
+    <message>
+        <source>Hide Code Marks</source>
+        <translation>Ocultar las marcas de código</translation>
+    </message>
+    <message>
+        <source>Virtual Grouping</source>
+        <translation>Agrupación virtual</translation>
+    </message>
+    <message>
+        <source>Retrieve segments...</source>
+        <translation>Recuperar segmentos...</translation>
+    </message>
+    <message>
+        <source>List Comments...</source>
+        <translation>Lista de comentarios...</translation>
+    </message>
+    <message>
+        <source>Coder Name...</source>
+        <translation>Nombre del codificador...</translation>
+    </message>
+    <message>
+        <source>Code Marks Color</source>
+        <translation>Color de las marcas de código</translation>
+    </message>
+    <message>
+        <source>By code</source>
+        <translation>Por código</translation>
+    </message>
+    <message>
+        <source>By coder</source>
+        <translation>Por codificador</translation>
+    </message>
+    <message>
+        <source>Print Codebook...</source>
+        <translation>Imprimir el libro de códigos...</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Fit window</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>View toolbar</source>
+        <translation>Ver la barra de herramientas</translation>
+    </message>
+    <message>
+        <source>View coding bar</source>
+        <translation>Ver la barra de codificación</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Text Retrieval...</source>
+        <translation>Recuperación de texto...</translation>
+    </message>
+    <message>
+        <source>Query by Example...</source>
+        <translation>Consulta por ejemplo...</translation>
+    </message>
+    <message>
+        <source>Section Retrieval...</source>
+        <translation>Recuperación de secciones...</translation>
+    </message>
+    <message>
+        <source>Keyword Retrieval...</source>
+        <translation>Recuperación de palabras clave...</translation>
+    </message>
+    <message>
+        <source>Coding Retrieval...</source>
+        <translation>Recuperación de codificaciones...</translation>
+    </message>
+    <message>
+        <source>Coding Co-occurrences...</source>
+        <translation>Coocurrencias de códigos...</translation>
+    </message>
+    <message>
+        <source>Coding Sequences...</source>
+        <translation>Secuencias de códigos...</translation>
+    </message>
+    <message>
+        <source>Coding by Variables...</source>
+        <translation>Codificación por variables...</translation>
+    </message>
+    <message>
+        <source>Coding Agreement...</source>
+        <translation>Acuerdo entre codificadores...</translation>
+    </message>
+    <message>
+        <source>&amp;Content Analysis...</source>
+        <translation>Análisis de &amp;contenido...</translation>
+    </message>
+    <message>
+        <source>&amp;Statistical Analysis...</source>
+        <translation>Análisis &amp;estadístico...</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Tallyweave Home Page</source>
+        <translation>Página principal de Tallyweave</translation>
+    </message>
+    <message>
+        <source>Northfold Labs Home Page</source>
+        <translation>Página principal de Northfold Labs</translation>
+    </message>
+    <message>
+        <source>Northfold Labs forum</source>
+        <translation>Foro de Northfold Labs</translation>
+    </message>
+    <message>
+        <source>Email Northfold Labs</source>
+        <translation>Escribir a Northfold Labs</translation>
+    </message>
+    <message>
+        <source>Web Update...</source>
+        <translation>Actualización por Internet...</translation>
+    </message>
+    <message>
+        <source>List Shortcuts...</source>
+        <translation>Lista de atajos...</translation>
+    </message>
+    <message>
+        <source>What&apos;s new in v3.2</source>
+        <translation>Novedades de la v3.2</translation>
+    </message>
+    <message>
+        <source>The user manual was not found.</source>
+        <translation>No se encontró el manual del usuario.</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configurar impresora</translation>
     </message>
 </context>
 <context>
@@ -1321,6 +1753,131 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
     <message>
         <source>Searching</source>
         <translation>Buscando</translation>
+    </message>
+</context>
+<context>
+    <name>CommentList</name>
+    <message>
+        <source>No project is open.</source>
+        <translation>No hay ningún proyecto abierto.</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Caso</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Coder</source>
+        <translation>Codificador</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Comment list</source>
+        <translation>Lista de comentarios</translation>
+    </message>
+    <message>
+        <source> comment)</source>
+        <translation> comentario)</translation>
+    </message>
+    <message>
+        <source> comments)</source>
+        <translation> comentarios)</translation>
+    </message>
+</context>
+<context>
+    <name>tw::analysis::TCommentListDlg</name>
+    <message>
+        <source>Comment list</source>
+        <translation>Lista de comentarios</translation>
+    </message>
+    <message>
+        <source>Multiple lines</source>
+        <translation>Varias líneas</translation>
+    </message>
+    <message>
+        <source>Print list</source>
+        <translation>Imprimir la lista</translation>
+    </message>
+    <message>
+        <source>Save to disk</source>
+        <translation>Guardar en disco</translation>
+    </message>
+    <message>
+        <source>Append table to report</source>
+        <translation>Añadir la tabla al informe</translation>
+    </message>
+    <message>
+        <source>Close dialog</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>List of comments</source>
+        <translation>Lista de comentarios</translation>
+    </message>
+</context>
+<context>
+    <name>tw::coding::TSelectTreeForm</name>
+    <message>
+        <source>Code selection</source>
+        <translation>Selección de códigos</translation>
+    </message>
+    <message>
+        <source>Define new code</source>
+        <translation>Definir un código nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Merge </source>
+        <translation>Fusionar </translation>
+    </message>
+    <message>
+        <source> into...</source>
+        <translation> en...</translation>
+    </message>
+    <message>
+        <source>Change from </source>
+        <translation>Cambiar </translation>
+    </message>
+    <message>
+        <source> to...</source>
+        <translation> a...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to merge </source>
+        <translation>¿Seguro que desea fusionar </translation>
+    </message>
+    <message>
+        <source> into </source>
+        <translation> en </translation>
     </message>
 </context>
 </TS>

@@ -143,6 +143,10 @@
         <source>Find what:</source>
         <translation>Rechercher :</translation>
     </message>
+    <message>
+        <source>List comments...</source>
+        <translation>Liste des commentaires...</translation>
+    </message>
 </context>
 <context>
     <name>TCheckListEdit</name>
@@ -421,6 +425,434 @@
     <message>
         <source>Coding Frequency...</source>
         <translation>Fréquence des codes...</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nouveau...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Project File...</source>
+        <translation>Fichier de projet...</translation>
+    </message>
+    <message>
+        <source>Code Statistics...</source>
+        <translation>Statistiques des codes...</translation>
+    </message>
+    <message>
+        <source>Coded Segments...</source>
+        <translation>Segments codés...</translation>
+    </message>
+    <message>
+        <source>Documents...</source>
+        <translation>Documents...</translation>
+    </message>
+    <message>
+        <source>Teamwork</source>
+        <translation>Travail d&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Duplicate Project...</source>
+        <translation>Dupliquer le projet...</translation>
+    </message>
+    <message>
+        <source>Send by Email...</source>
+        <translation>Envoyer par courriel...</translation>
+    </message>
+    <message>
+        <source>Merge...</source>
+        <translation>Fusionner...</translation>
+    </message>
+    <message>
+        <source>Users Settings...</source>
+        <translation>Paramètres des utilisateurs...</translation>
+    </message>
+    <message>
+        <source>Revert Changes...</source>
+        <translation>Annuler les modifications...</translation>
+    </message>
+    <message>
+        <source>Keep Changes</source>
+        <translation>Conserver les modifications</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <source>Create...</source>
+        <translation>Créer...</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Restaurer...</translation>
+    </message>
+    <message>
+        <source>Pack datafile</source>
+        <translation>Compacter le fichier de données</translation>
+    </message>
+    <message>
+        <source>Clear all Codings...</source>
+        <translation>Effacer tous les codages...</translation>
+    </message>
+    <message>
+        <source>Retrieve Misplaced Codes...</source>
+        <translation>Récupérer les codes égarés...</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Propriétés...</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>Notes...</translation>
+    </message>
+    <message>
+        <source>Report Manager...</source>
+        <translation>Gestionnaire de rapports...</translation>
+    </message>
+    <message>
+        <source>Command Log...</source>
+        <translation>Journal des commandes...</translation>
+    </message>
+    <message>
+        <source>Printer Setup...</source>
+        <translation>Configuration de l&apos;imprimante...</translation>
+    </message>
+    <message>
+        <source>Menu Level</source>
+        <translation>Niveau de menu</translation>
+    </message>
+    <message>
+        <source>Full mode</source>
+        <translation>Mode complet</translation>
+    </message>
+    <message>
+        <source>Simple mode</source>
+        <translation>Mode simple</translation>
+    </message>
+    <message>
+        <source>Custom mode</source>
+        <translation>Mode personnalisé</translation>
+    </message>
+    <message>
+        <source>User Logoff...</source>
+        <translation>Déconnexion de l&apos;utilisateur...</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ajouter...</translation>
+    </message>
+    <message>
+        <source>Append Documents/Images...</source>
+        <translation>Ajouter des documents/images...</translation>
+    </message>
+    <message>
+        <source>Append from a Datafile...</source>
+        <translation>Ajouter depuis un fichier de données...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Supprimer...</translation>
+    </message>
+    <message>
+        <source>Delete Cases...</source>
+        <translation>Supprimer des cas...</translation>
+    </message>
+    <message>
+        <source>&amp;Filter...</source>
+        <translation>&amp;Filtrer...</translation>
+    </message>
+    <message>
+        <source>&amp;Grouping/Descriptor...</source>
+        <translation>&amp;Regroupement/descripteur...</translation>
+    </message>
+    <message>
+        <source>&amp;Expand All</source>
+        <translation>&amp;Tout développer</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse All</source>
+        <translation>Tout &amp;réduire</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Supprimer...</translation>
+    </message>
+    <message>
+        <source>Compute...</source>
+        <translation>Calculer...</translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation>Transformer</translation>
+    </message>
+    <message>
+        <source>Transform </source>
+        <translation>Transformer </translation>
+    </message>
+    <message>
+        <source>String -&gt; Document</source>
+        <translation>Chaîne -&gt; Document</translation>
+    </message>
+    <message>
+        <source>String -&gt; Nominal</source>
+        <translation>Chaîne -&gt; Nominale</translation>
+    </message>
+    <message>
+        <source>Nominal -&gt; String</source>
+        <translation>Nominale -&gt; Chaîne</translation>
+    </message>
+    <message>
+        <source>Integer -&gt; Real</source>
+        <translation>Entier -&gt; Réel</translation>
+    </message>
+    <message>
+        <source>Integer -&gt; String</source>
+        <translation>Entier -&gt; Chaîne</translation>
+    </message>
+    <message>
+        <source>Integer -&gt; Nominal</source>
+        <translation>Entier -&gt; Nominale</translation>
+    </message>
+    <message>
+        <source>Real -&gt; Integer</source>
+        <translation>Réel -&gt; Entier</translation>
+    </message>
+    <message>
+        <source>Real -&gt; String</source>
+        <translation>Réel -&gt; Chaîne</translation>
+    </message>
+    <message>
+        <source>Real -&gt; Nominal</source>
+        <translation>Réel -&gt; Nominale</translation>
+    </message>
+    <message>
+        <source>Recode</source>
+        <translation>Recoder</translation>
+    </message>
+    <message>
+        <source>Reorder...</source>
+        <translation>Réordonner...</translation>
+    </message>
+    <message>
+        <source>Append from a file...</source>
+        <translation>Ajouter depuis un fichier...</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistiques...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Merge into...</source>
+        <translation>Fusionner dans...</translation>
+    </message>
+    <message>
+        <source>Split Code...</source>
+        <translation>Scinder le code...</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Replace...</source>
+        <translation>Rechercher &amp;&amp; remplacer...</translation>
+    </message>
+    <message>
+        <source>Sort Codebook</source>
+        <translation>Trier le livre de codes</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Consolidate</source>
+        <translation>Consolider</translation>
+    </message>
+    <message>
+        <source>Manual...</source>
+        <translation>Manuelle...</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>Tout développer</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Tout réduire</translation>
+    </message>
+    <message>
+        <source>Hide Code Marks</source>
+        <translation>Masquer les marques de code</translation>
+    </message>
+    <message>
+        <source>Virtual Grouping</source>
+        <translation>Regroupement virtuel</translation>
+    </message>
+    <message>
+        <source>Retrieve segments...</source>
+        <translation>Extraire les segments...</translation>
+    </message>
+    <message>
+        <source>List Comments...</source>
+        <translation>Liste des commentaires...</translation>
+    </message>
+    <message>
+        <source>Coder Name...</source>
+        <translation>Nom du codeur...</translation>
+    </message>
+    <message>
+        <source>Code Marks Color</source>
+        <translation>Couleur des marques de code</translation>
+    </message>
+    <message>
+        <source>By code</source>
+        <translation>Par code</translation>
+    </message>
+    <message>
+        <source>By coder</source>
+        <translation>Par codeur</translation>
+    </message>
+    <message>
+        <source>Print Codebook...</source>
+        <translation>Imprimer le livre de codes...</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Fit window</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>View toolbar</source>
+        <translation>Afficher la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>View coding bar</source>
+        <translation>Afficher la barre de codage</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Text Retrieval...</source>
+        <translation>Recherche de texte...</translation>
+    </message>
+    <message>
+        <source>Query by Example...</source>
+        <translation>Requête par l&apos;exemple...</translation>
+    </message>
+    <message>
+        <source>Section Retrieval...</source>
+        <translation>Recherche de sections...</translation>
+    </message>
+    <message>
+        <source>Keyword Retrieval...</source>
+        <translation>Recherche de mots-clés...</translation>
+    </message>
+    <message>
+        <source>Coding Retrieval...</source>
+        <translation>Recherche de codages...</translation>
+    </message>
+    <message>
+        <source>Coding Co-occurrences...</source>
+        <translation>Cooccurrences des codes...</translation>
+    </message>
+    <message>
+        <source>Coding Sequences...</source>
+        <translation>Séquences de codes...</translation>
+    </message>
+    <message>
+        <source>Coding by Variables...</source>
+        <translation>Codage par variables...</translation>
+    </message>
+    <message>
+        <source>Coding Agreement...</source>
+        <translation>Accord entre codeurs...</translation>
+    </message>
+    <message>
+        <source>&amp;Content Analysis...</source>
+        <translation>Analyse de &amp;contenu...</translation>
+    </message>
+    <message>
+        <source>&amp;Statistical Analysis...</source>
+        <translation>Analyse &amp;statistique...</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Tallyweave Home Page</source>
+        <translation>Page d&apos;accueil de Tallyweave</translation>
+    </message>
+    <message>
+        <source>Northfold Labs Home Page</source>
+        <translation>Page d&apos;accueil de Northfold Labs</translation>
+    </message>
+    <message>
+        <source>Northfold Labs forum</source>
+        <translation>Forum de Northfold Labs</translation>
+    </message>
+    <message>
+        <source>Email Northfold Labs</source>
+        <translation>Écrire à Northfold Labs</translation>
+    </message>
+    <message>
+        <source>Web Update...</source>
+        <translation>Mise à jour par Internet...</translation>
+    </message>
+    <message>
+        <source>List Shortcuts...</source>
+        <translation>Liste des raccourcis...</translation>
+    </message>
+    <message>
+        <source>What&apos;s new in v3.2</source>
+        <translation>Nouveautés de la v3.2</translation>
+    </message>
+    <message>
+        <source>The user manual was not found.</source>
+        <translation>Le manuel d&apos;utilisation est introuvable.</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configuration de l&apos;imprimante</translation>
     </message>
 </context>
 <context>
@@ -1321,6 +1753,131 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
     <message>
         <source>Searching</source>
         <translation>Recherche</translation>
+    </message>
+</context>
+<context>
+    <name>CommentList</name>
+    <message>
+        <source>No project is open.</source>
+        <translation>Aucun projet n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Cas</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Coder</source>
+        <translation>Codeur</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Comment list</source>
+        <translation>Liste des commentaires</translation>
+    </message>
+    <message>
+        <source> comment)</source>
+        <translation> commentaire)</translation>
+    </message>
+    <message>
+        <source> comments)</source>
+        <translation> commentaires)</translation>
+    </message>
+</context>
+<context>
+    <name>tw::analysis::TCommentListDlg</name>
+    <message>
+        <source>Comment list</source>
+        <translation>Liste des commentaires</translation>
+    </message>
+    <message>
+        <source>Multiple lines</source>
+        <translation>Lignes multiples</translation>
+    </message>
+    <message>
+        <source>Print list</source>
+        <translation>Imprimer la liste</translation>
+    </message>
+    <message>
+        <source>Save to disk</source>
+        <translation>Enregistrer sur disque</translation>
+    </message>
+    <message>
+        <source>Append table to report</source>
+        <translation>Ajouter le tableau au rapport</translation>
+    </message>
+    <message>
+        <source>Close dialog</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>List of comments</source>
+        <translation>Liste des commentaires</translation>
+    </message>
+</context>
+<context>
+    <name>tw::coding::TSelectTreeForm</name>
+    <message>
+        <source>Code selection</source>
+        <translation>Sélection de codes</translation>
+    </message>
+    <message>
+        <source>Define new code</source>
+        <translation>Définir un nouveau code</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Merge </source>
+        <translation>Fusionner </translation>
+    </message>
+    <message>
+        <source> into...</source>
+        <translation> dans...</translation>
+    </message>
+    <message>
+        <source>Change from </source>
+        <translation>Changer </translation>
+    </message>
+    <message>
+        <source> to...</source>
+        <translation> en...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to merge </source>
+        <translation>Voulez-vous vraiment fusionner </translation>
+    </message>
+    <message>
+        <source> into </source>
+        <translation> dans </translation>
     </message>
 </context>
 </TS>

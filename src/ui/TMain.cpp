@@ -3,6 +3,7 @@
 #include "TwVersion.h"
 #include "analysis/CaseFilter.h"
 #include "analysis/windows/TCodeListDlg.h"
+#include "analysis/windows/TCommentListDlg.h"
 #include "analysis/windows/TSimpleQuery.h"
 #include "analysis/windows/TableSaveDialog.h"
 #include "coding/CodingOps.h"
@@ -21,10 +22,12 @@
 #include "store/windows/CasePane.h"
 #include "store/windows/TIntroScreen.h"
 #include "ui/DocumentCommands.h"
+#include "ui/MainMenus.h"
 #include "widgets/DialogSettings.h"
 #include "widgets/JobRunner.h"
 #include "widgets/Language.h"
 #include "widgets/MessageBox.h"
+#include "widgets/SafeOpen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,7 +41,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -49,7 +55,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 using tw::ui::MessageBox;
@@ -64,14 +72,15 @@ TMain::TMain(QWidget* parent)
     readProgramSettings();
     m_jobs = &tw::ui::JobRunner::of(m_session);
     createMenus();
+    m_menus->chooseLevel(m_settings.menuLevel);
 
     m_view = new ProjectView(m_session, *m_jobs, this);
     connect(
         m_view->codeList(), &CodeList::retrieveRequested, this, [this](const QString& codes) { FastRetrieve(codes); });
     setCentralWidget(m_view);
     m_docCommands = new DocumentCommands(m_session, *m_jobs, *m_view, this);
-    for (QAction* a : m_docCommands->documentMenuActions())
-        addCommand(m_documentMenu, a, false);
+    m_menus->setDocumentItems(m_docCommands->documentMenuActions());
+    wireViewItems();
     m_view->setSizes({ m_settings.leftPanel, 900 });
     if (m_settings.pane1 > 0 && m_settings.pane2 > 0 && m_settings.pane3 > 0)
         m_view->LeftPanel()->setSizes({ m_settings.pane1, m_settings.pane2, m_settings.pane3 });
@@ -118,6 +127,7 @@ void TMain::setBusy(bool busy)
         if (a)
             a->setEnabled(!busy);
     m_filterAction->setEnabled(!busy && m_project.isOpen() && m_project.right(14));
+    m_exportQdpx->setEnabled(!busy && m_project.isOpen());
     m_view->setBusy(busy);
     if (m_introScreen)
         m_introScreen->setEnabled(!busy);
@@ -140,15 +150,109 @@ void TMain::setFilterItemState()
 
 void TMain::ResetView()
 {
-    const bool open = m_project.isOpen();
-    for (QMenu* m : { m_casesMenu, m_analyzeMenu })
-        m->menuAction()->setVisible(open);
-    setAgreementItemState();
-    // This edition hides the editing menus.
-    for (QMenu* m : { m_variablesMenu, m_codesMenu, m_documentMenu, m_imageMenu })
-        m->menuAction()->setVisible(false);
     m_view->ResetView();
     m_docCommands->ResetView();
+    resetMenus();
+}
+
+MenuContext TMain::menuContext() const
+{
+    MenuContext c;
+    c.projectOpen = m_project.isOpen();
+    c.rights = m_project.rights();
+    QWidget* shown = m_view ? m_view->documentArea()->currentWidget() : nullptr;
+    c.imagePanel = shown && shown->objectName() == QLatin1String("ImagePanel");
+    c.documentPanel = shown && !c.imagePanel;
+    c.treeDisplay = m_view && m_view->casePane()->isTreeDisplay();
+    c.busy = m_jobs->busy();
+    if (!c.projectOpen)
+        return c;
+    c.cases = m_project.table() ? m_project.table()->recordCount() : 0;
+    c.codebookItems = m_codebook.count();
+    c.documentVariable = !m_project.documentVariables().isEmpty();
+    for (int i = 0; m_view && i < m_view->TextList()->count(); ++i)
+        c.selectorDocumentVariable
+            = c.selectorDocumentVariable || m_project.documentVariables().contains(m_view->TextList()->itemText(i));
+    c.contentProgram = QFileInfo::exists(m_folders.program + QStringLiteral("/wordstat"));
+    c.statisticsProgram = QFileInfo::exists(m_folders.program + QStringLiteral("/simstat"));
+    c.customContact = m_project.options().customEmail;
+    c.customCaption = m_project.options().customCaption;
+    return c;
+}
+
+void TMain::resetMenus()
+{
+    m_menus->ResetMenus(menuContext());
+    // The fixed menu set: documents stay read-only, the coding bar is hidden until a rich-text
+    // document shows it again, the codes pop-up offers no dragging.
+    if (m_project.isOpen() && m_project.rights().size() >= 4 && m_project.rights().at(3) != u'0') {
+        QString rights = m_project.rights();
+        rights[3] = u'0';
+        m_project.setRights(rights);
+    }
+    m_view->codeList()->dragDropAction()->setChecked(false);
+    m_view->codeList()->dragDropAction()->setVisible(false);
+    m_view->DataGrid()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_reopenMenu->menuAction()->setEnabled(!m_recent.items().isEmpty() && !m_jobs->busy());
+    setAgreementItemState();
+}
+
+void TMain::menuOpening(const QString& name)
+{
+    const MenuContext c = menuContext();
+    if (name == QLatin1String("Analyze1")) {
+        m_menus->AnalyzeOpening(c);
+        setAgreementItemState();
+    } else if (name == QLatin1String("Maintenance1")) {
+        m_menus->MaintenanceOpening(c);
+    } else if (name == QLatin1String("Cases1")) {
+        m_view->casePane()->updateMenuStates();
+        for (const char* item : { "ExpandAll1", "CollapseAll1" })
+            m_menus->action(QLatin1String(item))->setVisible(c.treeDisplay);
+        m_menus->action(QStringLiteral("Filter1"))->setEnabled(c.projectOpen && rightOn(c.rights, 14) && !c.busy);
+    } else if (name == QLatin1String("Project1")) {
+        m_exportQdpx->setEnabled(c.projectOpen && !c.busy);
+    } else if (name == QLatin1String("Codes1")) {
+        CodeList* codes = m_view->codeList();
+        codes->updateMenuStates();
+        const QList<QPair<const char*, QAction*>> twins { { "HideCodeMarks1", codes->hideCodeMarksAction() },
+            { "VirtualGrouping1", codes->virtualGroupingAction() }, { "RetrieveSegments1", codes->retrieveAction() } };
+        for (const auto& [item, twin] : twins) {
+            m_menus->action(QLatin1String(item))->setEnabled(twin->isEnabled());
+            m_menus->action(QLatin1String(item))->setChecked(twin->isChecked());
+        }
+        m_menus->action(QStringLiteral("ConsolidateManual1"))->setEnabled(rightOn(c.rights, 7));
+    } else if (name == QLatin1String("Variables1")) {
+        TransformKind kind = TransformKind::Other;
+        bool labels = false;
+        QString variable;
+        const int row = m_view->DataGrid()->currentRow();
+        const QTableWidgetItem* cell = row >= 0 ? m_view->DataGrid()->item(row, 0) : nullptr;
+        if (c.projectOpen && cell) {
+            if (const tw::store::VariableInfo* v = m_project.dictionary().FindVariable(cell->text().trimmed())) {
+                variable = v->Name;
+                labels = !v->Labels.isEmpty();
+                switch (v->FieldType) {
+                case tw::store::FtCharacter:
+                    kind = TransformKind::Character;
+                    break;
+                case tw::store::FtShortInteger:
+                case tw::store::FtInteger:
+                    kind = TransformKind::Integer;
+                    break;
+                case tw::store::FtFloat:
+                    kind = TransformKind::Real;
+                    break;
+                case tw::store::FtMemo:
+                    kind = TransformKind::Memo;
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+        m_menus->VariablesOpening(kind, labels, variable);
+    }
 }
 
 void TMain::readProgramSettings()
@@ -222,46 +326,56 @@ void TMain::writeProgramSettings()
 
 void TMain::createMenus()
 {
-    QMenuBar* bar = menuBar();
-    m_projectMenu = bar->addMenu(tr("&Project"));
-    m_openAction = m_projectMenu->addAction(tr("&Open..."));
-    m_openAction->setShortcut(QKeySequence::Open);
+    m_menus = new MainMenus(menuBar(), this);
+    MainMenus& m = *m_menus;
+    m_projectMenu = m.projectMenu();
+    m_casesMenu = m.casesMenu();
+    m_variablesMenu = m.variablesMenu();
+    m_codesMenu = m.codesMenu();
+    m_imageMenu = m.imageMenu();
+    m_documentMenu = m.documentMenu();
+    m_analyzeMenu = m.analyzeMenu();
+    m_helpMenu = m.helpMenu();
+    const auto item = [&m](const char* name) { return m.action(QLatin1String(name)); };
+
+    m_openAction = item("Open1");
     connect(m_openAction, &QAction::triggered, this, &TMain::Open1Click);
-    m_reopenMenu = m_projectMenu->addMenu(tr("&Reopen"));
-    m_exportQdpx = m_projectMenu->addAction(tr("Export project (REFI-QDA)..."));
+    m_reopenMenu = m.menu(QStringLiteral("Reopen1"));
+    m_exportQdpx = item("ExportQdpx1");
     connect(m_exportQdpx, &QAction::triggered, this, &TMain::ExportQdpx1Click);
-    connect(m_projectMenu, &QMenu::aboutToShow, this,
-        [this] { m_exportQdpx->setEnabled(m_project.isOpen() && !m_jobs->busy()); });
-    m_projectMenu->addSeparator();
-    QAction* quit = m_projectMenu->addAction(tr("&Exit"));
-    connect(quit, &QAction::triggered, this, &QWidget::close);
+    connect(item("PrinterSetup1"), &QAction::triggered, this, &TMain::PrinterSetup1Click);
+    m_programSetup = item("ProgramSetup1");
+    connect(m_programSetup, &QAction::triggered, this, &TMain::Programsettings1Click);
+    m_languageMenu = m.menu(QStringLiteral("Language1"));
+    connect(item("Exit1"), &QAction::triggered, this, &QWidget::close);
+    connect(&m, &MainMenus::levelChosen, this, [this](int level) { m_settings.menuLevel = level; });
     rebuildRecentMenu();
 
-    m_casesMenu = bar->addMenu(tr("&Cases"));
-    m_variablesMenu = bar->addMenu(tr("&Variables"));
-    m_codesMenu = bar->addMenu(tr("&Codes"));
-    m_imageMenu = bar->addMenu(tr("Image"));
-    m_documentMenu = bar->addMenu(tr("&Document"));
-    m_analyzeMenu = bar->addMenu(tr("&Analyze"));
-    m_helpMenu = bar->addMenu(tr("&Help"));
-
-    m_filterAction = new QAction(tr("&Filter..."), this);
+    m_filterAction = item("Filter1");
     connect(m_filterAction, &QAction::triggered, this, &TMain::FilterCmdClick);
-    addCommand(m_casesMenu, m_filterAction, true);
-    setFilterItemState();
-    m_textRetrieval = new QAction(tr("Text Retrieval..."), this);
+    m_projectCommands << QPointer<QAction>(m_filterAction);
+
+    m_textRetrieval = item("TextRetrieval1");
     connect(m_textRetrieval, &QAction::triggered, this, &TMain::TextRetrieval1Click);
-    addCommand(m_analyzeMenu, m_textRetrieval, false);
-    // Present in this edition without an action.
-    m_analyzeMenu->addAction(tr("Section Retrieval..."));
-    m_analyzeMenu->addAction(tr("Keyword Retrieval..."));
-    auto* codingRetrieval = new QAction(tr("Coding Retrieval..."), this);
-    connect(codingRetrieval, &QAction::triggered, this, &TMain::CodingRetrieval1Click);
-    addCommand(m_analyzeMenu, codingRetrieval, false);
-    m_frequencyAction = new QAction(tr("Coding Frequency..."), this);
+    connect(item("CodingRetrieval1"), &QAction::triggered, this, &TMain::CodingRetrieval1Click);
+    m_frequencyAction = item("CodingFrequency1");
     connect(m_frequencyAction, &QAction::triggered, this, &TMain::List1Click);
-    addCommand(m_analyzeMenu, m_frequencyAction, false);
     createAgreementItem();
+
+    connect(item("Contents1"), &QAction::triggered, this, &TMain::Contents1Click);
+    connect(item("HomePage1"), &QAction::triggered, this,
+        [this] { tw::ui::openUrlSafely(QUrl(MainMenus::webPage(MainMenus::homePage(), m_folders.program))); });
+    connect(item("MakerPage1"), &QAction::triggered, this,
+        [this] { tw::ui::openUrlSafely(QUrl(MainMenus::webPage(MainMenus::makerPage(), m_folders.program))); });
+    connect(item("Email1"), &QAction::triggered, this, [this] {
+        const tw::store::ProjectOptions& o = m_project.options();
+        if (m_project.isOpen() && o.customEmail && !o.customAddress.isEmpty())
+            tw::ui::openUrlSafely(QUrl(QStringLiteral("mailto:") + o.customAddress), tw::ui::LocalFiles::Refused);
+    });
+    m_about = item("About1");
+    connect(m_about, &QAction::triggered, this, &TMain::About1Click);
+    connect(item("ListComments1"), &QAction::triggered, this, &TMain::Listcomments1Click);
+    connect(&m, &MainMenus::aboutToShowMenu, this, &TMain::menuOpening);
 }
 
 void TMain::rebuildRecentMenu()
@@ -616,6 +730,127 @@ void TMain::List1Click()
     dialog.setPrecision(m_settings.precision);
     connect(&dialog, &TCodeListDlg::retrieveRequested, this, &TMain::FastRetrieve);
     dialog.exec();
+}
+
+void TMain::wireViewItems()
+{
+    const auto item = [this](const char* name) { return m_menus->action(QLatin1String(name)); };
+    tw::store::CasePane* cases = m_view->casePane();
+    connect(item("ExpandAll1"), &QAction::triggered, cases->expandAllAction(), &QAction::trigger);
+    connect(item("CollapseAll1"), &QAction::triggered, cases->collapseAllAction(), &QAction::trigger);
+
+    // The "&Codes" menu's working items are the codebook pane's commands.
+    CodeList* codes = m_view->codeList();
+    const QList<QPair<const char*, QAction*>> codeTwins { { "CodesExpandAll1", codes->expandAllAction() },
+        { "CodesCollapseAll1", codes->collapseAllAction() }, { "HideCodeMarks1", codes->hideCodeMarksAction() },
+        { "VirtualGrouping1", codes->virtualGroupingAction() }, { "RetrieveSegments1", codes->retrieveAction() },
+        { "CoderName1", codes->coderNameAction() }, { "ColorByCode1", codes->byCodeAction() },
+        { "ColorByCoder1", codes->byCoderAction() } };
+    for (const auto& [name, twin] : codeTwins)
+        connect(item(name), &QAction::triggered, twin, &QAction::trigger);
+    connect(codes, &CodeList::listCommentsRequested, this, &TMain::Listcomments1Click);
+
+    // The "Image" menu drives the image viewer of the image panel.
+    tw::coding::TMMEditDlg* image = m_view->imageViewer();
+    connect(item("ImageImport1"), &QAction::triggered, image, &tw::coding::TMMEditDlg::LoadButtonClick);
+    connect(item("ZoomIn1"), &QAction::triggered, image, &tw::coding::TMMEditDlg::ZoomInClick);
+    connect(item("ZoomOut1"), &QAction::triggered, image, &tw::coding::TMMEditDlg::ZoomOutClick);
+    for (int zoom : { 25, 50, 75, 100, 150, 200, 300 })
+        connect(item(QStringLiteral("Zoom%1").arg(zoom).toLatin1().constData()), &QAction::triggered, image,
+            [image, zoom] { image->AdjustZoom(zoom); });
+    connect(item("FitWindow1"), &QAction::triggered, image, &tw::coding::TMMEditDlg::FitImageClick);
+    QAction* toolbar = item("ViewImageToolbar1");
+    toolbar->setChecked(!image->toolBar()->isHidden());
+    connect(toolbar, &QAction::toggled, image->toolBar(), &QWidget::setVisible);
+    connect(item("ImageEdit1"), &QAction::triggered, image, &tw::coding::TMMEditDlg::EditClick);
+
+    // The image menu follows the shown document.
+    connect(m_view, &ProjectView::documentLoaded, this, &TMain::resetMenus);
+
+    // Ctrl+1 / Ctrl+2: the window moves to the first or second monitor.
+    for (int monitor : { 0, 1 }) {
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | (monitor == 0 ? Qt::Key_1 : Qt::Key_2)), this);
+        key->setContext(Qt::WindowShortcut);
+        connect(key, &QShortcut::activated, this, [this, monitor] { moveToMonitor(monitor); });
+    }
+}
+
+bool TMain::moveToMonitor(int monitor)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || monitor < 0 || monitor >= screens.size())
+        return false;
+    showNormal();
+    move(screens.at(monitor)->geometry().left() + 1, y());
+    showMaximized();
+    return true;
+}
+
+QString TMain::manualIndex() const
+{
+    // The installed manual, else the one beside the source tree's resources.
+    const QString app = QCoreApplication::applicationDirPath();
+    const QStringList candidates { app + QStringLiteral("/../share/doc/tallyweave-reader/manual/index.html"),
+        m_folders.program + QStringLiteral("/../doc/tallyweave-reader/manual/index.html"),
+        m_folders.program + QStringLiteral("/manual/index.html"),
+        m_folders.program + QStringLiteral("/../docs/manual/index.html") };
+    for (const QString& c : candidates)
+        if (QFileInfo(c).isFile())
+            return QFileInfo(c).canonicalFilePath();
+    return QString();
+}
+
+void TMain::Contents1Click()
+{
+    const QString index = manualIndex();
+    if (index.isEmpty()) {
+        MessageBox::warning(this, tr("The user manual was not found."));
+        return;
+    }
+    tw::ui::openUrlSafely(QUrl::fromLocalFile(index));
+}
+
+void TMain::PrinterSetup1Click()
+{
+    static QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Printer Setup"));
+    dialog.exec();
+}
+
+void TMain::Listcomments1Click()
+{
+    if (!m_project.isOpen() || m_jobs->busy())
+        return;
+    tw::analysis::CommentListHost host;
+    host.session = &m_session;
+    host.jobs = m_jobs;
+    host.coder = [this] { return m_view->coderName(); };
+    host.cases = [this] { return m_view->casePane()->visibleCases(); };
+    host.describe = [this](int n) { return m_caseList.GetDesc(n).trimmed(); };
+    host.showCoding = [this](int n, const QString& v, const QString& marker) { showComment(n, v, marker); };
+    tw::analysis::TCommentListDlg dialog(host, this);
+    dialog.exec();
+}
+
+void TMain::showComment(int caseNumber, const QString& variable, const QString& marker)
+{
+    if (!m_project.isOpen() || !m_project.table()->isValidRecord(caseNumber))
+        return;
+    if (m_project.table()->recNo() != caseNumber) {
+        m_view->casePane()->MoveToRecord(caseNumber);
+        showCase(caseNumber);
+    }
+    if (TextList()->currentText() != variable && !m_view->selectDocument(variable))
+        return;
+    tw::coding::DocumentView* doc = documentView();
+    if (documentArea()->currentWidget() == doc) {
+        if (doc->selectCoding(marker))
+            doc->editor()->ensureCursorVisible();
+        doc->RefreshMarks(true);
+    } else {
+        m_view->imageViewer()->GBookmarkSelect(marker);
+    }
 }
 
 void TMain::CloseThefile()

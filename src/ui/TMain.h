@@ -7,6 +7,7 @@
 #include "store/ProgramSettings.h"
 #include "store/Project.h"
 #include "store/ProjectSession.h"
+#include "ui/MainMenus.h"
 #include "ui/ProjectView.h"
 
 #include <QMainWindow>
@@ -117,6 +118,25 @@ public:
     QMenu* documentMenu() const { return m_documentMenu; }
     QMenu* analyzeMenu() const { return m_analyzeMenu; }
     QMenu* helpMenu() const { return m_helpMenu; }
+    // The whole menu bar with its rules (items by object name).
+    MainMenus* menus() const { return m_menus; }
+    // What the menu rules look at now.
+    MenuContext menuContext() const;
+    // The menu rules of a view reset, then the fixed menu set.
+    void resetMenus();
+    // A menu of the menu bar is about to show: the states it sets then.
+    void menuOpening(const QString& name);
+    // Ctrl+1 / Ctrl+2: with two monitors or more, the window is restored, moved to the left
+    // edge of that monitor plus one pixel and maximized again. False with fewer monitors.
+    bool moveToMonitor(int monitor);
+    // "Contents": the user manual's index page (empty when the manual is not installed).
+    QString manualIndex() const;
+    void Contents1Click();
+    void PrinterSetup1Click();
+    // "List Comments...": the comment list, shown modally.
+    void Listcomments1Click();
+    // A comment list row: its case, its document and its coding selected.
+    void showComment(int caseNumber, const QString& variable, const QString& marker);
 
     // Adds a subsystem window's command to a menu of the menu bar. A command that changes or
     // closes the project (open, re-open, delete case, coding, filter) is disabled while a job runs.
@@ -171,6 +191,8 @@ protected:
 
 private:
     void createMenus();
+    // Connects the items whose commands belong to the project view's parts.
+    void wireViewItems();
     void rebuildRecentMenu();
     void readProgramSettings();
     void writeProgramSettings();
@@ -209,6 +231,7 @@ private:
     tw::retrieval::TCodeRetrieveDlg* m_codeRetrieval = nullptr;
     QAction* m_frequencyAction = nullptr;
 
+    MainMenus* m_menus = nullptr;
     QMenu* m_projectMenu = nullptr;
     QAction* m_exportQdpx = nullptr;
     QMenu* m_reopenMenu = nullptr;

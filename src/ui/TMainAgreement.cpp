@@ -13,11 +13,9 @@
 
 void TMain::createAgreementItem()
 {
-    // Kept hidden by the reduced menu set elsewhere; shown here as the agreement window exists.
-    m_codingAgreement = m_analyzeMenu->addAction(tr("Coding Agreement..."));
-    m_codingAgreement->setObjectName(QStringLiteral("CodingAgreement1"));
+    // The reduced menu set would hide it; this edition offers the agreement window.
+    m_codingAgreement = m_menus->action(QStringLiteral("CodingAgreement1"));
     connect(m_codingAgreement, &QAction::triggered, this, &TMain::Agreement1Click);
-    connect(m_analyzeMenu, &QMenu::aboutToShow, this, &TMain::setAgreementItemState);
     setAgreementItemState();
 }
 

@@ -68,19 +68,6 @@ void TMain::FormCreate(const QStringList& arguments, bool firstRun)
             m_modelsFolder = tw::store::modelsFolder(m_folders);
         }
 
-        // "Program Setup..." (hidden in this edition) and "Language" above "&Exit"; "&About..." last in "&Help".
-        const QList<QAction*> projectItems = m_projectMenu->actions();
-        QAction* before = projectItems.size() >= 2 ? projectItems.at(projectItems.size() - 2) : nullptr;
-        m_programSetup = new QAction(tr("Program Setup..."), m_projectMenu);
-        m_programSetup->setVisible(false);
-        connect(m_programSetup, &QAction::triggered, this, &TMain::Programsettings1Click);
-        m_projectMenu->insertAction(before, m_programSetup);
-        m_languageMenu = new QMenu(tr("Language"), m_projectMenu);
-        m_languageMenu->setObjectName(QStringLiteral("Language1"));
-        m_projectMenu->insertMenu(before, m_languageMenu);
-        m_about = m_helpMenu->addAction(tr("&About..."));
-        connect(m_about, &QAction::triggered, this, &TMain::About1Click);
-
         // The main window's texts are set once; they follow every language switch from here.
         Language::track(this);
 
@@ -105,11 +92,7 @@ void TMain::FormCreate(const QStringList& arguments, bool firstRun)
             if (const tw::Status saved = ini.save(); !saved)
                 MessageBox::warning(this, saved.message());
         };
-        m_introScreen->moveMainToMonitor = [this](int monitor) {
-            const QList<QScreen*> screens = QGuiApplication::screens();
-            if (monitor < screens.size())
-                move(screens.at(monitor)->availableGeometry().topLeft());
-        };
+        m_introScreen->moveMainToMonitor = [this](int monitor) { moveToMonitor(monitor); };
         m_settingDlg = new TSettingDlg(this);
         applySettingsToDialog();
 
@@ -138,9 +121,8 @@ void TMain::LangSwitched(int language)
         file = help("TALLYWEAVEES.CHM");
     m_helpFile = file.isEmpty() ? m_folders.program + QStringLiteral("/TALLYWEAVE.CHM") : file;
     // "Delete Cases..." of the cases menu takes the case pop-up's "Delete cases..." caption.
-    for (QAction* a : m_casesMenu->actions())
-        if (a->property("_tw_src_text").toString() == QLatin1String("Delete Cases..."))
-            a->setText(QCoreApplication::translate("tw::store::CasePane", "Delete cases..."));
+    m_menus->setCaption(
+        QStringLiteral("DeleteCases1"), QCoreApplication::translate("tw::store::CasePane", "Delete cases..."));
 }
 
 void TMain::applySettingsToDialog()
@@ -182,6 +164,7 @@ bool TMain::FormActivate()
         if (tw::Status th = m_thesaurus.LoadThesaurus(m_folders.user, m_folders.program); !th)
             MessageBox::warning(this, th.message());
         m_firstActivation = false;
+        m_menus->chooseLevel(m_settings.menuLevel);
         ResetView();
         m_activationStep = 7;
         m_activationStep = 8;

@@ -36,14 +36,21 @@ QString CodeChoiceDlg::chosen() const
     return item ? item->text() : QString();
 }
 
+bool CodeChoiceDlg::answeredInAdvance(const QString& caption, std::optional<QString>* answer)
+{
+    g_asked << caption;
+    if (!g_hasAnswer)
+        return false;
+    g_hasAnswer = false;
+    *answer = std::exchange(g_answer, std::nullopt);
+    return true;
+}
+
 std::optional<QString> CodeChoiceDlg::choose(
     QWidget* parent, const QString& caption, const QStringList& codes, const QString& current)
 {
-    g_asked << caption;
-    if (g_hasAnswer) {
-        g_hasAnswer = false;
-        return std::exchange(g_answer, std::nullopt);
-    }
+    if (std::optional<QString> answer; answeredInAdvance(caption, &answer))
+        return answer;
     CodeChoiceDlg dlg(caption, codes, current, parent);
     if (dlg.exec() != QDialog::Accepted || dlg.chosen().isEmpty())
         return std::nullopt;

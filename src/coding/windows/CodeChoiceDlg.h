@@ -27,6 +27,9 @@ public:
     static std::optional<QString> choose(
         QWidget* parent, const QString& caption, const QStringList& codes, const QString& current);
     static void setNextAnswer(std::optional<QString> answer);
+    // For every code question (this list and the code picker): records the caption and, when
+    // an answer was given in advance, takes it (true).
+    static bool answeredInAdvance(const QString& caption, std::optional<QString>* answer);
     // The captions of the lists asked for so far (answered in advance or not).
     static QStringList asked();
     static void clearAsked();

@@ -149,6 +149,7 @@ void CodeList::buildMenu()
     m_group->setCheckable(true);
     m_group->setVisible(false);
     m_retrieve = m_menu->addAction(tr("Retrieve segments..."), this, &CodeList::retrieveSegments);
+    m_listComments = m_menu->addAction(tr("List comments..."), this, &CodeList::listCommentsRequested);
     m_menu->addSeparator();
     m_searchBarAction = m_menu->addAction(tr("View search bar"));
     m_searchBarAction->setCheckable(true);

@@ -91,6 +91,7 @@ public:
     QAction* hideCodeMarksAction() const { return m_hide; }
     QAction* virtualGroupingAction() const { return m_group; }
     QAction* retrieveAction() const { return m_retrieve; }
+    QAction* listCommentsAction() const { return m_listComments; }
     QAction* searchBarAction() const { return m_searchBarAction; }
     QAction* coderNameAction() const { return m_coderAction; }
     QAction* byCodeAction() const { return m_byCode; }
@@ -108,6 +109,8 @@ signals:
     void coderNameChanged(const QString& name);
     // "Retrieve segments..." with a non-empty code list ("[a;b]").
     void retrieveRequested(const QString& codes);
+    // "List comments...": the comment list of the visible codings.
+    void listCommentsRequested();
     void searchBarToggled(bool visible);
 
 protected:
@@ -133,6 +136,7 @@ private:
     QAction* m_hide = nullptr;
     QAction* m_group = nullptr;
     QAction* m_retrieve = nullptr;
+    QAction* m_listComments = nullptr;
     QAction* m_searchBarAction = nullptr;
     QAction* m_coderAction = nullptr;
     QAction* m_byCode = nullptr;

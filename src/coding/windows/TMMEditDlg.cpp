@@ -5,6 +5,7 @@
 #include "coding/windows/CodeChoiceDlg.h"
 #include "coding/windows/CodeListHelpers.h"
 #include "coding/windows/CodingMargin.h"
+#include "coding/windows/TSelectTreeForm.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/supstore/SupStore.h"
 #include "store/Project.h"
@@ -968,8 +969,8 @@ bool TMMEditDlg::RecodeClick()
     if (!m_project || !m_project->supStore() || !m_codebook || marker.isEmpty())
         return false;
     const QString oldCode = GetCodeInfo(marker).code;
-    const std::optional<QString> code = CodeChoiceDlg::choose(this,
-        tr("Change from ") + oldCode.toUpper() + tr(" to..."), m_codebook->codeNames(), m_codeCombo->currentText());
+    const std::optional<QString> code
+        = TSelectTreeForm::chooseCode(this, *m_codebook, m_codebook->indexOf(oldCode), false);
     if (!code)
         return false;
     const tw::Result<AreaEdit> r

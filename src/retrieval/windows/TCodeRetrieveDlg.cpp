@@ -7,6 +7,7 @@
 #include "coding/CodingOps.h"
 #include "coding/MarkerName.h"
 #include "coding/windows/TCheckListEdit.h"
+#include "coding/windows/TSelectTreeForm.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/ini/IniFile.h"
 #include "platform/rtf/RtfWriter.h"
@@ -369,25 +370,14 @@ void TCodeRetrieveDlg::fillCodeLists()
 
 void TCodeRetrieveDlg::chooseCodes(TCheckListEdit* list)
 {
-    // The code picker: a plain check list of the codes.
-    QDialog picker(this);
-    picker.setWindowTitle(tr("Code selection"));
-    auto* layout = new QVBoxLayout(&picker);
-    auto* items = new QListWidget(&picker);
-    for (int i = 0; i < list->count(); ++i) {
-        auto* it = new QListWidgetItem(list->itemText(i), items);
-        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-        it->setCheckState(list->isChecked(i) ? Qt::Checked : Qt::Unchecked);
-    }
-    layout->addWidget(items);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &picker);
-    connect(box, &QDialogButtonBox::accepted, &picker, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, &picker, &QDialog::reject);
-    layout->addWidget(box);
+    // The code picker tree on the list; OK copies its checks back.
+    if (!m_host.codebook)
+        return;
+    tw::coding::TSelectTreeForm picker(*m_host.codebook, this);
+    picker.LoadItems(list);
     if (picker.exec() != QDialog::Accepted)
         return;
-    for (int i = 0; i < items->count() && i < list->count(); ++i)
-        list->setChecked(i, items->item(i)->checkState() == Qt::Checked);
+    picker.SaveItems(list);
     UpdateButtons();
 }
 

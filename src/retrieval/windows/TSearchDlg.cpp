@@ -6,6 +6,7 @@
 #include "analysis/windows/TableSaveDialog.h"
 #include "coding/Codebook.h"
 #include "coding/windows/TCheckListEdit.h"
+#include "coding/windows/TSelectTreeForm.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/ini/IniFile.h"
 #include "retrieval/DocumentCache.h"
@@ -331,7 +332,14 @@ TSearchDlg::TSearchDlg(QWidget* parent)
     connect(m_codeSelected, &QRadioButton::toggled, this, &TSearchDlg::RefreshButtons);
     connect(m_codePickBtn, &QToolButton::clicked, this, [this] {
         m_codeSelected->setChecked(true);
-        m_codesList->showDropDown();
+        if (!m_host.codebook)
+            return;
+        // The code picker tree on the code list; OK copies its checks back.
+        tw::coding::TSelectTreeForm picker(*m_host.codebook, this);
+        picker.LoadItems(m_codesList);
+        if (picker.exec() == QDialog::Accepted)
+            picker.SaveItems(m_codesList);
+        RefreshButtons();
     });
     connect(m_thesaurusBtn, &QToolButton::clicked, this, &TSearchDlg::ThesaurusBtnClick);
     connect(m_runBtn, &QPushButton::clicked, this, &TSearchDlg::RunBtnClick);
