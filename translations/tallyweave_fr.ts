@@ -2,146 +2,1718 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AreaCoding</name>
+    <message>
+        <location filename="../src/coding/AreaCoding.cpp" line="62"/>
+        <source>%1: the project has no supplementary store for pictures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/AreaCoding.cpp" line="86"/>
+        <source>%1: no case table is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/AreaCoding.cpp" line="88"/>
+        <source>%1: there is no case %2 (the table has %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/AreaCoding.cpp" line="93"/>
+        <source>%1: not an image variable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/AreaCoding.cpp" line="100"/>
+        <source>%1: the case holds no picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/AreaCoding.cpp" line="114"/>
+        <source>Select an area of at least one pixel to code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/AreaCoding.cpp" line="125"/>
+        <source>The area [%1,%2,%3,%4] lies outside the picture (%5 x %6).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/AreaCoding.cpp" line="147"/>
+        <location filename="../src/coding/AreaCoding.cpp" line="164"/>
+        <source>Not a coding: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/AreaCoding.cpp" line="152"/>
+        <location filename="../src/coding/AreaCoding.cpp" line="173"/>
+        <source>%1: no area is coded %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartModel</name>
+    <message>
+        <location filename="../src/analysis/ChartModel.cpp" line="111"/>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/ChartModel.cpp" line="111"/>
+        <source>No of Cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/ChartModel.cpp" line="113"/>
+        <location filename="../src/analysis/ChartModel.cpp" line="115"/>
+        <source>No of Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/ChartModel.cpp" line="113"/>
+        <location filename="../src/analysis/ChartModel.cpp" line="124"/>
+        <source>% of codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/ChartModel.cpp" line="113"/>
+        <location filename="../src/analysis/ChartModel.cpp" line="124"/>
+        <source>% of cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/ChartModel.cpp" line="114"/>
+        <location filename="../src/analysis/ChartModel.cpp" line="126"/>
+        <source>% of words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/ChartModel.cpp" line="120"/>
+        <source>No of words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/ChartModel.cpp" line="122"/>
+        <source>No of pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/ChartModel.cpp" line="128"/>
+        <source>% of pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/ChartModel.cpp" line="174"/>
+        <source>Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/ChartModel.cpp" line="202"/>
+        <source>Distribution of keywords (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/ChartModel.cpp" line="203"/>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/ChartModel.cpp" line="255"/>
+        <source>This is not a chart file, or the chart file is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CodeList</name>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="100"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="104"/>
         <source>Codebook</source>
         <translation>Livre de codes</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="131"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="135"/>
         <source>Add code...</source>
         <translation>Ajouter un code...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="132"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="136"/>
         <source>Edit...</source>
         <translation>Modifier...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="133"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="137"/>
         <source>Delete...</source>
         <translation>Supprimer...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="134"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="138"/>
         <source>Merge into...</source>
         <translation>Fusionner dans...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="135"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="139"/>
         <source>Split Code...</source>
         <translation>Scinder le code...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="136"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="140"/>
         <source>Search &amp;&amp; Replace...</source>
         <translation>Rechercher &amp;&amp; remplacer...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="137"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="141"/>
         <source>Sort Codebook</source>
         <translation>Trier le livre de codes</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="138"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="142"/>
         <source>Import...</source>
         <translation>Importer...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="139"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="143"/>
         <source>Expand All</source>
         <translation>Tout développer</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="140"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="144"/>
         <source>Collapse All</source>
         <translation>Tout réduire</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="142"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="146"/>
         <source>Hide code marks</source>
         <translation>Masquer les marques de code</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="144"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="148"/>
         <source>Virtual grouping</source>
         <translation>Regroupement virtuel</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="147"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="151"/>
         <source>Retrieve segments...</source>
         <translation>Extraire les segments...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="149"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="153"/>
         <source>View search bar</source>
         <translation>Afficher la barre de recherche</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="156"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="160"/>
         <source>Drag &amp;&amp; drop</source>
         <translation>Glisser-déposer</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="161"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="165"/>
         <source>Coder Name...</source>
         <translation>Nom du codeur...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="162"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="166"/>
         <source>Code Marks Color</source>
         <translation>Couleur des marques de code</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="164"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="168"/>
         <source>By code</source>
         <translation>Par code</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="165"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="169"/>
         <source>By coder</source>
         <translation>Par codeur</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="174"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="178"/>
         <source>Print codebook...</source>
         <translation>Imprimer le livre de codes...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="338"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="341"/>
         <source>No code to retrieve!</source>
         <translation>Aucun code à extraire !</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="349"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="351"/>
         <source>Enter coder&apos;s name</source>
         <translation>Entrez le nom du codeur</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="349"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="351"/>
         <source>Name:</source>
         <translation>Nom :</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="403"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="405"/>
         <source>String not found!</source>
         <translation>Texte introuvable !</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="412"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="414"/>
         <source>Find</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="415"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="417"/>
         <source>Find Next</source>
         <translation>Suivant</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="417"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="419"/>
         <source>Find what:</source>
         <translation>Rechercher :</translation>
+    </message>
+</context>
+<context>
+    <name>CodeRetrieval</name>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="30"/>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="81"/>
+        <source>is not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="30"/>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="81"/>
+        <source>is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="68"/>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="203"/>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="210"/>
+        <source>Category</source>
+        <translation type="unfinished">Catégorie</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="68"/>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="203"/>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="212"/>
+        <source>Code</source>
+        <translation type="unfinished">Code</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="69"/>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="203"/>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="214"/>
+        <source>Case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="69"/>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="69"/>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="204"/>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="216"/>
+        <source>Coder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="69"/>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="69"/>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="70"/>
+        <source>Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="70"/>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="72"/>
+        <source>Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="133"/>
+        <source>Code retrieval - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="134"/>
+        <source> Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="134"/>
+        <source> Hits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="149"/>
+        <source>Search in:</source>
+        <translation type="unfinished">Rechercher dans :</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="150"/>
+        <source>Codes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="152"/>
+        <source>Conditions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="155"/>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="176"/>
+        <source>or</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="155"/>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="176"/>
+        <source>and</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="159"/>
+        <source>Parameter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="161"/>
+        <source>Add variables:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="203"/>
+        <source>&lt;none&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="243"/>
+        <source>CASE: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="246"/>
+        <source>CODE: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="248"/>
+        <source>CODER: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="250"/>
+        <source>DATE: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="255"/>
+        <source>VARIABLE: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeResultGrid.cpp" line="262"/>
+        <source>NOTE: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeRetrieval.cpp" line="18"/>
+        <source>equal to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeRetrieval.cpp" line="19"/>
+        <source>enclosing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeRetrieval.cpp" line="20"/>
+        <source>included in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeRetrieval.cpp" line="21"/>
+        <source>overlapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeRetrieval.cpp" line="22"/>
+        <source>followed by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeRetrieval.cpp" line="23"/>
+        <source>preceded by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeRetrieval.cpp" line="24"/>
+        <source>near</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeRetrieval.cpp" line="195"/>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="203"/>
+        <source>paragraphs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeRetrieval.cpp" line="200"/>
+        <location filename="../src/retrieval/CodeRetrieval.cpp" line="204"/>
+        <source>The %1 operator is not supported with graphic types!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeRetrieval.cpp" line="211"/>
+        <source>The NEAR operator is not supported for analysing both text and graphic data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeRetrieval.cpp" line="216"/>
+        <source>pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/CodeRetrieval.cpp" line="301"/>
+        <source>Searching...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CoderAgreement</name>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="344"/>
+        <source>%1 is not a text document variable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="345"/>
+        <source>Unknown document variable: %1</source>
+        <translation type="unfinished">Variable de document inconnue : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="365"/>
+        <source>Comparing coders...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="378"/>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="385"/>
+        <source>Case %1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="401"/>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="424"/>
+        <source>No project is open.</source>
+        <translation type="unfinished">Aucun projet n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="426"/>
+        <source>Comparing coders needs the right to see every coder&apos;s codings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="431"/>
+        <source>Choose two coders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="433"/>
+        <source>Choose two different coders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="435"/>
+        <source>The threshold must be a percentage above 0 and at most 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="486"/>
+        <source>Code</source>
+        <translation type="unfinished">Code</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="486"/>
+        <source>Only first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="486"/>
+        <source>Only second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="486"/>
+        <source>Both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="487"/>
+        <source>Neither</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="487"/>
+        <source>Observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="487"/>
+        <source>Kappa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="487"/>
+        <source>Segments first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="488"/>
+        <source>Segments second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="488"/>
+        <source>Agreed first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="488"/>
+        <source>Agreed second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="488"/>
+        <source>% Agreed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CoderAgreement.cpp" line="493"/>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CodingFrequency</name>
+    <message>
+        <location filename="../src/analysis/CodingFrequency.cpp" line="164"/>
+        <source>No project is open.</source>
+        <translation type="unfinished">Aucun projet n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CodingFrequency.cpp" line="180"/>
+        <source>Unknown document variable: %1</source>
+        <translation type="unfinished">Variable de document inconnue : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CodingFrequency.cpp" line="193"/>
+        <source>Coding frequency</source>
+        <translation type="unfinished">Fréquence des codes</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CodingFrequency.cpp" line="207"/>
+        <source>Case %1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CodingFrequency.cpp" line="243"/>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CodingFrequency.cpp" line="243"/>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CodingFrequency.cpp" line="243"/>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CodingFrequency.cpp" line="243"/>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CodingFrequency.cpp" line="244"/>
+        <source>% Codes</source>
+        <translation>% Codes</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CodingFrequency.cpp" line="244"/>
+        <source>Cases</source>
+        <translation>Cas</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CodingFrequency.cpp" line="244"/>
+        <source>% Cases</source>
+        <translation>% Cas</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CodingFrequency.cpp" line="244"/>
+        <source>Nb Words</source>
+        <translation>Nb mots</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CodingFrequency.cpp" line="244"/>
+        <source>% Words</source>
+        <translation>% Mots</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CodingFrequency.cpp" line="246"/>
+        <source>k-Pixels</source>
+        <translation>k-Pixels</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CodingFrequency.cpp" line="246"/>
+        <source>% Image</source>
+        <translation>% Image</translation>
+    </message>
+</context>
+<context>
+    <name>CodingOps</name>
+    <message>
+        <location filename="../src/coding/CodingOps.cpp" line="148"/>
+        <source>A reader archive cannot be changed: %1
+The project was opened from a reader archive; a change would be lost when it closes, so nothing was stored.</source>
+        <translation>Une archive de lecture ne peut pas être modifiée : %1
+Le projet a été ouvert depuis une archive de lecture ; une modification serait perdue à sa fermeture, rien n&apos;a donc été enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/CodingOps.cpp" line="158"/>
+        <source>The variable %1 is read-only: its documents cannot be changed.</source>
+        <translation>La variable %1 est en lecture seule : ses documents ne peuvent pas être modifiés.</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/CodingOps.cpp" line="166"/>
+        <source>Not a coding the current coder may see: %1</source>
+        <translation>Ce codage n&apos;est pas visible pour le codeur actuel : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/AreaCoding.cpp" line="111"/>
+        <location filename="../src/coding/CodingOps.cpp" line="208"/>
+        <source>No coder name is set: a coding must name its coder.</source>
+        <translation>Aucun nom de codeur n&apos;est défini : un codage doit nommer son codeur.</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/AreaCoding.cpp" line="50"/>
+        <location filename="../src/coding/CodingOps.cpp" line="219"/>
+        <source>The code &quot;%1&quot; is not in the codebook.</source>
+        <translation>Le code « %1 » n&apos;est pas dans le livre de codes.</translation>
+    </message>
+</context>
+<context>
+    <name>CodingWalk</name>
+    <message>
+        <location filename="../src/coding/CodingWalk.cpp" line="37"/>
+        <source>Unknown document variable: %1</source>
+        <translation>Variable de document inconnue : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/CodingWalk.cpp" line="119"/>
+        <source>No project is open.</source>
+        <translation>Aucun projet n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/CodingWalk.cpp" line="156"/>
+        <source>Reading the codings...</source>
+        <translation>Lecture des codages...</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentCommands</name>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="57"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="58"/>
+        <source>Highlight</source>
+        <translation>Surligner</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="59"/>
+        <source>Dim text</source>
+        <translation>Texte estompé</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="60"/>
+        <source>Hide text</source>
+        <translation>Masquer le texte</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="61"/>
+        <source>Mask text</source>
+        <translation>Texte en noir</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="62"/>
+        <source>Code colors</source>
+        <translation>Couleurs des codes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="204"/>
+        <source>Coded text</source>
+        <translation>Texte codé</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="217"/>
+        <source>Settings...</source>
+        <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="225"/>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="226"/>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="228"/>
+        <location filename="../src/ui/DocumentCommands.cpp" line="314"/>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="229"/>
+        <location filename="../src/ui/DocumentCommands.cpp" line="315"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="230"/>
+        <location filename="../src/ui/DocumentCommands.cpp" line="316"/>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="231"/>
+        <source>Save Quote</source>
+        <translation>Enregistrer la citation</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="317"/>
+        <source>Save quote</source>
+        <translation>Enregistrer la citation</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="232"/>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="235"/>
+        <source>Find...</source>
+        <translation>Rechercher...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="236"/>
+        <source>Replace...</source>
+        <translation>Remplacer...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="239"/>
+        <source>Document File</source>
+        <translation>Fichier du document</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="241"/>
+        <location filename="../src/ui/DocumentCommands.cpp" line="328"/>
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="242"/>
+        <location filename="../src/ui/DocumentCommands.cpp" line="329"/>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="243"/>
+        <location filename="../src/ui/DocumentCommands.cpp" line="330"/>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="246"/>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="249"/>
+        <location filename="../src/ui/DocumentCommands.cpp" line="321"/>
+        <source>Font...</source>
+        <translation>Police...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="250"/>
+        <location filename="../src/ui/DocumentCommands.cpp" line="326"/>
+        <source>Page...</source>
+        <translation>Page...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="251"/>
+        <location filename="../src/ui/DocumentCommands.cpp" line="322"/>
+        <source>Paragraph...</source>
+        <translation>Paragraphe...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="252"/>
+        <location filename="../src/ui/DocumentCommands.cpp" line="323"/>
+        <source>Border...</source>
+        <translation>Bordure...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="253"/>
+        <location filename="../src/ui/DocumentCommands.cpp" line="325"/>
+        <source>Bullets...</source>
+        <translation>Puces...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="254"/>
+        <location filename="../src/ui/DocumentCommands.cpp" line="324"/>
+        <source>Tab stops...</source>
+        <translation>Tabulations...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="256"/>
+        <source>Spell Check Document...</source>
+        <translation>Vérifier l&apos;orthographe du document...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="257"/>
+        <source>Spell Check Setting...</source>
+        <translation>Paramètres d&apos;orthographe...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="265"/>
+        <source>Text View</source>
+        <translation>Affichage du texte</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="269"/>
+        <source>Draft mode</source>
+        <translation>Mode brouillon</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="271"/>
+        <source>Page mode</source>
+        <translation>Mode page</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="280"/>
+        <location filename="../src/ui/DocumentCommands.cpp" line="343"/>
+        <source>View Tool Bar</source>
+        <translation>Afficher la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="282"/>
+        <source>View Coding Bar</source>
+        <translation>Afficher la barre de codage</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="344"/>
+        <source>View Code Bar</source>
+        <translation>Afficher la barre de codage</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="284"/>
+        <location filename="../src/ui/DocumentCommands.cpp" line="347"/>
+        <source>View Ruler</source>
+        <translation>Afficher la règle</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="286"/>
+        <source>View Code Panel</source>
+        <translation>Afficher le panneau des codes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="287"/>
+        <source>View Line Numbers</source>
+        <translation>Afficher les numéros de ligne</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="290"/>
+        <source>Read Only</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="312"/>
+        <location filename="../src/ui/DocumentCommands.cpp" line="760"/>
+        <source>Code as</source>
+        <translation>Coder comme</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="319"/>
+        <source>Find similar</source>
+        <translation>Rechercher des passages semblables</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="637"/>
+        <location filename="../src/ui/DocumentCommands.cpp" line="656"/>
+        <source>Search string not found!</source>
+        <translation>Chaîne de recherche introuvable !</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="787"/>
+        <source>Are you sure you want to remove all graphics from all documents?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les images de tous les documents ?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="794"/>
+        <source>Removing pictures</source>
+        <translation>Suppression des images</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="645"/>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="491"/>
+        <source>Tab stops</source>
+        <translation>Tabulations</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="491"/>
+        <source>Distance between tab stops (cm):</source>
+        <translation>Distance entre les tabulations (cm) :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="503"/>
+        <source>Rich Text Format (*.rtf)</source>
+        <translation>Texte enrichi (*.rtf)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="504"/>
+        <source>Text (*.txt)</source>
+        <translation>Texte (*.txt)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="505"/>
+        <source>HTML (*.htm *.html)</source>
+        <translation>HTML (*.htm *.html)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="510"/>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="524"/>
+        <source>The document could not be saved as %1: %2</source>
+        <translation>Le document n&apos;a pas pu être enregistré sous %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="814"/>
+        <source>The variable %1 is read-only: its documents were left as they are.</source>
+        <translation>La variable %1 est en lecture seule : ses documents n&apos;ont pas été modifiés.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="816"/>
+        <source>Left as they were:</source>
+        <translation>Laissés tels quels :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DocumentCommands.cpp" line="750"/>
+        <source>Query by Example...</source>
+        <translation>Requête par l&apos;exemple...</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFind</name>
+    <message>
+        <location filename="../src/coding/DocumentFind.cpp" line="88"/>
+        <source>Searching</source>
+        <translation>Recherche</translation>
+    </message>
+</context>
+<context>
+    <name>GridPrint</name>
+    <message>
+        <location filename="../src/analysis/windows/GridPrint.cpp" line="109"/>
+        <source>Print title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/GridPrint.cpp" line="109"/>
+        <source>Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageDocument</name>
+    <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="112"/>
+        <source>the data is not a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="151"/>
+        <source>The picture declares no size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="154"/>
+        <source>The picture is too large to show: %1 x %2 pixels (the limit is %3 megapixels).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="164"/>
+        <source>The picture is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="173"/>
+        <source>The picture cannot be read: its header declares no size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="188"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="198"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="383"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="398"/>
+        <source>The picture cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="192"/>
+        <source>The picture cannot be read: the file ends early.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="206"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="374"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="393"/>
+        <source>The picture cannot be read: not enough memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="263"/>
+        <source>The picture of image %1 cannot be shown. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="368"/>
+        <source>The picture cannot be read: it is not a PNG file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="389"/>
+        <source>The picture cannot be read: unsupported colour layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="441"/>
+        <source>%1 cannot be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="444"/>
+        <source>%1 is too large to import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="455"/>
+        <source>%1: not an image variable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="457"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="649"/>
+        <source>The project has no supplementary store for pictures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="656"/>
+        <source>Looking for the pictures in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="660"/>
+        <source>Stopped: no picture was removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="669"/>
+        <source>Case %1 cannot be read, so no picture was removed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureRemoval</name>
+    <message>
+        <location filename="../src/coding/PictureRemoval.cpp" line="60"/>
+        <source>the document is empty or not RTF</source>
+        <translation>le document est vide ou n&apos;est pas au format RTF</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/PictureRemoval.cpp" line="78"/>
+        <source>its pictures cannot be removed without changing its text or codings</source>
+        <translation>ses images ne peuvent pas être supprimées sans modifier son texte ou ses codages</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/PictureRemoval.cpp" line="95"/>
+        <source>No project is open.</source>
+        <translation>Aucun projet n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <location filename="../src/coding/PictureRemoval.cpp" line="116"/>
+        <source>Removing pictures</source>
+        <translation>Suppression des images</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/coding/PictureRemoval.cpp" line="86"/>
+        <source>%n picture(s) removed from</source>
+        <translation>
+            <numerusform>%n image supprimée de</numerusform>
+            <numerusform>%n images supprimées de</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/coding/PictureRemoval.cpp" line="88"/>
+        <source>%n document(s).</source>
+        <translation>
+            <numerusform>%n document.</numerusform>
+            <numerusform>%n documents.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../src/analysis/GridExport.cpp" line="241"/>
+        <location filename="../src/analysis/GridExport.cpp" line="243"/>
+        <location filename="../src/analysis/GridExport.cpp" line="279"/>
+        <location filename="../src/analysis/GridExport.cpp" line="338"/>
+        <location filename="../src/analysis/GridExport.cpp" line="415"/>
+        <location filename="../src/analysis/GridExport.cpp" line="441"/>
+        <location filename="../src/analysis/GridExport.cpp" line="449"/>
+        <location filename="../src/analysis/GridExport.cpp" line="519"/>
+        <location filename="../src/analysis/windows/ChartDraw.cpp" line="441"/>
+        <location filename="../src/analysis/windows/ChartDraw.cpp" line="627"/>
+        <location filename="../src/analysis/windows/ChartDraw.cpp" line="632"/>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/GridExport.cpp" line="350"/>
+        <source>Cannot write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/GridExport.cpp" line="385"/>
+        <location filename="../src/analysis/GridExport.cpp" line="487"/>
+        <location filename="../src/analysis/GridExport.cpp" line="728"/>
+        <source>Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/GridExport.cpp" line="391"/>
+        <location filename="../src/analysis/GridExport.cpp" line="493"/>
+        <source>Saving was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/GridExport.cpp" line="435"/>
+        <source>The table has no columns to save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/GridExport.cpp" line="714"/>
+        <source>No file name was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/GridExport.cpp" line="718"/>
+        <source>The folder %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="67"/>
+        <source>Tallyweave Chart (*.KRT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="68"/>
+        <source>Windows Bitmap (*.BMP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="69"/>
+        <source>Windows Meta File (*.WMF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="70"/>
+        <source>Windows Enhanced Meta File (*.EMF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="71"/>
+        <source>PNG file (*.PNG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="72"/>
+        <source>JPeg file (*.JPG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="73"/>
+        <source>SVG file (*.SVG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="74"/>
+        <source>PDF file (*.PDF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="99"/>
+        <source>Save chart</source>
+        <translation type="unfinished">Enregistrer le graphique</translation>
+    </message>
+</context>
+<context>
+    <name>TAgreementDlg</name>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="78"/>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="238"/>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="282"/>
+        <source>Coding Agreement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="87"/>
+        <source>First coder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="88"/>
+        <source>Second coder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="91"/>
+        <source>Search in:</source>
+        <translation type="unfinished">Rechercher dans :</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="98"/>
+        <source>A segment agrees when the other coder&apos;s segment of the same code overlaps it by at least this share of the longer of the two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="100"/>
+        <source>Segment overlap:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="104"/>
+        <source>Codes to compare; none checked: every code either coder used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="108"/>
+        <source>Codes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="112"/>
+        <source>Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="114"/>
+        <source>Perform search</source>
+        <translation type="unfinished">Lancer la recherche</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="115"/>
+        <source>Copy to clipboard</source>
+        <translation type="unfinished">Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="117"/>
+        <source>Save to disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="119"/>
+        <source>Save the table to disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="120"/>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="122"/>
+        <source>Print the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="123"/>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="164"/>
+        <source>Coder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="164"/>
+        <source>Case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="164"/>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="170"/>
+        <source>Segments without a partner of the other coder; click one to show it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="242"/>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="288"/>
+        <source>Another job is running; try again when it has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="273"/>
+        <source>Check at least one document variable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="298"/>
+        <source>%1 and %2: %n documents compared</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="301"/>
+        <source> (cancelled: the figures are partial)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="351"/>
+        <source>Kappa by code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="353"/>
+        <source>Kappa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="398"/>
+        <source>Case #%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="423"/>
+        <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="432"/>
+        <source>Coding agreement</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBarChartDlg</name>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="125"/>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="138"/>
+        <source>Vertical barchart</source>
+        <translation>Barres verticales</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="139"/>
+        <source>Horizontal barchart</source>
+        <translation>Barres horizontales</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="140"/>
+        <source>Pie Chart</source>
+        <translation>Secteurs</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="146"/>
+        <source>Plot:</source>
+        <translation>Tracer :</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="155"/>
+        <source>View Others</source>
+        <translation>Afficher les autres</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="158"/>
+        <source>Vertical labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="159"/>
+        <source>3D View</source>
+        <translation>Vue 3D</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="160"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="347"/>
+        <source>Open chart</source>
+        <translation>Ouvrir un graphique</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="161"/>
+        <source>Save chart</source>
+        <translation>Enregistrer le graphique</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="162"/>
+        <source>Print chart</source>
+        <translation>Imprimer le graphique</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="163"/>
+        <source>Copy to clipboard</source>
+        <translation type="unfinished">Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="165"/>
+        <source>Copy as bitmap</source>
+        <translation>Copier en image bitmap</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="166"/>
+        <source>Copy as Metafile</source>
+        <translation>Copier en métafichier</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="170"/>
+        <source>Edit chart</source>
+        <translation>Modifier le graphique</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="172"/>
+        <source>Append chart to report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="175"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="347"/>
+        <source>Tallyweave chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="353"/>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="438"/>
+        <source>Retrieve </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="438"/>
+        <source> segments...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="439"/>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>TCategoryEditorDlg</name>
+    <message>
+        <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="22"/>
+        <source>Category Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="24"/>
+        <source>Name:</source>
+        <translation type="unfinished">Nom :</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="28"/>
+        <source>Content:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TChartOptions3</name>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="476"/>
+        <source>Chart options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="494"/>
+        <source>&amp;Show grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
+        <source>Solid line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
+        <source>Dashed line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
+        <source>Dotted line </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
+        <source>Dash dot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
+        <source>Dash dash dot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="499"/>
+        <source>Minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="500"/>
+        <source>Maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="501"/>
+        <source>Increment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="504"/>
+        <source>Bottom axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="504"/>
+        <source>Left Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
+        <source>&amp;Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
+        <source>&amp;Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
+        <source>&amp;Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
+        <source>&amp;Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="544"/>
+        <source>Font...</source>
+        <translation type="unfinished">Police...</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="571"/>
+        <source>Titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="582"/>
+        <source>Orthogonal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="587"/>
+        <source>Bar shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="592"/>
+        <source>Zoom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="593"/>
+        <source>3D Percent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="594"/>
+        <source>Perspective:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="596"/>
+        <source>Bar width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="597"/>
+        <source>Pie depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="597"/>
+        <source>Bar depth:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="603"/>
+        <source>3D View</source>
+        <translation type="unfinished">Vue 3D</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="625"/>
+        <source>Advanced chart editing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="626"/>
+        <source>Close window</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -158,41 +1730,168 @@
     </message>
 </context>
 <context>
+    <name>TCodeListDlg</name>
+    <message>
+        <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="84"/>
+        <source>Coding Frequency</source>
+        <translation>Fréquence des codes</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="89"/>
+        <source>Search in:</source>
+        <translation>Rechercher dans :</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="103"/>
+        <source>Perform search</source>
+        <translation>Lancer la recherche</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="104"/>
+        <source>Chart selected rows</source>
+        <translation>Graphique des lignes sélectionnées</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="105"/>
+        <source>Save segments to disk</source>
+        <translation>Enregistrer sur disque</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="106"/>
+        <source>Print segment list</source>
+        <translation>Imprimer la liste</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="107"/>
+        <source>Append to report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="120"/>
+        <source>Copy to clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="121"/>
+        <source>Retrieve Segments...</source>
+        <translation>Extraire les segments...</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="122"/>
+        <source>Multiple lines</source>
+        <translation>Lignes multiples</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="214"/>
+        <source>Another task is still running. Please try again when it has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="294"/>
+        <source>Please select rows to chart</source>
+        <translation>Veuillez sélectionner les lignes à représenter</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="308"/>
+        <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="316"/>
+        <source>List of codes</source>
+        <translation>Liste des codes</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="200"/>
+        <source>Coding frequency</source>
+        <translation>Fréquence des codes</translation>
+    </message>
+</context>
+<context>
+    <name>TFindDialog</name>
+    <message>
+        <location filename="../src/ui/TFindDialog.cpp" line="16"/>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TFindDialog.cpp" line="20"/>
+        <source>Fi&amp;nd what:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TFindDialog.cpp" line="22"/>
+        <source>Match &amp;whole word only</source>
+        <translation>&amp;Mot entier uniquement</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TFindDialog.cpp" line="23"/>
+        <source>Match &amp;case</source>
+        <translation>Respecter la &amp;casse</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TFindDialog.cpp" line="24"/>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TFindDialog.cpp" line="25"/>
+        <source>&amp;Up</source>
+        <translation>Vers le &amp;haut</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TFindDialog.cpp" line="26"/>
+        <source>&amp;Down</source>
+        <translation>Vers le &amp;bas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TFindDialog.cpp" line="31"/>
+        <source>&amp;Find Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TFindDialog.cpp" line="34"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>TIntro</name>
     <message>
-        <location filename="../src/store/windows/TIntro.cpp" line="83"/>
+        <location filename="../src/store/windows/TIntro.cpp" line="72"/>
         <source>Qualitative analysis reader</source>
         <translation>Lecteur d&apos;analyse qualitative</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/TIntro.cpp" line="84"/>
+        <location filename="../src/store/windows/TIntro.cpp" line="73"/>
         <source>Translation</source>
         <translation>Traduction</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/TIntro.cpp" line="85"/>
+        <location filename="../src/store/windows/TIntro.cpp" line="75"/>
         <source>Visit our web site</source>
         <translation>Visitez notre site web</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/TIntro.cpp" line="86"/>
+        <location filename="../src/store/windows/TIntro.cpp" line="76"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/TIntro.cpp" line="87"/>
+        <location filename="../src/store/windows/TIntro.cpp" line="77"/>
         <source>Program path...</source>
         <translation>Dossier du programme...</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/TIntro.cpp" line="88"/>
+        <location filename="../src/store/windows/TIntro.cpp" line="78"/>
         <source>Global configuration path...</source>
         <translation>Dossier de configuration commun...</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/TIntro.cpp" line="89"/>
+        <location filename="../src/store/windows/TIntro.cpp" line="79"/>
         <source>User configuration path...</source>
         <translation>Dossier de configuration de l&apos;utilisateur...</translation>
+    </message>
+    <message>
+        <location filename="../src/store/windows/TIntro.cpp" line="96"/>
+        <source>About Tallyweave Reader</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -226,214 +1925,630 @@
 <context>
     <name>TMain</name>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="141"/>
+        <location filename="../src/ui/TMain.cpp" line="226"/>
         <source>&amp;Project</source>
         <translation>&amp;Projet</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="142"/>
+        <location filename="../src/ui/TMain.cpp" line="227"/>
         <source>&amp;Open...</source>
         <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="145"/>
+        <location filename="../src/ui/TMain.cpp" line="230"/>
         <source>&amp;Reopen</source>
         <translation>&amp;Rouvrir</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="147"/>
+        <location filename="../src/ui/TMain.cpp" line="236"/>
         <source>&amp;Exit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="151"/>
+        <location filename="../src/ui/TMain.cpp" line="240"/>
         <source>&amp;Cases</source>
         <translation>&amp;Cas</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="152"/>
+        <location filename="../src/ui/TMain.cpp" line="241"/>
         <source>&amp;Variables</source>
         <translation>&amp;Variables</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="153"/>
+        <location filename="../src/ui/TMain.cpp" line="242"/>
         <source>&amp;Codes</source>
         <translation>C&amp;odes</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="154"/>
+        <location filename="../src/ui/TMain.cpp" line="243"/>
         <source>Image</source>
         <translation>Image</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="155"/>
+        <location filename="../src/ui/TMain.cpp" line="244"/>
         <source>&amp;Document</source>
         <translation>&amp;Document</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="156"/>
+        <location filename="../src/ui/TMain.cpp" line="245"/>
         <source>&amp;Analyze</source>
         <translation>&amp;Analyser</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="157"/>
+        <location filename="../src/ui/TMain.cpp" line="246"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="170"/>
-        <location filename="../src/ui/TMainStartup.cpp" line="90"/>
+        <location filename="../src/ui/TMain.cpp" line="248"/>
+        <source>&amp;Filter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="252"/>
+        <source>Text Retrieval...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="256"/>
+        <source>Section Retrieval...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="257"/>
+        <source>Keyword Retrieval...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="258"/>
+        <source>Coding Retrieval...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="277"/>
+        <location filename="../src/ui/TMainStartup.cpp" line="97"/>
+        <location filename="../src/ui/TMainStartup.cpp" line="198"/>
         <source>File not found!</source>
         <translation>Fichier introuvable !</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="213"/>
+        <location filename="../src/ui/ProjectView.cpp" line="118"/>
         <source>Open/close window</source>
         <translation>Ouvrir/fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="269"/>
+        <location filename="../src/ui/ProjectView.cpp" line="165"/>
         <source>CODE:</source>
         <translation>CODE :</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="275"/>
+        <location filename="../src/ui/ProjectView.cpp" line="171"/>
         <source>Apply code</source>
         <translation>Appliquer le code</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="279"/>
+        <location filename="../src/ui/ProjectView.cpp" line="175"/>
         <source>Remove code</source>
         <translation>Retirer le code</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="283"/>
+        <location filename="../src/ui/ProjectView.cpp" line="179"/>
         <source>Move to first case</source>
         <translation>Aller au premier cas</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="284"/>
+        <location filename="../src/ui/ProjectView.cpp" line="181"/>
         <source>Move to prior case - Ctrl-PgUp</source>
         <translation>Aller au cas précédent - Ctrl-PgUp</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="285"/>
+        <location filename="../src/ui/ProjectView.cpp" line="183"/>
         <source>Move to next case - Ctrl-PgDn</source>
         <translation>Aller au cas suivant - Ctrl-PgDn</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="286"/>
+        <location filename="../src/ui/ProjectView.cpp" line="184"/>
         <source>Move to last case</source>
         <translation>Aller au dernier cas</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="380"/>
+        <location filename="../src/ui/ProjectView.cpp" line="379"/>
+        <source>No case meets the filter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ProjectView.cpp" line="507"/>
+        <source>This document cannot be read (case %1, %2): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="288"/>
         <source>Tallyweave Reader (*.wpz *.WPZ)</source>
         <translation>Tallyweave Reader (*.wpz *.WPZ)</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="381"/>
+        <location filename="../src/ui/TMain.cpp" line="288"/>
         <source>Tallyweave project file (*.wpj *.ppj *.WPJ *.PPJ)</source>
         <translation>Fichier de projet Tallyweave (*.wpj *.ppj *.WPJ *.PPJ)</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="382"/>
+        <location filename="../src/ui/TMain.cpp" line="289"/>
         <source>Statloom data file (*.dbf *.DBF)</source>
         <translation>Fichier de données Statloom (*.dbf *.DBF)</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="186"/>
+        <location filename="../src/ui/TMain.cpp" line="231"/>
         <source>Export project (REFI-QDA)...</source>
         <translation>Exporter le projet (REFI-QDA)...</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="431"/>
+        <location filename="../src/ui/TMain.cpp" line="287"/>
+        <source>All projects (*.wpj *.ppj *.dbf *.wpz *.qdpx *.WPJ *.PPJ *.DBF *.WPZ *.QDPX)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="289"/>
         <source>REFI-QDA project (*.qdpx *.QDPX)</source>
         <translation>Projet REFI-QDA (*.qdpx *.QDPX)</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="439"/>
+        <location filename="../src/ui/TMain.cpp" line="315"/>
         <source>Folder of the new project</source>
         <translation>Dossier du nouveau projet</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="456"/>
+        <location filename="../src/ui/TMain.cpp" line="332"/>
+        <location filename="../src/ui/TMain.cpp" line="348"/>
         <source>Export project (REFI-QDA)</source>
         <translation>Exporter le projet (REFI-QDA)</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="456"/>
+        <location filename="../src/ui/TMain.cpp" line="332"/>
         <source>REFI-QDA project (*.qdpx)</source>
         <translation>Projet REFI-QDA (*.qdpx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="480"/>
+        <location filename="../src/ui/TMain.cpp" line="356"/>
         <source>The project was exported to %1:
 %2</source>
         <translation>Le projet a été exporté vers %1 :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="483"/>
+        <location filename="../src/ui/TMain.cpp" line="359"/>
         <source>Not fully read:</source>
         <translation>Lu en partie seulement :</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="505"/>
+        <location filename="../src/ui/TMain.cpp" line="381"/>
         <source>These parts of the file have no place in a project and were skipped:</source>
         <translation>Ces parties du fichier n’ont pas de place dans un projet et ont été ignorées :</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="383"/>
+        <location filename="../src/ui/TMain.cpp" line="308"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="580"/>
-        <source>[image]</source>
-        <translation>[image]</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/TMain.cpp" line="580"/>
-        <source>[IMAGE] %1</source>
-        <translation>[IMAGE] %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/TMain.cpp" line="623"/>
+        <location filename="../src/ui/ProjectView.cpp" line="573"/>
         <source>Delete case %1?</source>
         <translation>Supprimer le cas %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMainStartup.cpp" line="67"/>
+        <location filename="../src/ui/TMainStartup.cpp" line="74"/>
         <source>Program Setup...</source>
         <translation>Configuration du programme...</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMainStartup.cpp" line="71"/>
+        <location filename="../src/ui/TMainStartup.cpp" line="78"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMainStartup.cpp" line="74"/>
+        <location filename="../src/ui/TMainStartup.cpp" line="81"/>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
+        <location filename="../src/ui/TMainStartup.cpp" line="203"/>
+        <source>The sample project was put in %1.
+
+Open it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMain.cpp" line="261"/>
         <source>Coding Frequency...</source>
         <translation>Fréquence des codes...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TMainAgreement.cpp" line="17"/>
+        <source>Coding Agreement...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TPane</name>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="81"/>
+        <location filename="../src/ui/ProjectView.cpp" line="72"/>
         <source>Open/close section</source>
         <translation>Ouvrir/fermer la section</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="82"/>
+        <location filename="../src/ui/ProjectView.cpp" line="73"/>
         <source>Maximize/restore window</source>
         <translation>Agrandir/restaurer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>TQueryDlg</name>
+    <message>
+        <location filename="../src/analysis/SavedQueries.cpp" line="48"/>
+        <source>Coding Retrieval #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/SavedQueries.cpp" line="50"/>
+        <source>Filtering #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/SavedQueries.cpp" line="52"/>
+        <source>Coding agreement #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/SavedQueries.cpp" line="54"/>
+        <source>Keyword Retrieval #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/SavedQueries.cpp" line="56"/>
+        <source>Co-occurrence #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/SavedQueries.cpp" line="58"/>
+        <source>Sequence Retrieval #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/SavedQueries.cpp" line="60"/>
+        <source>Text Retrieval #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/SavedQueries.cpp" line="62"/>
+        <source>Coding comparison #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/SavedQueries.cpp" line="64"/>
+        <source>Section Retrieval #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/SavedQueries.cpp" line="141"/>
+        <source>A saved query could not be read and was skipped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/SavedQueries.cpp" line="260"/>
+        <source>The saved-query file is not a regular file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/SavedQueries.cpp" line="263"/>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/SavedQueries.cpp" line="279"/>
+        <source>The saved queries cannot be stored: the project has no supplementary store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSearchDlg</name>
+    <message>
+        <location filename="../src/retrieval/TextQuery.cpp" line="225"/>
+        <location filename="../src/retrieval/TextQuery.cpp" line="231"/>
+        <location filename="../src/retrieval/Thesaurus.cpp" line="183"/>
+        <source>Thesaurus entry </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextQuery.cpp" line="225"/>
+        <location filename="../src/retrieval/Thesaurus.cpp" line="184"/>
+        <source> not found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextQuery.cpp" line="231"/>
+        <source> refers to itself!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextQuery.cpp" line="262"/>
+        <source>Missing open parenthesis at </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextQuery.cpp" line="269"/>
+        <source>Missing closing parenthesis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="100"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="134"/>
+        <source>Case %1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="368"/>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="370"/>
+        <source>Paragraphs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="372"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="390"/>
+        <source>Sentence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="374"/>
+        <source>Coded Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="381"/>
+        <source>Case #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="381"/>
+        <source>Case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="384"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="387"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="390"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="393"/>
+        <source>Nb hits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="387"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="390"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="393"/>
+        <source>Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="387"/>
+        <source>Paragraph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="387"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="390"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="393"/>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="546"/>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="662"/>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="840"/>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="393"/>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="401"/>
+        <source>Text Retrieval - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="402"/>
+        <source> Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="402"/>
+        <source> Hits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="407"/>
+        <source> (search cancelled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="474"/>
+        <source>No project is open.</source>
+        <translation type="unfinished">Aucun projet n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="484"/>
+        <source>Unknown document variable: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="492"/>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="166"/>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="604"/>
+        <source>Text Retrieval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextSearch.cpp" line="686"/>
+        <source> containing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="179"/>
+        <source>Search in:</source>
+        <translation type="unfinished">Rechercher dans :</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="183"/>
+        <source>Search unit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="189"/>
+        <source>Retrieve all units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="191"/>
+        <source>Search for text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="207"/>
+        <source>Thesaurus Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="211"/>
+        <source>Case sensitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="213"/>
+        <source>Whole words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="216"/>
+        <source>Uncoded text segments only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="226"/>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="229"/>
+        <source>Selected:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="241"/>
+        <source>Variables in report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="243"/>
+        <source>Add variables:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="252"/>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="285"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="253"/>
+        <source>Save query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="255"/>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="256"/>
+        <source>Load a previously saved query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="257"/>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="260"/>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="291"/>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="261"/>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="292"/>
+        <source>Close dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="268"/>
+        <source>Search Expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="286"/>
+        <source>Save retrieved text to disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="288"/>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="289"/>
+        <source>Print retrieved text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="290"/>
+        <source>Multilines grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="299"/>
+        <source> Search Hits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="303"/>
+        <source>Copy to clipboard</source>
+        <translation type="unfinished">Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="311"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="458"/>
+        <source>Error in SearchDlg.FormActivate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="612"/>
+        <source>Another task is running; try again when it has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="850"/>
+        <source>Text retrieval listing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="860"/>
+        <source>List of retrieved text segments</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -540,351 +2655,1204 @@
     </message>
 </context>
 <context>
+    <name>TSimpleQuery</name>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="32"/>
+        <source>contains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="33"/>
+        <source>does not contain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="34"/>
+        <source>is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="35"/>
+        <source>is not empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="36"/>
+        <source>is true</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="37"/>
+        <source>is false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="38"/>
+        <source>equals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="39"/>
+        <source>does not equal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="40"/>
+        <source>is greater than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="41"/>
+        <source>is lower than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="42"/>
+        <source>is greater or equal to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="43"/>
+        <source>is lower or equal to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="44"/>
+        <source>is coded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="45"/>
+        <source>is uncoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="51"/>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="135"/>
+        <source>&lt;none&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="281"/>
+        <source>Operator #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="291"/>
+        <source>Filter #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="342"/>
+        <source>The filter is not a logical expression.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="362"/>
+        <source>Unknown variable in the filter: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="367"/>
+        <source>Filtering cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/CaseFilter.cpp" line="396"/>
+        <source>Filtering was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TThesaurusDlg</name>
+    <message>
+        <location filename="../src/retrieval/Thesaurus.cpp" line="27"/>
+        <source>The thesaurus file %1 cannot be read: %2. It is left unchanged unless you edit the thesaurus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/Thesaurus.cpp" line="67"/>
+        <source>the file is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/Thesaurus.cpp" line="76"/>
+        <source>it is not a text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/Thesaurus.cpp" line="90"/>
+        <source>line %1 is not a category (no tab after the name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="88"/>
+        <source>Thesaurus Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="90"/>
+        <source>Categories:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="91"/>
+        <source>Content:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="99"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="100"/>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="101"/>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="102"/>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="103"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="151"/>
+        <source>A category with this name already exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="176"/>
+        <source>A category with this name already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableSaveDialog</name>
+    <message>
+        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="39"/>
+        <source>ASCII file (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="40"/>
+        <source>Tab delimited (*.tab)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="41"/>
+        <source>Comma delimited (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="42"/>
+        <source>Excel (*.xls)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="43"/>
+        <source>MS Word (*.doc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="44"/>
+        <source>HTML file (*.htm;*.html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="45"/>
+        <source>XML file (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="46"/>
+        <source>SPSS file (*.SAV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tw::analysis::TQueryDlg</name>
+    <message>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="28"/>
+        <source>Save Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="28"/>
+        <source>Load Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
+        <source>Creation Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
+        <source>Author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
+        <source>Description</source>
+        <translation type="unfinished">Description</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="41"/>
+        <source>Query name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="52"/>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="102"/>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="64"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="66"/>
+        <source> Open </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="68"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="82"/>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="83"/>
+        <source>Rename...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="84"/>
+        <source>Edit description...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="92"/>
+        <source>Rename Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="92"/>
+        <source>New name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="102"/>
+        <source>Edit description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="210"/>
+        <source>Name already exists! Do you want to overwrite it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tw::analysis::TSimpleQuery</name>
+    <message>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="42"/>
+        <source>Filtering cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="53"/>
+        <source>AND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="53"/>
+        <source>OR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="105"/>
+        <source>Load...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="107"/>
+        <source>Load a previously saved filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="108"/>
+        <source>Save...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="110"/>
+        <source>Save filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="111"/>
+        <source>&amp;Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="114"/>
+        <source>&amp;Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="116"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="280"/>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tw::coding::CodingMargin</name>
     <message>
-        <location filename="../src/coding/windows/CodingMargin.cpp" line="21"/>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="22"/>
         <source>Remove coding</source>
         <translation>Retirer le codage</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodingMargin.cpp" line="22"/>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="23"/>
         <source>Comment...</source>
         <translation>Commentaire...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodingMargin.cpp" line="23"/>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="24"/>
         <source>Resize...</source>
         <translation>Redimensionner...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodingMargin.cpp" line="24"/>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="25"/>
         <source>Recode to...</source>
         <translation>Recoder en...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodingMargin.cpp" line="25"/>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="26"/>
         <source>Save quote</source>
         <translation>Enregistrer la citation</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodingMargin.cpp" line="26"/>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="27"/>
         <source>Color</source>
         <translation>Couleur</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodingMargin.cpp" line="27"/>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="28"/>
         <source>By code</source>
         <translation>Par code</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodingMargin.cpp" line="28"/>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="29"/>
         <source>By coder</source>
         <translation>Par codeur</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodingMargin.cpp" line="33"/>
+        <location filename="../src/coding/windows/CodingMargin.cpp" line="34"/>
         <source>Leave menu</source>
         <translation>Quitter le menu</translation>
     </message>
 </context>
 <context>
-    <name>tw::store::CasePane</name>
+    <name>tw::coding::TColorPicker</name>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="125"/>
-        <source>Expand all</source>
-        <translation>Tout développer</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="55"/>
+        <source>Custom ...</source>
+        <translation>Personnalisée ...</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="126"/>
-        <source>Collapse all</source>
-        <translation>Tout réduire</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="32"/>
+        <source>Black</source>
+        <translation>Noir</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="128"/>
-        <source>Filter cases...</source>
-        <translation>Filtrer les cas...</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="33"/>
+        <source>Maroon</source>
+        <translation>Marron</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="129"/>
-        <source>Case descriptor...</source>
-        <translation>Descripteur de cas...</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="34"/>
+        <source>Green</source>
+        <translation>Vert</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="131"/>
-        <source>Add case...</source>
-        <translation>Ajouter un cas...</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="35"/>
+        <source>Olive</source>
+        <translation>Olive</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="132"/>
-        <source>Append documents...</source>
-        <translation>Ajouter des documents...</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="36"/>
+        <source>Navy</source>
+        <translation>Bleu marine</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="133"/>
-        <location filename="../src/ui/TMainStartup.cpp" line="135"/>
-        <source>Delete cases...</source>
-        <translation>Supprimer des cas...</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="37"/>
+        <source>Purple</source>
+        <translation>Violet</translation>
     </message>
     <message>
-        <source>Building the case list</source>
-        <translation>Construction de la liste des cas</translation>
-    </message>
-</context>
-<context>
-    <name>tw::store::TCaseDescForm</name>
-    <message>
-        <location filename="../src/store/windows/TCaseDescForm.cpp" line="36"/>
-        <source>Case description</source>
-        <translation>Description du cas</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="38"/>
+        <source>Teal</source>
+        <translation>Sarcelle</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/TCaseDescForm.cpp" line="48"/>
-        <source>Secondary:</source>
-        <translation>Secondaire :</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="39"/>
+        <source>Gray</source>
+        <translation>Gris</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/TCaseDescForm.cpp" line="49"/>
-        <source>Tree</source>
-        <translation>Arbre</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="40"/>
+        <source>Silver</source>
+        <translation>Argent</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/TCaseDescForm.cpp" line="51"/>
-        <source>List</source>
-        <translation>Liste</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="41"/>
+        <source>Red</source>
+        <translation>Rouge</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/TCaseDescForm.cpp" line="57"/>
-        <source>Main:</source>
-        <translation>Principal :</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="42"/>
+        <source>Lime</source>
+        <translation>Citron vert</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/TCaseDescForm.cpp" line="62"/>
-        <source>Apply</source>
-        <translation>Appliquer</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="43"/>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/TCaseDescForm.cpp" line="64"/>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="44"/>
+        <source>Blue</source>
+        <translation>Bleu</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/TCaseDescForm.cpp" line="68"/>
-        <source>Descriptor:</source>
-        <translation>Descripteur :</translation>
-    </message>
-</context>
-<context>
-    <name>CodingOps</name>
-    <message>
-        <location filename="../src/coding/CodingOps.cpp"/>
-        <source>A reader archive cannot be changed: %1
-The project was opened from a reader archive; a change would be lost when it closes, so nothing was stored.</source>
-        <translation>Une archive de lecture ne peut pas être modifiée : %1
-Le projet a été ouvert depuis une archive de lecture ; une modification serait perdue à sa fermeture, rien n&apos;a donc été enregistré.</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="45"/>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
     </message>
     <message>
-        <location filename="../src/coding/CodingOps.cpp"/>
-        <source>The variable %1 is read-only: its documents cannot be changed.</source>
-        <translation>La variable %1 est en lecture seule : ses documents ne peuvent pas être modifiés.</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="46"/>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
     </message>
     <message>
-        <location filename="../src/coding/CodingOps.cpp"/>
-        <source>Not a coding the current coder may see: %1</source>
-        <translation>Ce codage n&apos;est pas visible pour le codeur actuel : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/coding/CodingOps.cpp"/>
-        <source>No coder name is set: a coding must name its coder.</source>
-        <translation>Aucun nom de codeur n&apos;est défini : un codage doit nommer son codeur.</translation>
-    </message>
-    <message>
-        <location filename="../src/coding/CodingOps.cpp"/>
-        <source>The code &quot;%1&quot; is not in the codebook.</source>
-        <translation>Le code « %1 » n&apos;est pas dans le livre de codes.</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="47"/>
+        <source>White</source>
+        <translation>Blanc</translation>
     </message>
 </context>
 <context>
-    <name>CodingWalk</name>
+    <name>tw::coding::THighlightSettingsDlg</name>
     <message>
-        <location filename="../src/coding/CodingWalk.cpp"/>
-        <source>Unknown document variable: %1</source>
-        <translation>Variable de document inconnue : %1</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="106"/>
+        <source>Hilghlight Settings</source>
+        <translation>Paramètres de surlignage</translation>
     </message>
     <message>
-        <location filename="../src/coding/CodingWalk.cpp"/>
-        <source>No project is open.</source>
-        <translation>Aucun projet n&apos;est ouvert.</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="107"/>
+        <source>Font color:</source>
+        <translation>Couleur du texte :</translation>
     </message>
     <message>
-        <location filename="../src/coding/CodingWalk.cpp"/>
-        <source>Reading the codings...</source>
-        <translation>Lecture des codages...</translation>
-    </message>
-</context>
-<context>
-    <name>TCodeListDlg</name>
-    <message>
-        <source>Coding Frequency</source>
-        <translation>Fréquence des codes</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="110"/>
+        <source>Background color:</source>
+        <translation>Couleur du fond :</translation>
     </message>
     <message>
-        <source>Search in:</source>
-        <translation>Rechercher dans :</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="113"/>
+        <source>Apply to hidden codes</source>
+        <translation>Appliquer aux codes masqués</translation>
     </message>
     <message>
-        <source>Perform search</source>
-        <translation>Lancer la recherche</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="115"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Chart selected rows</source>
-        <translation>Graphique des lignes sélectionnées</translation>
-    </message>
-    <message>
-        <source>Save segments to disk</source>
-        <translation>Enregistrer sur disque</translation>
-    </message>
-    <message>
-        <source>Print segment list</source>
-        <translation>Imprimer la liste</translation>
-    </message>
-    <message>
-        <source>Copy to clipboard</source>
-        <translation>Copier dans le presse-papiers</translation>
-    </message>
-    <message>
-        <source>Retrieve Segments...</source>
-        <translation>Extraire les segments...</translation>
-    </message>
-    <message>
-        <source>Multiple lines</source>
-        <translation>Lignes multiples</translation>
-    </message>
-    <message>
-        <source>Please select rows to chart</source>
-        <translation>Veuillez sélectionner les lignes à représenter</translation>
-    </message>
-    <message>
-        <source>List of codes</source>
-        <translation>Liste des codes</translation>
-    </message>
-    <message>
-        <source>Coding frequency</source>
-        <translation>Fréquence des codes</translation>
+        <location filename="../src/coding/windows/THighlightSettingsDlg.cpp" line="117"/>
+        <source> Cancel</source>
+        <translation> Annuler</translation>
     </message>
 </context>
 <context>
-    <name>TBarChartDlg</name>
+    <name>tw::coding::TMMEditDlg</name>
     <message>
-        <source>Chart</source>
-        <translation>Graphique</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="262"/>
+        <source>Image</source>
+        <translation type="unfinished">Image</translation>
     </message>
     <message>
-        <source>Vertical barchart</source>
-        <translation>Barres verticales</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="268"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="464"/>
+        <source>[image]</source>
+        <translation type="unfinished">[image]</translation>
     </message>
     <message>
-        <source>Horizontal barchart</source>
-        <translation>Barres horizontales</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="284"/>
+        <source>Open</source>
+        <translation type="unfinished">Ouvrir</translation>
     </message>
     <message>
-        <source>Pie Chart</source>
-        <translation>Secteurs</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="285"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="894"/>
+        <source>Import...</source>
+        <translation type="unfinished">Importer...</translation>
     </message>
     <message>
-        <source>Plot:</source>
-        <translation>Tracer :</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="287"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>View Others</source>
-        <translation>Afficher les autres</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="290"/>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>3D View</source>
-        <translation>Vue 3D</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="292"/>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open chart</source>
-        <translation>Ouvrir un graphique</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="294"/>
+        <source>Fit to window</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save chart</source>
-        <translation>Enregistrer le graphique</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="297"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="301"/>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print chart</source>
-        <translation>Imprimer le graphique</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="306"/>
+        <source>Show coded areas</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy as bitmap</source>
-        <translation>Copier en image bitmap</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="310"/>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy as Metafile</source>
-        <translation>Copier en métafichier</translation>
-    </message>
-    <message>
-        <source>Edit chart</source>
-        <translation>Modifier le graphique</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Retirer</translation>
-    </message>
-</context>
-<context>
-    <name>CodingFrequency</name>
-    <message>
-        <source>Category</source>
-        <translation>Catégorie</translation>
-    </message>
-    <message>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="323"/>
         <source>Code</source>
-        <translation>Code</translation>
+        <translation type="unfinished">Code</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>Description</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="325"/>
+        <source>Remove code</source>
+        <translation type="unfinished">Retirer le code</translation>
     </message>
     <message>
-        <source>Count</source>
-        <translation>Nombre</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="327"/>
+        <source>Append selected text as a quote to the Report Manager</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>% Codes</source>
-        <translation>% Codes</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="376"/>
+        <source>Code selection as ...</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cases</source>
-        <translation>Cas</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="377"/>
+        <source>Remove coding</source>
+        <translation type="unfinished">Retirer le codage</translation>
     </message>
     <message>
-        <source>% Cases</source>
-        <translation>% Cas</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="378"/>
+        <source>Recode to...</source>
+        <translation type="unfinished">Recoder en...</translation>
     </message>
     <message>
-        <source>Nb Words</source>
-        <translation>Nb mots</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="380"/>
+        <source>Color</source>
+        <translation type="unfinished">Couleur</translation>
     </message>
     <message>
-        <source>% Words</source>
-        <translation>% Mots</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="381"/>
+        <source>By code</source>
+        <translation type="unfinished">Par code</translation>
     </message>
     <message>
-        <source>k-Pixels</source>
-        <translation>k-Pixels</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="382"/>
+        <source>By coder</source>
+        <translation type="unfinished">Par codeur</translation>
     </message>
     <message>
-        <source>% Image</source>
-        <translation>% Image</translation>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="393"/>
+        <source>Code selection as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="468"/>
+        <source>[IMAGE]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="627"/>
+        <source>%n unused picture(s) removed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="631"/>
+        <source>Removing unused pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="888"/>
+        <source>All (*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.emf;*.wmf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="889"/>
+        <source>GIF picture (*.gif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="889"/>
+        <source>JPEG picture (*.jpg;*.jpeg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="890"/>
+        <source>PNG picture (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="890"/>
+        <source>Bitmap (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="891"/>
+        <source>Enhanced metafile (*.emf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="891"/>
+        <source>Metafile (*.wmf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="902"/>
+        <source>The project has no supplementary store for pictures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="977"/>
+        <source>Change from </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="977"/>
+        <source> to...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tw::retrieval::TCodeRetrieveDlg</name>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="101"/>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="548"/>
+        <source>Code retrieval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="110"/>
+        <source>Search Expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="111"/>
+        <source> Search Hits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="139"/>
+        <source>Codes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="145"/>
+        <source>Search in:</source>
+        <translation type="unfinished">Rechercher dans :</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="148"/>
+        <source>Add variables:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="154"/>
+        <source>If:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="195"/>
+        <source>Parameter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="197"/>
+        <source>Separated by less than:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="209"/>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="210"/>
+        <source>Save query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="211"/>
+        <source>Load a previously saved query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="212"/>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="279"/>
+        <source>Close dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="238"/>
+        <source>Group by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="243"/>
+        <source>Multilines grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="252"/>
+        <source>Code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="255"/>
+        <source>Code</source>
+        <translation type="unfinished">Code</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="256"/>
+        <source>Code all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="275"/>
+        <source>Delete hit from the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="276"/>
+        <source>Create coded segments report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="277"/>
+        <source>Save retrieved segments to disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="278"/>
+        <source>Print retrieved segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="287"/>
+        <source>Copy to clipboard</source>
+        <translation type="unfinished">Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="289"/>
+        <source>Save quote</source>
+        <translation type="unfinished">Enregistrer la citation</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="291"/>
+        <source>Remove coding</source>
+        <translation type="unfinished">Retirer le codage</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="374"/>
+        <source>Code selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="756"/>
+        <source>Code listing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="766"/>
+        <source>List of retrieved segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="838"/>
+        <source>Case: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="905"/>
+        <source>Are you sure you want to code all %1 segments?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tw::retrieval::TReportDlg</name>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="67"/>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="90"/>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="98"/>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="99"/>
+        <source>&amp;Open...</source>
+        <translation type="unfinished">&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="100"/>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="101"/>
+        <source>&amp;Save as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="102"/>
+        <source>Append to report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="104"/>
+        <source>Page setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="105"/>
+        <source>Printer setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="107"/>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="108"/>
+        <source>Print pre&amp;view...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="110"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="114"/>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="115"/>
+        <source>&amp;Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="118"/>
+        <source>C&amp;opy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="121"/>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="124"/>
+        <source>&amp;Erase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="127"/>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="133"/>
+        <source>&amp;Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="134"/>
+        <source>&amp;Find...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="135"/>
+        <source>&amp;Replace...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="140"/>
+        <source>Format</source>
+        <translation type="unfinished">Format</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="150"/>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="153"/>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="155"/>
+        <source>Underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="157"/>
+        <source>Strike out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="160"/>
+        <source>Subscript</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="171"/>
+        <source>Align left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="172"/>
+        <source>Centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="173"/>
+        <source>Align right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="174"/>
+        <source>Justify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="181"/>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="327"/>
+        <source>Open</source>
+        <translation type="unfinished">Ouvrir</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="182"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="183"/>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="184"/>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="429"/>
+        <source>Find</source>
+        <translation type="unfinished">Rechercher</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="185"/>
+        <source>Undo</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="187"/>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="281"/>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="296"/>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="299"/>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="316"/>
+        <source>Cannot write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="327"/>
+        <source>Rich text (*.rtf);;All (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="348"/>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="348"/>
+        <source>Rich text (*.rtf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="429"/>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="445"/>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="433"/>
+        <source>Find what:</source>
+        <translation type="unfinished">Rechercher :</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="436"/>
+        <source>Replace with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="439"/>
+        <source>Match case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="440"/>
+        <source>Whole words only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="444"/>
+        <source>Find next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="446"/>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="460"/>
+        <source>&quot;%1&quot; not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/windows/TReportDlg.cpp" line="473"/>
+        <source>%1 replaced</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>tw::store::CaseList</name>
     <message>
+        <location filename="../src/store/CaseList.cpp" line="423"/>
+        <source>Building the case list</source>
+        <translation>Construction de la liste des cas</translation>
+    </message>
+</context>
+<context>
+    <name>tw::store::CasePane</name>
+    <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="97"/>
+        <source>Expand all</source>
+        <translation>Tout développer</translation>
+    </message>
+    <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="98"/>
+        <source>Collapse all</source>
+        <translation>Tout réduire</translation>
+    </message>
+    <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="100"/>
+        <source>Filter cases...</source>
+        <translation>Filtrer les cas...</translation>
+    </message>
+    <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="101"/>
+        <source>Case descriptor...</source>
+        <translation>Descripteur de cas...</translation>
+    </message>
+    <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="103"/>
+        <source>Add case...</source>
+        <translation>Ajouter un cas...</translation>
+    </message>
+    <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="104"/>
+        <source>Append documents...</source>
+        <translation>Ajouter des documents...</translation>
+    </message>
+    <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="105"/>
+        <location filename="../src/ui/TMainStartup.cpp" line="143"/>
+        <source>Delete cases...</source>
+        <translation>Supprimer des cas...</translation>
+    </message>
+    <message>
+        <location filename="../src/store/windows/CasePane.cpp" line="221"/>
         <source>Building the case list</source>
         <translation>Construction de la liste des cas</translation>
     </message>
@@ -892,435 +3860,75 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
 <context>
     <name>tw::store::Project</name>
     <message>
+        <location filename="../src/store/Project.cpp" line="109"/>
         <source>Opening the project</source>
         <translation>Ouverture du projet</translation>
     </message>
 </context>
 <context>
+    <name>tw::store::TCaseDescForm</name>
+    <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="38"/>
+        <source>Case description</source>
+        <translation>Description du cas</translation>
+    </message>
+    <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="50"/>
+        <source>Secondary:</source>
+        <translation>Secondaire :</translation>
+    </message>
+    <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="51"/>
+        <source>Tree</source>
+        <translation>Arbre</translation>
+    </message>
+    <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="53"/>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="59"/>
+        <source>Main:</source>
+        <translation>Principal :</translation>
+    </message>
+    <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="64"/>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="66"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="70"/>
+        <source>Descriptor:</source>
+        <translation>Descripteur :</translation>
+    </message>
+</context>
+<context>
     <name>tw::ui::JobRunner</name>
     <message>
+        <location filename="../src/widgets/JobRunner.cpp" line="71"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
+        <location filename="../src/widgets/JobRunner.cpp" line="95"/>
         <source>Cancelling...</source>
         <translation>Annulation...</translation>
     </message>
     <message>
+        <location filename="../src/widgets/JobRunner.cpp" line="250"/>
         <source>A task is still running. Cancel it?</source>
-        <translation>Une tâche est encore en cours. L'annuler ?</translation>
+        <translation>Une tâche est encore en cours. L&apos;annuler ?</translation>
     </message>
     <message>
+        <location filename="../src/widgets/JobRunner.cpp" line="160"/>
         <source>The task failed.</source>
         <translation>La tâche a échoué.</translation>
-    </message>
-</context>
-<context>
-    <name>DocumentCommands</name>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Highlight</source>
-        <translation>Surligner</translation>
-    </message>
-    <message>
-        <source>Dim text</source>
-        <translation>Texte estompé</translation>
-    </message>
-    <message>
-        <source>Hide text</source>
-        <translation>Masquer le texte</translation>
-    </message>
-    <message>
-        <source>Mask text</source>
-        <translation>Texte en noir</translation>
-    </message>
-    <message>
-        <source>Code colors</source>
-        <translation>Couleurs des codes</translation>
-    </message>
-    <message>
-        <source>Coded text</source>
-        <translation>Texte codé</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Paramètres...</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Couper</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
-    </message>
-    <message>
-        <source>Save Quote</source>
-        <translation>Enregistrer la citation</translation>
-    </message>
-    <message>
-        <source>Save quote</source>
-        <translation>Enregistrer la citation</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Tout sélectionner</translation>
-    </message>
-    <message>
-        <source>Find...</source>
-        <translation>Rechercher...</translation>
-    </message>
-    <message>
-        <source>Replace...</source>
-        <translation>Remplacer...</translation>
-    </message>
-    <message>
-        <source>Document File</source>
-        <translation>Fichier du document</translation>
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation>Importer...</translation>
-    </message>
-    <message>
-        <source>Export...</source>
-        <translation>Exporter...</translation>
-    </message>
-    <message>
-        <source>Print...</source>
-        <translation>Imprimer...</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Format</translation>
-    </message>
-    <message>
-        <source>Font...</source>
-        <translation>Police...</translation>
-    </message>
-    <message>
-        <source>Page...</source>
-        <translation>Page...</translation>
-    </message>
-    <message>
-        <source>Paragraph...</source>
-        <translation>Paragraphe...</translation>
-    </message>
-    <message>
-        <source>Border...</source>
-        <translation>Bordure...</translation>
-    </message>
-    <message>
-        <source>Bullets...</source>
-        <translation>Puces...</translation>
-    </message>
-    <message>
-        <source>Tab stops...</source>
-        <translation>Tabulations...</translation>
-    </message>
-    <message>
-        <source>Spell Check Document...</source>
-        <translation>Vérifier l'orthographe du document...</translation>
-    </message>
-    <message>
-        <source>Spell Check Setting...</source>
-        <translation>Paramètres d'orthographe...</translation>
-    </message>
-    <message>
-        <source>Text View</source>
-        <translation>Affichage du texte</translation>
-    </message>
-    <message>
-        <source>Draft mode</source>
-        <translation>Mode brouillon</translation>
-    </message>
-    <message>
-        <source>Page mode</source>
-        <translation>Mode page</translation>
-    </message>
-    <message>
-        <source>View Tool Bar</source>
-        <translation>Afficher la barre d'outils</translation>
-    </message>
-    <message>
-        <source>View Coding Bar</source>
-        <translation>Afficher la barre de codage</translation>
-    </message>
-    <message>
-        <source>View Code Bar</source>
-        <translation>Afficher la barre de codage</translation>
-    </message>
-    <message>
-        <source>View Ruler</source>
-        <translation>Afficher la règle</translation>
-    </message>
-    <message>
-        <source>View Code Panel</source>
-        <translation>Afficher le panneau des codes</translation>
-    </message>
-    <message>
-        <source>View Line Numbers</source>
-        <translation>Afficher les numéros de ligne</translation>
-    </message>
-    <message>
-        <source>Read Only</source>
-        <translation>Lecture seule</translation>
-    </message>
-    <message>
-        <source>Code as</source>
-        <translation>Coder comme</translation>
-    </message>
-    <message>
-        <source>Find similar</source>
-        <translation>Rechercher des passages semblables</translation>
-    </message>
-    <message>
-        <source>Search string not found!</source>
-        <translation>Chaîne de recherche introuvable !</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove all graphics from all documents?</source>
-        <translation>Voulez-vous vraiment supprimer toutes les images de tous les documents ?</translation>
-    </message>
-    <message>
-        <source>Removing pictures</source>
-        <translation>Suppression des images</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>Tab stops</source>
-        <translation>Tabulations</translation>
-    </message>
-    <message>
-        <source>Distance between tab stops (cm):</source>
-        <translation>Distance entre les tabulations (cm) :</translation>
-    </message>
-    <message>
-        <source>Rich Text Format (*.rtf)</source>
-        <translation>Texte enrichi (*.rtf)</translation>
-    </message>
-    <message>
-        <source>Text (*.txt)</source>
-        <translation>Texte (*.txt)</translation>
-    </message>
-    <message>
-        <source>HTML (*.htm *.html)</source>
-        <translation>HTML (*.htm *.html)</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exporter</translation>
-    </message>
-    <message>
-        <source>The document could not be saved as %1: %2</source>
-        <translation>Le document n'a pas pu être enregistré sous %1 : %2</translation>
-    </message>
-    <message>
-        <source>The variable %1 is read-only: its documents were left as they are.</source>
-        <translation>La variable %1 est en lecture seule : ses documents n'ont pas été modifiés.</translation>
-    </message>
-    <message>
-        <source>Left as they were:</source>
-        <translation>Laissés tels quels :</translation>
-    </message>
-    <message>
-        <source>Query by Example...</source>
-        <translation>Requête par l'exemple...</translation>
-    </message>
-</context>
-<context>
-    <name>tw::coding::THighlightSettingsDlg</name>
-    <message>
-        <source>Hilghlight Settings</source>
-        <translation>Paramètres de surlignage</translation>
-    </message>
-    <message>
-        <source>Font color:</source>
-        <translation>Couleur du texte :</translation>
-    </message>
-    <message>
-        <source>Background color:</source>
-        <translation>Couleur du fond :</translation>
-    </message>
-    <message>
-        <source>Apply to hidden codes</source>
-        <translation>Appliquer aux codes masqués</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source> Cancel</source>
-        <translation> Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>tw::coding::TColorPicker</name>
-    <message>
-        <source>Custom ...</source>
-        <translation>Personnalisée ...</translation>
-    </message>
-    <message>
-        <source>Black</source>
-        <translation>Noir</translation>
-    </message>
-    <message>
-        <source>Maroon</source>
-        <translation>Marron</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Vert</translation>
-    </message>
-    <message>
-        <source>Olive</source>
-        <translation>Olive</translation>
-    </message>
-    <message>
-        <source>Navy</source>
-        <translation>Bleu marine</translation>
-    </message>
-    <message>
-        <source>Purple</source>
-        <translation>Violet</translation>
-    </message>
-    <message>
-        <source>Teal</source>
-        <translation>Sarcelle</translation>
-    </message>
-    <message>
-        <source>Gray</source>
-        <translation>Gris</translation>
-    </message>
-    <message>
-        <source>Silver</source>
-        <translation>Argent</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Rouge</translation>
-    </message>
-    <message>
-        <source>Lime</source>
-        <translation>Citron vert</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>Jaune</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Bleu</translation>
-    </message>
-    <message>
-        <source>Fuchsia</source>
-        <translation>Fuchsia</translation>
-    </message>
-    <message>
-        <source>Aqua</source>
-        <translation>Cyan</translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation>Blanc</translation>
-    </message>
-</context>
-<context>
-    <name>TFindDialog</name>
-    <message>
-        <source>Find</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>Fi&amp;nd what:</source>
-        <translation>&amp;Rechercher :</translation>
-    </message>
-    <message>
-        <source>Match &amp;whole word only</source>
-        <translation>&amp;Mot entier uniquement</translation>
-    </message>
-    <message>
-        <source>Match &amp;case</source>
-        <translation>Respecter la &amp;casse</translation>
-    </message>
-    <message>
-        <source>Direction</source>
-        <translation>Direction</translation>
-    </message>
-    <message>
-        <source>&amp;Up</source>
-        <translation>Vers le &amp;haut</translation>
-    </message>
-    <message>
-        <source>&amp;Down</source>
-        <translation>Vers le &amp;bas</translation>
-    </message>
-    <message>
-        <source>&amp;Find Next</source>
-        <translation>&amp;Suivant</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>PictureRemoval</name>
-    <message>
-        <source>the document is empty or not RTF</source>
-        <translation>le document est vide ou n'est pas au format RTF</translation>
-    </message>
-    <message>
-        <source>its pictures cannot be removed without changing its text or codings</source>
-        <translation>ses images ne peuvent pas être supprimées sans modifier son texte ou ses codages</translation>
-    </message>
-    <message>
-        <source>No project is open.</source>
-        <translation>Aucun projet n'est ouvert.</translation>
-    </message>
-    <message>
-        <source>Removing pictures</source>
-        <translation>Suppression des images</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n picture(s) removed from</source>
-        <translation>
-            <numerusform>%n image supprimée de</numerusform>
-            <numerusform>%n images supprimées de</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n document(s).</source>
-        <translation>
-            <numerusform>%n document.</numerusform>
-            <numerusform>%n documents.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>DocumentFind</name>
-    <message>
-        <source>Searching</source>
-        <translation>Recherche</translation>
     </message>
 </context>
 </TS>
