@@ -6,49 +6,49 @@
     <message>
         <location filename="../src/coding/AreaCoding.cpp" line="62"/>
         <source>%1: the project has no supplementary store for pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el proyecto no tiene almacén complementario para las imágenes.</translation>
     </message>
     <message>
         <location filename="../src/coding/AreaCoding.cpp" line="86"/>
         <source>%1: no case table is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no hay ninguna tabla de casos abierta.</translation>
     </message>
     <message>
         <location filename="../src/coding/AreaCoding.cpp" line="88"/>
         <source>%1: there is no case %2 (the table has %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no existe el caso %2 (la tabla tiene %3).</translation>
     </message>
     <message>
         <location filename="../src/coding/AreaCoding.cpp" line="93"/>
         <source>%1: not an image variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no es una variable de imagen.</translation>
     </message>
     <message>
         <location filename="../src/coding/AreaCoding.cpp" line="100"/>
         <source>%1: the case holds no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el caso no contiene ninguna imagen.</translation>
     </message>
     <message>
         <location filename="../src/coding/AreaCoding.cpp" line="114"/>
         <source>Select an area of at least one pixel to code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un área de al menos un píxel para codificar.</translation>
     </message>
     <message>
         <location filename="../src/coding/AreaCoding.cpp" line="125"/>
         <source>The area [%1,%2,%3,%4] lies outside the picture (%5 x %6).</source>
-        <translation type="unfinished"></translation>
+        <translation>El área [%1,%2,%3,%4] está fuera de la imagen (%5 x %6).</translation>
     </message>
     <message>
         <location filename="../src/coding/AreaCoding.cpp" line="147"/>
         <location filename="../src/coding/AreaCoding.cpp" line="164"/>
         <source>Not a coding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una codificación: %1</translation>
     </message>
     <message>
         <location filename="../src/coding/AreaCoding.cpp" line="152"/>
         <location filename="../src/coding/AreaCoding.cpp" line="173"/>
         <source>%1: no area is coded %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ninguna área está codificada como %2</translation>
     </message>
 </context>
 <context>
@@ -56,71 +56,71 @@
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="111"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="111"/>
         <source>No of Cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de casos</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="113"/>
         <location filename="../src/analysis/ChartModel.cpp" line="115"/>
         <source>No of Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de palabras</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="113"/>
         <location filename="../src/analysis/ChartModel.cpp" line="124"/>
         <source>% of codes</source>
-        <translation type="unfinished"></translation>
+        <translation>% de códigos</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="113"/>
         <location filename="../src/analysis/ChartModel.cpp" line="124"/>
         <source>% of cases</source>
-        <translation type="unfinished"></translation>
+        <translation>% de casos</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="114"/>
         <location filename="../src/analysis/ChartModel.cpp" line="126"/>
         <source>% of words</source>
-        <translation type="unfinished"></translation>
+        <translation>% de palabras</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="120"/>
         <source>No of words</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de palabras</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="122"/>
         <source>No of pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de píxeles</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="128"/>
         <source>% of pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>% de píxeles</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="174"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="202"/>
         <source>Distribution of keywords (</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribución de las palabras clave (</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="203"/>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="255"/>
         <source>This is not a chart file, or the chart file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de gráfico, o el archivo está dañado.</translation>
     </message>
 </context>
 <context>
@@ -272,216 +272,216 @@
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="30"/>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="81"/>
         <source>is not</source>
-        <translation type="unfinished"></translation>
+        <translation>no es</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="30"/>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="81"/>
         <source>is</source>
-        <translation type="unfinished"></translation>
+        <translation>es</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="68"/>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="203"/>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="210"/>
         <source>Category</source>
-        <translation type="unfinished">Categoría</translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="68"/>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="203"/>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="212"/>
         <source>Code</source>
-        <translation type="unfinished">Código</translation>
+        <translation>Código</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="69"/>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="203"/>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="214"/>
         <source>Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Caso</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="69"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="69"/>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="204"/>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="216"/>
         <source>Coder</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificador</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="69"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="69"/>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="70"/>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="70"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="72"/>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="133"/>
         <source>Code retrieval - </source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación de códigos - </translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="134"/>
         <source> Hit</source>
-        <translation type="unfinished"></translation>
+        <translation> resultado</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="134"/>
         <source> Hits</source>
-        <translation type="unfinished"></translation>
+        <translation> resultados</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="149"/>
         <source>Search in:</source>
-        <translation type="unfinished">Buscar en:</translation>
+        <translation>Buscar en:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="150"/>
         <source>Codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="152"/>
         <source>Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiciones</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="155"/>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="176"/>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>o</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="155"/>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="176"/>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="159"/>
         <source>Parameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="161"/>
         <source>Add variables:</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir variables:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="203"/>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;ninguno&gt;</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="243"/>
         <source>CASE: </source>
-        <translation type="unfinished"></translation>
+        <translation>CASO: </translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="246"/>
         <source>CODE: </source>
-        <translation type="unfinished"></translation>
+        <translation>CÓDIGO: </translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="248"/>
         <source>CODER: </source>
-        <translation type="unfinished"></translation>
+        <translation>CODIFICADOR: </translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="250"/>
         <source>DATE: </source>
-        <translation type="unfinished"></translation>
+        <translation>FECHA: </translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="255"/>
         <source>VARIABLE: </source>
-        <translation type="unfinished"></translation>
+        <translation>VARIABLE: </translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="262"/>
         <source>NOTE: </source>
-        <translation type="unfinished"></translation>
+        <translation>NOTA: </translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="18"/>
         <source>equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>igual a</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="19"/>
         <source>enclosing</source>
-        <translation type="unfinished"></translation>
+        <translation>que engloba</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="20"/>
         <source>included in</source>
-        <translation type="unfinished"></translation>
+        <translation>incluido en</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="21"/>
         <source>overlapping</source>
-        <translation type="unfinished"></translation>
+        <translation>que se solapa con</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="22"/>
         <source>followed by</source>
-        <translation type="unfinished"></translation>
+        <translation>seguido de</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="23"/>
         <source>preceded by</source>
-        <translation type="unfinished"></translation>
+        <translation>precedido de</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="24"/>
         <source>near</source>
-        <translation type="unfinished"></translation>
+        <translation>cerca de</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="195"/>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="203"/>
         <source>paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>párrafos</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="200"/>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="204"/>
         <source>The %1 operator is not supported with graphic types!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El operador %1 no se admite con las imágenes!</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="211"/>
         <source>The NEAR operator is not supported for analysing both text and graphic data</source>
-        <translation type="unfinished"></translation>
+        <translation>El operador NEAR no se admite para analizar a la vez texto e imágenes</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="216"/>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>píxeles</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="301"/>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando...</translation>
     </message>
 </context>
 <context>
@@ -489,114 +489,114 @@
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="344"/>
         <source>%1 is not a text document variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una variable de documento de texto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="345"/>
         <source>Unknown document variable: %1</source>
-        <translation type="unfinished">Variable de documento desconocida: %1</translation>
+        <translation>Variable de documento desconocida: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="365"/>
         <source>Comparing coders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparando los codificadores...</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="378"/>
         <location filename="../src/analysis/CoderAgreement.cpp" line="385"/>
         <source>Case %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Caso %1, %2: %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="401"/>
         <location filename="../src/analysis/CoderAgreement.cpp" line="424"/>
         <source>No project is open.</source>
-        <translation type="unfinished">No hay ningún proyecto abierto.</translation>
+        <translation>No hay ningún proyecto abierto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="426"/>
         <source>Comparing coders needs the right to see every coder&apos;s codings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar codificadores requiere el permiso de ver las codificaciones de todos los codificadores.</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="431"/>
         <source>Choose two coders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija dos codificadores.</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="433"/>
         <source>Choose two different coders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija dos codificadores distintos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="435"/>
         <source>The threshold must be a percentage above 0 and at most 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>El umbral debe ser un porcentaje mayor que 0 y como máximo 100.</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="486"/>
         <source>Code</source>
-        <translation type="unfinished">Código</translation>
+        <translation>Código</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="486"/>
         <source>Only first</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo el primero</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="486"/>
         <source>Only second</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo el segundo</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="486"/>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambos</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="487"/>
         <source>Neither</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="487"/>
         <source>Observed</source>
-        <translation type="unfinished"></translation>
+        <translation>Observado</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="487"/>
         <source>Kappa</source>
-        <translation type="unfinished"></translation>
+        <translation>Kappa</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="487"/>
         <source>Segments first</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentos del primero</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="488"/>
         <source>Segments second</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentos del segundo</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="488"/>
         <source>Agreed first</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuerdos del primero</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="488"/>
         <source>Agreed second</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuerdos del segundo</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="488"/>
         <source>% Agreed</source>
-        <translation type="unfinished"></translation>
+        <translation>% Acuerdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="493"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -604,22 +604,22 @@
     <message>
         <location filename="../src/analysis/CodingFrequency.cpp" line="164"/>
         <source>No project is open.</source>
-        <translation type="unfinished">No hay ningún proyecto abierto.</translation>
+        <translation>No hay ningún proyecto abierto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/CodingFrequency.cpp" line="180"/>
         <source>Unknown document variable: %1</source>
-        <translation type="unfinished">Variable de documento desconocida: %1</translation>
+        <translation>Variable de documento desconocida: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/CodingFrequency.cpp" line="193"/>
         <source>Coding frequency</source>
-        <translation type="unfinished">Frecuencia de códigos</translation>
+        <translation>Frecuencia de códigos</translation>
     </message>
     <message>
         <location filename="../src/analysis/CodingFrequency.cpp" line="207"/>
         <source>Case %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Caso %1, %2: %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/CodingFrequency.cpp" line="243"/>
@@ -1044,12 +1044,12 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
     <message>
         <location filename="../src/analysis/windows/GridPrint.cpp" line="109"/>
         <source>Print title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la impresión</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/GridPrint.cpp" line="109"/>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Título:</translation>
     </message>
 </context>
 <context>
@@ -1057,27 +1057,27 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="112"/>
         <source>the data is not a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>los datos no son una imagen</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="151"/>
         <source>The picture declares no size.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen no indica ningún tamaño.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="154"/>
         <source>The picture is too large to show: %1 x %2 pixels (the limit is %3 megapixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen es demasiado grande para mostrarla: %1 x %2 píxeles (el límite es %3 megapíxeles).</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="164"/>
         <source>The picture is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen está vacía.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="173"/>
         <source>The picture cannot be read: its header declares no size.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen: su cabecera no indica ningún tamaño.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="188"/>
@@ -1085,70 +1085,70 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
         <location filename="../src/coding/ImageDocument.cpp" line="383"/>
         <location filename="../src/coding/ImageDocument.cpp" line="398"/>
         <source>The picture cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen: %1.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="192"/>
         <source>The picture cannot be read: the file ends early.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen: el archivo termina antes de tiempo.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="206"/>
         <location filename="../src/coding/ImageDocument.cpp" line="374"/>
         <location filename="../src/coding/ImageDocument.cpp" line="393"/>
         <source>The picture cannot be read: not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen: memoria insuficiente.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="263"/>
         <source>The picture of image %1 cannot be shown. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar la imagen %1. %2</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="368"/>
         <source>The picture cannot be read: it is not a PNG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen: no es un archivo PNG.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="389"/>
         <source>The picture cannot be read: unsupported colour layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen: formato de color no admitido.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="441"/>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="444"/>
         <source>%1 is too large to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado grande para importarlo.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="455"/>
         <source>%1: not an image variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no es una variable de imagen.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="457"/>
         <location filename="../src/coding/ImageDocument.cpp" line="649"/>
         <source>The project has no supplementary store for pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto no tiene almacén complementario para las imágenes.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="656"/>
         <source>Looking for the pictures in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando las imágenes en uso</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="660"/>
         <source>Stopped: no picture was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido: no se eliminó ninguna imagen.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="669"/>
         <source>Case %1 cannot be read, so no picture was removed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el caso %1, así que no se eliminó ninguna imagen: %2</translation>
     </message>
 </context>
 <context>
@@ -1205,85 +1205,85 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
         <location filename="../src/analysis/windows/ChartDraw.cpp" line="627"/>
         <location filename="../src/analysis/windows/ChartDraw.cpp" line="632"/>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/GridExport.cpp" line="350"/>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/GridExport.cpp" line="385"/>
         <location filename="../src/analysis/GridExport.cpp" line="487"/>
         <location filename="../src/analysis/GridExport.cpp" line="728"/>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando</translation>
     </message>
     <message>
         <location filename="../src/analysis/GridExport.cpp" line="391"/>
         <location filename="../src/analysis/GridExport.cpp" line="493"/>
         <source>Saving was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló el guardado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/GridExport.cpp" line="435"/>
         <source>The table has no columns to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla no tiene columnas que guardar.</translation>
     </message>
     <message>
         <location filename="../src/analysis/GridExport.cpp" line="714"/>
         <source>No file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ningún nombre de archivo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/GridExport.cpp" line="718"/>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 no existe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="67"/>
         <source>Tallyweave Chart (*.KRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de Tallyweave (*.KRT)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="68"/>
         <source>Windows Bitmap (*.BMP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits de Windows (*.BMP)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="69"/>
         <source>Windows Meta File (*.WMF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metarchivo de Windows (*.WMF)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="70"/>
         <source>Windows Enhanced Meta File (*.EMF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metarchivo mejorado de Windows (*.EMF)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="71"/>
         <source>PNG file (*.PNG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo PNG (*.PNG)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="72"/>
         <source>JPeg file (*.JPG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo JPEG (*.JPG)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="73"/>
         <source>SVG file (*.SVG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo SVG (*.SVG)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="74"/>
         <source>PDF file (*.PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo PDF (*.PDF)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="99"/>
         <source>Save chart</source>
-        <translation type="unfinished">Guardar gráfico</translation>
+        <translation>Guardar gráfico</translation>
     </message>
 </context>
 <context>
@@ -1293,147 +1293,147 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="238"/>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="282"/>
         <source>Coding Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuerdo entre codificadores</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="87"/>
         <source>First coder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer codificador:</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="88"/>
         <source>Second coder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo codificador:</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="91"/>
         <source>Search in:</source>
-        <translation type="unfinished">Buscar en:</translation>
+        <translation>Buscar en:</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="98"/>
         <source>A segment agrees when the other coder&apos;s segment of the same code overlaps it by at least this share of the longer of the two</source>
-        <translation type="unfinished"></translation>
+        <translation>Un segmento coincide cuando el segmento del otro codificador con el mismo código lo solapa al menos en esta parte del más largo de los dos</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="100"/>
         <source>Segment overlap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Solapamiento de los segmentos:</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="104"/>
         <source>Codes to compare; none checked: every code either coder used</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos que comparar; si no se marca ninguno: todos los códigos que usó cualquiera de los dos codificadores</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="108"/>
         <source>Codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos:</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="112"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="114"/>
         <source>Perform search</source>
-        <translation type="unfinished">Realizar la búsqueda</translation>
+        <translation>Realizar la búsqueda</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="115"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished">Copiar al portapapeles</translation>
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="117"/>
         <source>Save to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en disco</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="119"/>
         <source>Save the table to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la tabla en disco</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="120"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="122"/>
         <source>Print the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir la tabla</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="123"/>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="164"/>
         <source>Coder</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificador</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="164"/>
         <source>Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Caso</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="164"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="170"/>
         <source>Segments without a partner of the other coder; click one to show it</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentos sin pareja del otro codificador; haga clic en uno para mostrarlo</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="242"/>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="288"/>
         <source>Another job is running; try again when it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay otra tarea en curso; vuelva a intentarlo cuando haya terminado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="273"/>
         <source>Check at least one document variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque al menos una variable de documento.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="298"/>
         <source>%1 and %2: %n documents compared</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 y %2: %n documento comparado</numerusform>
+            <numerusform>%1 y %2: %n documentos comparados</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="301"/>
         <source> (cancelled: the figures are partial)</source>
-        <translation type="unfinished"></translation>
+        <translation> (cancelado: las cifras son parciales)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="351"/>
         <source>Kappa by code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kappa por código</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="353"/>
         <source>Kappa</source>
-        <translation type="unfinished"></translation>
+        <translation>Kappa</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="398"/>
         <source>Case #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caso nº %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="423"/>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="432"/>
         <source>Coding agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuerdo entre codificadores</translation>
     </message>
 </context>
 <context>
@@ -1471,7 +1471,7 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="158"/>
         <source>Vertical labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas verticales</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="159"/>
@@ -1497,7 +1497,7 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="163"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished">Copiar al portapapeles</translation>
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="165"/>
@@ -1517,7 +1517,7 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="172"/>
         <source>Append chart to report</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir el gráfico al informe</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="175"/>
@@ -1527,22 +1527,22 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="347"/>
         <source>Tallyweave chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de Tallyweave</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="353"/>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="438"/>
         <source>Retrieve </source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar los segmentos </translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="438"/>
         <source> segments...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="439"/>
@@ -1555,17 +1555,17 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="22"/>
         <source>Category Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de categorías</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="24"/>
         <source>Name:</source>
-        <translation type="unfinished">Nombre:</translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="28"/>
         <source>Content:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido:</translation>
     </message>
 </context>
 <context>
@@ -1573,147 +1573,147 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="476"/>
         <source>Chart options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones del gráfico</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="494"/>
         <source>&amp;Show grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar la cuadrícula</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
         <source>Solid line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea continua</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
         <source>Dashed line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea discontinua</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
         <source>Dotted line </source>
-        <translation type="unfinished"></translation>
+        <translation>Línea punteada </translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
         <source>Dash dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Raya punto</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
         <source>Dash dash dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Raya raya punto</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="499"/>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="500"/>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="501"/>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="504"/>
         <source>Bottom axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje inferior</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="504"/>
         <source>Left Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje izquierdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
         <source>&amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Superior</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
         <source>&amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inferior</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;zquierda</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Derecha</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="544"/>
         <source>Font...</source>
-        <translation type="unfinished">Fuente...</translation>
+        <translation>Fuente...</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="571"/>
         <source>Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Títulos</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="582"/>
         <source>Orthogonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortogonal</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="587"/>
         <source>Bar shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra de las barras</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="592"/>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="593"/>
         <source>3D Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje 3D:</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="594"/>
         <source>Perspective:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva:</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="596"/>
         <source>Bar width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de las barras:</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="597"/>
         <source>Pie depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor del gráfico circular</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="597"/>
         <source>Bar depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de las barras:</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="603"/>
         <source>3D View</source>
-        <translation type="unfinished">Vista 3D</translation>
+        <translation>Vista 3D</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="625"/>
         <source>Advanced chart editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición avanzada del gráfico</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="626"/>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana</translation>
     </message>
 </context>
 <context>
@@ -1764,7 +1764,7 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
     <message>
         <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="107"/>
         <source>Append to report</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al informe</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="120"/>
@@ -1784,7 +1784,7 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
     <message>
         <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="214"/>
         <source>Another task is still running. Please try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía hay otra tarea en curso. Vuelva a intentarlo cuando haya terminado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="294"/>
@@ -1891,7 +1891,7 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
     <message>
         <location filename="../src/store/windows/TIntro.cpp" line="96"/>
         <source>About Tallyweave Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tallyweave Reader</translation>
     </message>
 </context>
 <context>
@@ -1982,27 +1982,27 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
     <message>
         <location filename="../src/ui/TMain.cpp" line="248"/>
         <source>&amp;Filter...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtrar...</translation>
     </message>
     <message>
         <location filename="../src/ui/TMain.cpp" line="252"/>
         <source>Text Retrieval...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación de texto...</translation>
     </message>
     <message>
         <location filename="../src/ui/TMain.cpp" line="256"/>
         <source>Section Retrieval...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación de secciones...</translation>
     </message>
     <message>
         <location filename="../src/ui/TMain.cpp" line="257"/>
         <source>Keyword Retrieval...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación por palabras clave...</translation>
     </message>
     <message>
         <location filename="../src/ui/TMain.cpp" line="258"/>
         <source>Coding Retrieval...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación de codificaciones...</translation>
     </message>
     <message>
         <location filename="../src/ui/TMain.cpp" line="277"/>
@@ -2054,12 +2054,12 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
     <message>
         <location filename="../src/ui/ProjectView.cpp" line="379"/>
         <source>No case meets the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún caso cumple el filtro.</translation>
     </message>
     <message>
         <location filename="../src/ui/ProjectView.cpp" line="507"/>
         <source>This document cannot be read (case %1, %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer este documento (caso %1, %2): %3</translation>
     </message>
     <message>
         <location filename="../src/ui/TMain.cpp" line="288"/>
@@ -2084,7 +2084,7 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
     <message>
         <location filename="../src/ui/TMain.cpp" line="287"/>
         <source>All projects (*.wpj *.ppj *.dbf *.wpz *.qdpx *.WPJ *.PPJ *.DBF *.WPZ *.QDPX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los proyectos (*.wpj *.ppj *.dbf *.wpz *.qdpx *.WPJ *.PPJ *.DBF *.WPZ *.QDPX)</translation>
     </message>
     <message>
         <location filename="../src/ui/TMain.cpp" line="289"/>
@@ -2154,7 +2154,9 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
         <source>The sample project was put in %1.
 
 Open it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto de ejemplo se colocó en %1.
+
+¿Abrirlo ahora?</translation>
     </message>
     <message>
         <location filename="../src/ui/TMain.cpp" line="261"/>
@@ -2164,7 +2166,7 @@ Open it now?</source>
     <message>
         <location filename="../src/ui/TMainAgreement.cpp" line="17"/>
         <source>Coding Agreement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuerdo entre codificadores...</translation>
     </message>
 </context>
 <context>
@@ -2185,67 +2187,67 @@ Open it now?</source>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="48"/>
         <source>Coding Retrieval #</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación de codificaciones nº </translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="50"/>
         <source>Filtering #</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrado nº </translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="52"/>
         <source>Coding agreement #</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuerdo entre codificadores nº </translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="54"/>
         <source>Keyword Retrieval #</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación por palabras clave nº </translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="56"/>
         <source>Co-occurrence #</source>
-        <translation type="unfinished"></translation>
+        <translation>Coocurrencia nº </translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="58"/>
         <source>Sequence Retrieval #</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación de secuencias nº </translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="60"/>
         <source>Text Retrieval #</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación de texto nº </translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="62"/>
         <source>Coding comparison #</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación de codificaciones nº </translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="64"/>
         <source>Section Retrieval #</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación de secciones nº </translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="141"/>
         <source>A saved query could not be read and was skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer una consulta guardada y se omitió: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="260"/>
         <source>The saved-query file is not a regular file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de consultas guardadas no es un archivo normal: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="263"/>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="279"/>
         <source>The saved queries cannot be stored: the project has no supplementary store.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden guardar las consultas: el proyecto no tiene almacén complementario.</translation>
     </message>
 </context>
 <context>
@@ -2255,65 +2257,65 @@ Open it now?</source>
         <location filename="../src/retrieval/TextQuery.cpp" line="231"/>
         <location filename="../src/retrieval/Thesaurus.cpp" line="183"/>
         <source>Thesaurus entry </source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada del tesauro </translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextQuery.cpp" line="225"/>
         <location filename="../src/retrieval/Thesaurus.cpp" line="184"/>
         <source> not found!</source>
-        <translation type="unfinished"></translation>
+        <translation> no se encuentra.</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextQuery.cpp" line="231"/>
         <source> refers to itself!</source>
-        <translation type="unfinished"></translation>
+        <translation> remite a sí misma.</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextQuery.cpp" line="262"/>
         <source>Missing open parenthesis at </source>
-        <translation type="unfinished"></translation>
+        <translation>Falta un paréntesis de apertura en la posición </translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextQuery.cpp" line="269"/>
         <source>Missing closing parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta un paréntesis de cierre</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="100"/>
         <location filename="../src/retrieval/TextSearch.cpp" line="134"/>
         <source>Case %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Caso %1, %2: %3</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="368"/>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="370"/>
         <source>Paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Párrafos</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="372"/>
         <location filename="../src/retrieval/TextSearch.cpp" line="390"/>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Oración</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="374"/>
         <source>Coded Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentos codificados</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="381"/>
         <source>Case #</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº caso</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="381"/>
         <source>Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Caso</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="384"/>
@@ -2321,19 +2323,19 @@ Open it now?</source>
         <location filename="../src/retrieval/TextSearch.cpp" line="390"/>
         <location filename="../src/retrieval/TextSearch.cpp" line="393"/>
         <source>Nb hits</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de aciertos</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="387"/>
         <location filename="../src/retrieval/TextSearch.cpp" line="390"/>
         <location filename="../src/retrieval/TextSearch.cpp" line="393"/>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="387"/>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Párrafo</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="387"/>
@@ -2343,212 +2345,212 @@ Open it now?</source>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="662"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="840"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="393"/>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="401"/>
         <source>Text Retrieval - </source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación de texto - </translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="402"/>
         <source> Hit</source>
-        <translation type="unfinished"></translation>
+        <translation> resultado</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="402"/>
         <source> Hits</source>
-        <translation type="unfinished"></translation>
+        <translation> resultados</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="407"/>
         <source> (search cancelled)</source>
-        <translation type="unfinished"></translation>
+        <translation> (búsqueda cancelada)</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="474"/>
         <source>No project is open.</source>
-        <translation type="unfinished">No hay ningún proyecto abierto.</translation>
+        <translation>No hay ningún proyecto abierto.</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="484"/>
         <source>Unknown document variable: </source>
-        <translation type="unfinished"></translation>
+        <translation>Variable de documento desconocida: </translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="492"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="166"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="604"/>
         <source>Text Retrieval</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación de texto</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="686"/>
         <source> containing </source>
-        <translation type="unfinished"></translation>
+        <translation> que contienen </translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="179"/>
         <source>Search in:</source>
-        <translation type="unfinished">Buscar en:</translation>
+        <translation>Buscar en:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="183"/>
         <source>Search unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de búsqueda:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="189"/>
         <source>Retrieve all units</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar todas las unidades</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="191"/>
         <source>Search for text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto que buscar:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="207"/>
         <source>Thesaurus Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda con tesauro</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="211"/>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguir mayúsculas y minúsculas</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="213"/>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras completas</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="216"/>
         <source>Uncoded text segments only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo segmentos de texto sin codificar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="226"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="229"/>
         <source>Selected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionados:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="241"/>
         <source>Variables in report</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables en el informe</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="243"/>
         <source>Add variables:</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir variables:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="252"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="285"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="253"/>
         <source>Save query</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la consulta</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="255"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="256"/>
         <source>Load a previously saved query</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar una consulta guardada</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="257"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="260"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="291"/>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="261"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="292"/>
         <source>Close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el diálogo</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="268"/>
         <source>Search Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresión de búsqueda</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="286"/>
         <source>Save retrieved text to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el texto recuperado en disco</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="288"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="289"/>
         <source>Print retrieved text</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el texto recuperado</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="290"/>
         <source>Multilines grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula multilínea</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="299"/>
         <source> Search Hits</source>
-        <translation type="unfinished"></translation>
+        <translation> Resultados de la búsqueda</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="303"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished">Copiar al portapapeles</translation>
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="311"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="458"/>
         <source>Error in SearchDlg.FormActivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en SearchDlg.FormActivate</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="612"/>
         <source>Another task is running; try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay otra tarea en curso; vuelva a intentarlo cuando haya terminado.</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="850"/>
         <source>Text retrieval listing</source>
-        <translation type="unfinished"></translation>
+        <translation>Listado de la recuperación de texto</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="860"/>
         <source>List of retrieved text segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de los segmentos de texto recuperados</translation>
     </message>
 </context>
 <context>
@@ -2659,112 +2661,112 @@ Open it now?</source>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="32"/>
         <source>contains</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="33"/>
         <source>does not contain</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="34"/>
         <source>is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>está vacío</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="35"/>
         <source>is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>no está vacío</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="36"/>
         <source>is true</source>
-        <translation type="unfinished"></translation>
+        <translation>es verdadero</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="37"/>
         <source>is false</source>
-        <translation type="unfinished"></translation>
+        <translation>es falso</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="38"/>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>es igual a</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="39"/>
         <source>does not equal</source>
-        <translation type="unfinished"></translation>
+        <translation>es distinto de</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="40"/>
         <source>is greater than</source>
-        <translation type="unfinished"></translation>
+        <translation>es mayor que</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="41"/>
         <source>is lower than</source>
-        <translation type="unfinished"></translation>
+        <translation>es menor que</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="42"/>
         <source>is greater or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>es mayor o igual que</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="43"/>
         <source>is lower or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>es menor o igual que</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="44"/>
         <source>is coded</source>
-        <translation type="unfinished"></translation>
+        <translation>está codificado</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="45"/>
         <source>is uncoded</source>
-        <translation type="unfinished"></translation>
+        <translation>no está codificado</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="51"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="135"/>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;ninguno&gt;</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="281"/>
         <source>Operator #</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador nº </translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="291"/>
         <source>Filter #</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro nº </translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="342"/>
         <source>The filter is not a logical expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>El filtro no es una expresión lógica.</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="362"/>
         <source>Unknown variable in the filter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable desconocida en el filtro: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="367"/>
         <source>Filtering cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrando los casos</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="396"/>
         <source>Filtering was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló el filtrado.</translation>
     </message>
 </context>
 <context>
@@ -2772,72 +2774,72 @@ Open it now?</source>
     <message>
         <location filename="../src/retrieval/Thesaurus.cpp" line="27"/>
         <source>The thesaurus file %1 cannot be read: %2. It is left unchanged unless you edit the thesaurus.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo del tesauro %1: %2. Queda sin cambios mientras no edite el tesauro.</translation>
     </message>
     <message>
         <location filename="../src/retrieval/Thesaurus.cpp" line="67"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es demasiado grande</translation>
     </message>
     <message>
         <location filename="../src/retrieval/Thesaurus.cpp" line="76"/>
         <source>it is not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de texto</translation>
     </message>
     <message>
         <location filename="../src/retrieval/Thesaurus.cpp" line="90"/>
         <source>line %1 is not a category (no tab after the name)</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 no es una categoría (no hay tabulación tras el nombre)</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="88"/>
         <source>Thesaurus Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor del tesauro</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="90"/>
         <source>Categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorías:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="91"/>
         <source>Content:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="99"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="100"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="101"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="102"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="103"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="151"/>
         <source>A category with this name already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ya existe una categoría con este nombre!</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="176"/>
         <source>A category with this name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una categoría con este nombre</translation>
     </message>
 </context>
 <context>
@@ -2845,42 +2847,42 @@ Open it now?</source>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="39"/>
         <source>ASCII file (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo ASCII (*.txt)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="40"/>
         <source>Tab delimited (*.tab)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delimitado por tabulaciones (*.tab)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="41"/>
         <source>Comma delimited (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delimitado por comas (*.csv)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="42"/>
         <source>Excel (*.xls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel (*.xls)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="43"/>
         <source>MS Word (*.doc)</source>
-        <translation type="unfinished"></translation>
+        <translation>MS Word (*.doc)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="44"/>
         <source>HTML file (*.htm;*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo HTML (*.htm;*.html)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="45"/>
         <source>XML file (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo XML (*.xml)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="46"/>
         <source>SPSS file (*.SAV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo SPSS (*.SAV)</translation>
     </message>
 </context>
 <context>
@@ -2888,93 +2890,93 @@ Open it now?</source>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="28"/>
         <source>Save Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la consulta</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="28"/>
         <source>Load Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar una consulta</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
         <source>Creation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de creación</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
         <source>Description</source>
-        <translation type="unfinished">Descripción</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="41"/>
         <source>Query name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la consulta:</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="52"/>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="102"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="64"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="66"/>
         <source> Open </source>
-        <translation type="unfinished"></translation>
+        <translation> Abrir </translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="68"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="82"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="83"/>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre...</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="84"/>
         <source>Edit description...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar la descripción...</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="92"/>
         <source>Rename Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre de la consulta</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="92"/>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre nuevo:</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="102"/>
         <source>Edit description</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar la descripción</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="210"/>
         <source>Name already exists! Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El nombre ya existe! ¿Desea sobrescribirlo?</translation>
     </message>
 </context>
 <context>
@@ -2982,57 +2984,57 @@ Open it now?</source>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="42"/>
         <source>Filtering cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrando los casos</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="53"/>
         <source>AND</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="53"/>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="105"/>
         <source>Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar...</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="107"/>
         <source>Load a previously saved filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar un filtro guardado</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="108"/>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar...</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="110"/>
         <source>Save filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el filtro</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="111"/>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aplicar</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="114"/>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorar</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="116"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="280"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
 </context>
 <context>
@@ -3209,178 +3211,178 @@ Open it now?</source>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="262"/>
         <source>Image</source>
-        <translation type="unfinished">Imagen</translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="268"/>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="464"/>
         <source>[image]</source>
-        <translation type="unfinished">[imagen]</translation>
+        <translation>[imagen]</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="284"/>
         <source>Open</source>
-        <translation type="unfinished">Abrir</translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="285"/>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="894"/>
         <source>Import...</source>
-        <translation type="unfinished">Importar...</translation>
+        <translation>Importar...</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="287"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="290"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="292"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="294"/>
         <source>Fit to window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la ventana</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="297"/>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="301"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="306"/>
         <source>Show coded areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las áreas codificadas</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="310"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="323"/>
         <source>Code</source>
-        <translation type="unfinished">Código</translation>
+        <translation>Codificar</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="325"/>
         <source>Remove code</source>
-        <translation type="unfinished">Quitar el código</translation>
+        <translation>Quitar el código</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="327"/>
         <source>Append selected text as a quote to the Report Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir el texto seleccionado al informe como cita</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="376"/>
         <source>Code selection as ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificar la selección como ...</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="377"/>
         <source>Remove coding</source>
-        <translation type="unfinished">Quitar la codificación</translation>
+        <translation>Quitar la codificación</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="378"/>
         <source>Recode to...</source>
-        <translation type="unfinished">Recodificar como...</translation>
+        <translation>Recodificar como...</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="380"/>
         <source>Color</source>
-        <translation type="unfinished">Color</translation>
+        <translation>Color</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="381"/>
         <source>By code</source>
-        <translation type="unfinished">Por código</translation>
+        <translation>Por código</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="382"/>
         <source>By coder</source>
-        <translation type="unfinished">Por codificador</translation>
+        <translation>Por codificador</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="393"/>
         <source>Code selection as</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificar la selección como</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="468"/>
         <source>[IMAGE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[IMAGEN]</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="627"/>
         <source>%n unused picture(s) removed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n imagen sin uso eliminada</numerusform>
+            <numerusform>%n imágenes sin uso eliminadas</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="631"/>
         <source>Removing unused pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando las imágenes sin uso</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="888"/>
         <source>All (*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.emf;*.wmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas (*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.emf;*.wmf)</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="889"/>
         <source>GIF picture (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen GIF (*.gif)</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="889"/>
         <source>JPEG picture (*.jpg;*.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen JPEG (*.jpg;*.jpeg)</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="890"/>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="890"/>
         <source>Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits (*.bmp)</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="891"/>
         <source>Enhanced metafile (*.emf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metarchivo mejorado (*.emf)</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="891"/>
         <source>Metafile (*.wmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metarchivo (*.wmf)</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="902"/>
         <source>The project has no supplementary store for pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto no tiene almacén complementario para las imágenes.</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="977"/>
         <source>Change from </source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar </translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="977"/>
         <source> to...</source>
-        <translation type="unfinished"></translation>
+        <translation> por...</translation>
     </message>
 </context>
 <context>
@@ -3389,153 +3391,153 @@ Open it now?</source>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="101"/>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="548"/>
         <source>Code retrieval</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación de códigos</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="110"/>
         <source>Search Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresión de búsqueda</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="111"/>
         <source> Search Hits</source>
-        <translation type="unfinished"></translation>
+        <translation> Resultados de la búsqueda</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="139"/>
         <source>Codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="145"/>
         <source>Search in:</source>
-        <translation type="unfinished">Buscar en:</translation>
+        <translation>Buscar en:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="148"/>
         <source>Add variables:</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir variables:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="154"/>
         <source>If:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="195"/>
         <source>Parameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="197"/>
         <source>Separated by less than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separados por menos de:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="209"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="210"/>
         <source>Save query</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la consulta</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="211"/>
         <source>Load a previously saved query</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar una consulta guardada</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="212"/>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="279"/>
         <source>Close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el diálogo</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="238"/>
         <source>Group by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar por:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="243"/>
         <source>Multilines grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula multilínea</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="252"/>
         <source>Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="255"/>
         <source>Code</source>
-        <translation type="unfinished">Código</translation>
+        <translation>Codificar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="256"/>
         <source>Code all</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificar todo</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="275"/>
         <source>Delete hit from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar el resultado de la lista</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="276"/>
         <source>Create coded segments report</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un informe de los segmentos codificados</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="277"/>
         <source>Save retrieved segments to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los segmentos recuperados en disco</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="278"/>
         <source>Print retrieved segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir los segmentos recuperados</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="287"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished">Copiar al portapapeles</translation>
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="289"/>
         <source>Save quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la cita</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="291"/>
         <source>Remove coding</source>
-        <translation type="unfinished">Quitar la codificación</translation>
+        <translation>Quitar la codificación</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="374"/>
         <source>Code selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificar la selección</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="756"/>
         <source>Code listing</source>
-        <translation type="unfinished"></translation>
+        <translation>Listado de códigos</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="766"/>
         <source>List of retrieved segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de los segmentos recuperados</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="838"/>
         <source>Case: </source>
-        <translation type="unfinished"></translation>
+        <translation>Caso: </translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="905"/>
         <source>Are you sure you want to code all %1 segments?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea codificar los %1 segmentos?</translation>
     </message>
 </context>
 <context>
@@ -3543,266 +3545,266 @@ Open it now?</source>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="67"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="90"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="98"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="99"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished">&amp;Abrir...</translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="100"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="101"/>
         <source>&amp;Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="102"/>
         <source>Append to report</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al informe</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="104"/>
         <source>Page setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar página...</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="105"/>
         <source>Printer setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar impresora...</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="107"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="108"/>
         <source>Print pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa de impresión...</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="110"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="114"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="115"/>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="118"/>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="121"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="124"/>
         <source>&amp;Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="127"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="133"/>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="134"/>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar...</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="135"/>
         <source>&amp;Replace...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reemplazar...</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="140"/>
         <source>Format</source>
-        <translation type="unfinished">Formato</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="150"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="153"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="155"/>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayado</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="157"/>
         <source>Strike out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tachado</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="160"/>
         <source>Subscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Subíndice</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="171"/>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la izquierda</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="172"/>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="173"/>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la derecha</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="174"/>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Justificar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="181"/>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="327"/>
         <source>Open</source>
-        <translation type="unfinished">Abrir</translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="182"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="183"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="184"/>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="429"/>
         <source>Find</source>
-        <translation type="unfinished">Buscar</translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="185"/>
         <source>Undo</source>
-        <translation type="unfinished">Deshacer</translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="187"/>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="281"/>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="296"/>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="299"/>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="316"/>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="327"/>
         <source>Rich text (*.rtf);;All (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto enriquecido (*.rtf);;Todos (*)</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="348"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="348"/>
         <source>Rich text (*.rtf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto enriquecido (*.rtf)</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="429"/>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="445"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="433"/>
         <source>Find what:</source>
-        <translation type="unfinished">Buscar:</translation>
+        <translation>Buscar:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="436"/>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar por:</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="439"/>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidir mayúsculas y minúsculas</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="440"/>
         <source>Whole words only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo palabras completas</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="444"/>
         <source>Find next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar siguiente</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="446"/>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar todo</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="460"/>
         <source>&quot;%1&quot; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró «%1»</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="473"/>
         <source>%1 replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reemplazado(s)</translation>
     </message>
 </context>
 <context>

@@ -6,49 +6,49 @@
     <message>
         <location filename="../src/coding/AreaCoding.cpp" line="62"/>
         <source>%1: the project has no supplementary store for pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le projet n&apos;a pas de base complémentaire pour les images.</translation>
     </message>
     <message>
         <location filename="../src/coding/AreaCoding.cpp" line="86"/>
         <source>%1: no case table is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucune table de cas n&apos;est ouverte.</translation>
     </message>
     <message>
         <location filename="../src/coding/AreaCoding.cpp" line="88"/>
         <source>%1: there is no case %2 (the table has %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le cas %2 n&apos;existe pas (la table en compte %3).</translation>
     </message>
     <message>
         <location filename="../src/coding/AreaCoding.cpp" line="93"/>
         <source>%1: not an image variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : ce n&apos;est pas une variable image.</translation>
     </message>
     <message>
         <location filename="../src/coding/AreaCoding.cpp" line="100"/>
         <source>%1: the case holds no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le cas ne contient aucune image.</translation>
     </message>
     <message>
         <location filename="../src/coding/AreaCoding.cpp" line="114"/>
         <source>Select an area of at least one pixel to code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une zone d&apos;au moins un pixel à coder.</translation>
     </message>
     <message>
         <location filename="../src/coding/AreaCoding.cpp" line="125"/>
         <source>The area [%1,%2,%3,%4] lies outside the picture (%5 x %6).</source>
-        <translation type="unfinished"></translation>
+        <translation>La zone [%1,%2,%3,%4] est en dehors de l&apos;image (%5 x %6).</translation>
     </message>
     <message>
         <location filename="../src/coding/AreaCoding.cpp" line="147"/>
         <location filename="../src/coding/AreaCoding.cpp" line="164"/>
         <source>Not a coding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un codage : %1</translation>
     </message>
     <message>
         <location filename="../src/coding/AreaCoding.cpp" line="152"/>
         <location filename="../src/coding/AreaCoding.cpp" line="173"/>
         <source>%1: no area is coded %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucune zone n&apos;est codée %2</translation>
     </message>
 </context>
 <context>
@@ -56,71 +56,71 @@
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="111"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="111"/>
         <source>No of Cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de cas</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="113"/>
         <location filename="../src/analysis/ChartModel.cpp" line="115"/>
         <source>No of Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de mots</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="113"/>
         <location filename="../src/analysis/ChartModel.cpp" line="124"/>
         <source>% of codes</source>
-        <translation type="unfinished"></translation>
+        <translation>% des codes</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="113"/>
         <location filename="../src/analysis/ChartModel.cpp" line="124"/>
         <source>% of cases</source>
-        <translation type="unfinished"></translation>
+        <translation>% des cas</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="114"/>
         <location filename="../src/analysis/ChartModel.cpp" line="126"/>
         <source>% of words</source>
-        <translation type="unfinished"></translation>
+        <translation>% des mots</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="120"/>
         <source>No of words</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de mots</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="122"/>
         <source>No of pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de pixels</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="128"/>
         <source>% of pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>% des pixels</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="174"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="202"/>
         <source>Distribution of keywords (</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribution des mots-clés (</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="203"/>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments</translation>
     </message>
     <message>
         <location filename="../src/analysis/ChartModel.cpp" line="255"/>
         <source>This is not a chart file, or the chart file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier de graphique, ou le fichier est endommagé.</translation>
     </message>
 </context>
 <context>
@@ -272,216 +272,216 @@
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="30"/>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="81"/>
         <source>is not</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="30"/>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="81"/>
         <source>is</source>
-        <translation type="unfinished"></translation>
+        <translation>est</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="68"/>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="203"/>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="210"/>
         <source>Category</source>
-        <translation type="unfinished">Catégorie</translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="68"/>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="203"/>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="212"/>
         <source>Code</source>
-        <translation type="unfinished">Code</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="69"/>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="203"/>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="214"/>
         <source>Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Cas</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="69"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="69"/>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="204"/>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="216"/>
         <source>Coder</source>
-        <translation type="unfinished"></translation>
+        <translation>Codeur</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="69"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="69"/>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="70"/>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="70"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="72"/>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="133"/>
         <source>Code retrieval - </source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction des codes - </translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="134"/>
         <source> Hit</source>
-        <translation type="unfinished"></translation>
+        <translation> résultat</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="134"/>
         <source> Hits</source>
-        <translation type="unfinished"></translation>
+        <translation> résultats</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="149"/>
         <source>Search in:</source>
-        <translation type="unfinished">Rechercher dans :</translation>
+        <translation>Rechercher dans :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="150"/>
         <source>Codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="152"/>
         <source>Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="155"/>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="176"/>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>ou</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="155"/>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="176"/>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>et</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="159"/>
         <source>Parameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="161"/>
         <source>Add variables:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des variables :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="203"/>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;aucun&gt;</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="243"/>
         <source>CASE: </source>
-        <translation type="unfinished"></translation>
+        <translation>CAS : </translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="246"/>
         <source>CODE: </source>
-        <translation type="unfinished"></translation>
+        <translation>CODE : </translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="248"/>
         <source>CODER: </source>
-        <translation type="unfinished"></translation>
+        <translation>CODEUR : </translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="250"/>
         <source>DATE: </source>
-        <translation type="unfinished"></translation>
+        <translation>DATE : </translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="255"/>
         <source>VARIABLE: </source>
-        <translation type="unfinished"></translation>
+        <translation>VARIABLE : </translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeResultGrid.cpp" line="262"/>
         <source>NOTE: </source>
-        <translation type="unfinished"></translation>
+        <translation>NOTE : </translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="18"/>
         <source>equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>égal à</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="19"/>
         <source>enclosing</source>
-        <translation type="unfinished"></translation>
+        <translation>englobant</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="20"/>
         <source>included in</source>
-        <translation type="unfinished"></translation>
+        <translation>inclus dans</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="21"/>
         <source>overlapping</source>
-        <translation type="unfinished"></translation>
+        <translation>chevauchant</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="22"/>
         <source>followed by</source>
-        <translation type="unfinished"></translation>
+        <translation>suivi de</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="23"/>
         <source>preceded by</source>
-        <translation type="unfinished"></translation>
+        <translation>précédé de</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="24"/>
         <source>near</source>
-        <translation type="unfinished"></translation>
+        <translation>proche de</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="195"/>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="203"/>
         <source>paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>paragraphes</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="200"/>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="204"/>
         <source>The %1 operator is not supported with graphic types!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opérateur %1 n&apos;est pas pris en charge avec les images !</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="211"/>
         <source>The NEAR operator is not supported for analysing both text and graphic data</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opérateur NEAR n&apos;est pas pris en charge pour analyser à la fois du texte et des images</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="216"/>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>pixels</translation>
     </message>
     <message>
         <location filename="../src/retrieval/CodeRetrieval.cpp" line="301"/>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche...</translation>
     </message>
 </context>
 <context>
@@ -489,114 +489,114 @@
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="344"/>
         <source>%1 is not a text document variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une variable de document texte.</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="345"/>
         <source>Unknown document variable: %1</source>
-        <translation type="unfinished">Variable de document inconnue : %1</translation>
+        <translation>Variable de document inconnue : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="365"/>
         <source>Comparing coders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des codeurs...</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="378"/>
         <location filename="../src/analysis/CoderAgreement.cpp" line="385"/>
         <source>Case %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cas %1, %2 : %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="401"/>
         <location filename="../src/analysis/CoderAgreement.cpp" line="424"/>
         <source>No project is open.</source>
-        <translation type="unfinished">Aucun projet n&apos;est ouvert.</translation>
+        <translation>Aucun projet n&apos;est ouvert.</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="426"/>
         <source>Comparing coders needs the right to see every coder&apos;s codings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparaison des codeurs demande le droit de voir les codages de tous les codeurs.</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="431"/>
         <source>Choose two coders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez deux codeurs.</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="433"/>
         <source>Choose two different coders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez deux codeurs différents.</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="435"/>
         <source>The threshold must be a percentage above 0 and at most 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le seuil doit être un pourcentage supérieur à 0 et au plus égal à 100.</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="486"/>
         <source>Code</source>
-        <translation type="unfinished">Code</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="486"/>
         <source>Only first</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier seul</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="486"/>
         <source>Only second</source>
-        <translation type="unfinished"></translation>
+        <translation>Second seul</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="486"/>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="487"/>
         <source>Neither</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="487"/>
         <source>Observed</source>
-        <translation type="unfinished"></translation>
+        <translation>Observé</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="487"/>
         <source>Kappa</source>
-        <translation type="unfinished"></translation>
+        <translation>Kappa</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="487"/>
         <source>Segments first</source>
-        <translation type="unfinished"></translation>
+        <translation>Segments du premier</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="488"/>
         <source>Segments second</source>
-        <translation type="unfinished"></translation>
+        <translation>Segments du second</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="488"/>
         <source>Agreed first</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords du premier</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="488"/>
         <source>Agreed second</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords du second</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="488"/>
         <source>% Agreed</source>
-        <translation type="unfinished"></translation>
+        <translation>% Accord</translation>
     </message>
     <message>
         <location filename="../src/analysis/CoderAgreement.cpp" line="493"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -604,22 +604,22 @@
     <message>
         <location filename="../src/analysis/CodingFrequency.cpp" line="164"/>
         <source>No project is open.</source>
-        <translation type="unfinished">Aucun projet n&apos;est ouvert.</translation>
+        <translation>Aucun projet n&apos;est ouvert.</translation>
     </message>
     <message>
         <location filename="../src/analysis/CodingFrequency.cpp" line="180"/>
         <source>Unknown document variable: %1</source>
-        <translation type="unfinished">Variable de document inconnue : %1</translation>
+        <translation>Variable de document inconnue : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/CodingFrequency.cpp" line="193"/>
         <source>Coding frequency</source>
-        <translation type="unfinished">Fréquence des codes</translation>
+        <translation>Fréquence des codes</translation>
     </message>
     <message>
         <location filename="../src/analysis/CodingFrequency.cpp" line="207"/>
         <source>Case %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cas %1, %2 : %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/CodingFrequency.cpp" line="243"/>
@@ -1044,12 +1044,12 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
     <message>
         <location filename="../src/analysis/windows/GridPrint.cpp" line="109"/>
         <source>Print title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de l&apos;impression</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/GridPrint.cpp" line="109"/>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre :</translation>
     </message>
 </context>
 <context>
@@ -1057,27 +1057,27 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="112"/>
         <source>the data is not a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>les données ne sont pas une image</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="151"/>
         <source>The picture declares no size.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;indique aucune taille.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="154"/>
         <source>The picture is too large to show: %1 x %2 pixels (the limit is %3 megapixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image est trop grande pour être affichée : %1 x %2 pixels (la limite est de %3 mégapixels).</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="164"/>
         <source>The picture is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image est vide.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="173"/>
         <source>The picture cannot be read: its header declares no size.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image ne peut pas être lue : son en-tête n&apos;indique aucune taille.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="188"/>
@@ -1085,70 +1085,70 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
         <location filename="../src/coding/ImageDocument.cpp" line="383"/>
         <location filename="../src/coding/ImageDocument.cpp" line="398"/>
         <source>The picture cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image ne peut pas être lue : %1.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="192"/>
         <source>The picture cannot be read: the file ends early.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image ne peut pas être lue : le fichier s&apos;arrête trop tôt.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="206"/>
         <location filename="../src/coding/ImageDocument.cpp" line="374"/>
         <location filename="../src/coding/ImageDocument.cpp" line="393"/>
         <source>The picture cannot be read: not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image ne peut pas être lue : mémoire insuffisante.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="263"/>
         <source>The picture of image %1 cannot be shown. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image %1 ne peut pas être affichée. %2</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="368"/>
         <source>The picture cannot be read: it is not a PNG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image ne peut pas être lue : ce n&apos;est pas un fichier PNG.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="389"/>
         <source>The picture cannot be read: unsupported colour layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image ne peut pas être lue : format de couleurs non pris en charge.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="441"/>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être ouvert : %2</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="444"/>
         <source>%1 is too large to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop grand pour être importé.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="455"/>
         <source>%1: not an image variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : ce n&apos;est pas une variable image.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="457"/>
         <location filename="../src/coding/ImageDocument.cpp" line="649"/>
         <source>The project has no supplementary store for pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet n&apos;a pas de base complémentaire pour les images.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="656"/>
         <source>Looking for the pictures in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des images utilisées</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="660"/>
         <source>Stopped: no picture was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté : aucune image n&apos;a été supprimée.</translation>
     </message>
     <message>
         <location filename="../src/coding/ImageDocument.cpp" line="669"/>
         <source>Case %1 cannot be read, so no picture was removed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cas %1 ne peut pas être lu, aucune image n&apos;a donc été supprimée : %2</translation>
     </message>
 </context>
 <context>
@@ -1205,85 +1205,85 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
         <location filename="../src/analysis/windows/ChartDraw.cpp" line="627"/>
         <location filename="../src/analysis/windows/ChartDraw.cpp" line="632"/>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/GridExport.cpp" line="350"/>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/GridExport.cpp" line="385"/>
         <location filename="../src/analysis/GridExport.cpp" line="487"/>
         <location filename="../src/analysis/GridExport.cpp" line="728"/>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <location filename="../src/analysis/GridExport.cpp" line="391"/>
         <location filename="../src/analysis/GridExport.cpp" line="493"/>
         <source>Saving was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement a été annulé.</translation>
     </message>
     <message>
         <location filename="../src/analysis/GridExport.cpp" line="435"/>
         <source>The table has no columns to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau n&apos;a aucune colonne à enregistrer.</translation>
     </message>
     <message>
         <location filename="../src/analysis/GridExport.cpp" line="714"/>
         <source>No file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom de fichier n&apos;a été donné.</translation>
     </message>
     <message>
         <location filename="../src/analysis/GridExport.cpp" line="718"/>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="67"/>
         <source>Tallyweave Chart (*.KRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique Tallyweave (*.KRT)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="68"/>
         <source>Windows Bitmap (*.BMP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap Windows (*.BMP)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="69"/>
         <source>Windows Meta File (*.WMF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Métafichier Windows (*.WMF)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="70"/>
         <source>Windows Enhanced Meta File (*.EMF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Métafichier amélioré Windows (*.EMF)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="71"/>
         <source>PNG file (*.PNG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier PNG (*.PNG)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="72"/>
         <source>JPeg file (*.JPG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier JPEG (*.JPG)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="73"/>
         <source>SVG file (*.SVG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier SVG (*.SVG)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="74"/>
         <source>PDF file (*.PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier PDF (*.PDF)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="99"/>
         <source>Save chart</source>
-        <translation type="unfinished">Enregistrer le graphique</translation>
+        <translation>Enregistrer le graphique</translation>
     </message>
 </context>
 <context>
@@ -1293,147 +1293,147 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="238"/>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="282"/>
         <source>Coding Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord inter-codeurs</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="87"/>
         <source>First coder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier codeur :</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="88"/>
         <source>Second coder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Second codeur :</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="91"/>
         <source>Search in:</source>
-        <translation type="unfinished">Rechercher dans :</translation>
+        <translation>Rechercher dans :</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="98"/>
         <source>A segment agrees when the other coder&apos;s segment of the same code overlaps it by at least this share of the longer of the two</source>
-        <translation type="unfinished"></translation>
+        <translation>Un segment concorde lorsque le segment de l&apos;autre codeur pour le même code le chevauche d&apos;au moins cette part du plus long des deux</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="100"/>
         <source>Segment overlap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chevauchement des segments :</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="104"/>
         <source>Codes to compare; none checked: every code either coder used</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes à comparer ; si aucun n&apos;est coché : tous les codes utilisés par l&apos;un ou l&apos;autre codeur</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="108"/>
         <source>Codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes :</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="112"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="114"/>
         <source>Perform search</source>
-        <translation type="unfinished">Lancer la recherche</translation>
+        <translation>Lancer la recherche</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="115"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished">Copier dans le presse-papiers</translation>
+        <translation>Copier dans le presse-papiers</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="117"/>
         <source>Save to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sur disque</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="119"/>
         <source>Save the table to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le tableau sur disque</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="120"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="122"/>
         <source>Print the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le tableau</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="123"/>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="164"/>
         <source>Coder</source>
-        <translation type="unfinished"></translation>
+        <translation>Codeur</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="164"/>
         <source>Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Cas</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="164"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="170"/>
         <source>Segments without a partner of the other coder; click one to show it</source>
-        <translation type="unfinished"></translation>
+        <translation>Segments sans correspondant chez l&apos;autre codeur ; cliquez sur l&apos;un d&apos;eux pour l&apos;afficher</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="242"/>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="288"/>
         <source>Another job is running; try again when it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre tâche est en cours ; réessayez lorsqu&apos;elle sera terminée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="273"/>
         <source>Check at least one document variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez au moins une variable de document.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="298"/>
         <source>%1 and %2: %n documents compared</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 et %2 : %n document comparé</numerusform>
+            <numerusform>%1 et %2 : %n documents comparés</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="301"/>
         <source> (cancelled: the figures are partial)</source>
-        <translation type="unfinished"></translation>
+        <translation> (annulé : les chiffres sont partiels)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="351"/>
         <source>Kappa by code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kappa par code</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="353"/>
         <source>Kappa</source>
-        <translation type="unfinished"></translation>
+        <translation>Kappa</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="398"/>
         <source>Case #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cas n° %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="423"/>
         <location filename="../src/analysis/windows/TAgreementDlg.cpp" line="432"/>
         <source>Coding agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord inter-codeurs</translation>
     </message>
 </context>
 <context>
@@ -1471,7 +1471,7 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="158"/>
         <source>Vertical labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes verticales</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="159"/>
@@ -1497,7 +1497,7 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="163"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished">Copier dans le presse-papiers</translation>
+        <translation>Copier dans le presse-papiers</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="165"/>
@@ -1517,7 +1517,7 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="172"/>
         <source>Append chart to report</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le graphique au rapport</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="175"/>
@@ -1527,22 +1527,22 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="347"/>
         <source>Tallyweave chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique Tallyweave</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="353"/>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="438"/>
         <source>Retrieve </source>
-        <translation type="unfinished"></translation>
+        <translation>Extraire les segments </translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="438"/>
         <source> segments...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="439"/>
@@ -1555,17 +1555,17 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="22"/>
         <source>Category Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de catégorie</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="24"/>
         <source>Name:</source>
-        <translation type="unfinished">Nom :</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="28"/>
         <source>Content:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu :</translation>
     </message>
 </context>
 <context>
@@ -1573,147 +1573,147 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="476"/>
         <source>Chart options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options du graphique</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="494"/>
         <source>&amp;Show grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher la grille</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
         <source>Solid line</source>
-        <translation type="unfinished"></translation>
+        <translation>Trait plein</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
         <source>Dashed line</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirets</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
         <source>Dotted line </source>
-        <translation type="unfinished"></translation>
+        <translation>Pointillés </translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
         <source>Dash dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiret point</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
         <source>Dash dash dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiret tiret point</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="499"/>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="500"/>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="501"/>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="504"/>
         <source>Bottom axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe du bas</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="504"/>
         <source>Left Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe de gauche</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
         <source>&amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Haut</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
         <source>&amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bas</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gauche</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Droite</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="544"/>
         <source>Font...</source>
-        <translation type="unfinished">Police...</translation>
+        <translation>Police...</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="571"/>
         <source>Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Titres</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="582"/>
         <source>Orthogonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthogonale</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="587"/>
         <source>Bar shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre des barres</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="592"/>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom :</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="593"/>
         <source>3D Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage 3D :</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="594"/>
         <source>Perspective:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspective :</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="596"/>
         <source>Bar width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur des barres :</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="597"/>
         <source>Pie depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur des secteurs</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="597"/>
         <source>Bar depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur des barres :</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="603"/>
         <source>3D View</source>
-        <translation type="unfinished">Vue 3D</translation>
+        <translation>Vue 3D</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="625"/>
         <source>Advanced chart editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition avancée du graphique</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="626"/>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -1764,7 +1764,7 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
     <message>
         <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="107"/>
         <source>Append to report</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au rapport</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="120"/>
@@ -1784,7 +1784,7 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
     <message>
         <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="214"/>
         <source>Another task is still running. Please try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre tâche est encore en cours. Veuillez réessayer lorsqu&apos;elle sera terminée.</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TCodeListDlg.cpp" line="294"/>
@@ -1891,7 +1891,7 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
     <message>
         <location filename="../src/store/windows/TIntro.cpp" line="96"/>
         <source>About Tallyweave Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tallyweave Reader</translation>
     </message>
 </context>
 <context>
@@ -1982,27 +1982,27 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
     <message>
         <location filename="../src/ui/TMain.cpp" line="248"/>
         <source>&amp;Filter...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtrer...</translation>
     </message>
     <message>
         <location filename="../src/ui/TMain.cpp" line="252"/>
         <source>Text Retrieval...</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction de texte...</translation>
     </message>
     <message>
         <location filename="../src/ui/TMain.cpp" line="256"/>
         <source>Section Retrieval...</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction de sections...</translation>
     </message>
     <message>
         <location filename="../src/ui/TMain.cpp" line="257"/>
         <source>Keyword Retrieval...</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction par mots-clés...</translation>
     </message>
     <message>
         <location filename="../src/ui/TMain.cpp" line="258"/>
         <source>Coding Retrieval...</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction des codages...</translation>
     </message>
     <message>
         <location filename="../src/ui/TMain.cpp" line="277"/>
@@ -2054,12 +2054,12 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
     <message>
         <location filename="../src/ui/ProjectView.cpp" line="379"/>
         <source>No case meets the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun cas ne satisfait le filtre.</translation>
     </message>
     <message>
         <location filename="../src/ui/ProjectView.cpp" line="507"/>
         <source>This document cannot be read (case %1, %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce document ne peut pas être lu (cas %1, %2) : %3</translation>
     </message>
     <message>
         <location filename="../src/ui/TMain.cpp" line="288"/>
@@ -2084,7 +2084,7 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
     <message>
         <location filename="../src/ui/TMain.cpp" line="287"/>
         <source>All projects (*.wpj *.ppj *.dbf *.wpz *.qdpx *.WPJ *.PPJ *.DBF *.WPZ *.QDPX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les projets (*.wpj *.ppj *.dbf *.wpz *.qdpx *.WPJ *.PPJ *.DBF *.WPZ *.QDPX)</translation>
     </message>
     <message>
         <location filename="../src/ui/TMain.cpp" line="289"/>
@@ -2154,7 +2154,9 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
         <source>The sample project was put in %1.
 
 Open it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet d&apos;exemple a été placé dans %1.
+
+L&apos;ouvrir maintenant ?</translation>
     </message>
     <message>
         <location filename="../src/ui/TMain.cpp" line="261"/>
@@ -2164,7 +2166,7 @@ Open it now?</source>
     <message>
         <location filename="../src/ui/TMainAgreement.cpp" line="17"/>
         <source>Coding Agreement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord inter-codeurs...</translation>
     </message>
 </context>
 <context>
@@ -2185,67 +2187,67 @@ Open it now?</source>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="48"/>
         <source>Coding Retrieval #</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction des codages n° </translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="50"/>
         <source>Filtering #</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrage n° </translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="52"/>
         <source>Coding agreement #</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord inter-codeurs n° </translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="54"/>
         <source>Keyword Retrieval #</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction par mots-clés n° </translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="56"/>
         <source>Co-occurrence #</source>
-        <translation type="unfinished"></translation>
+        <translation>Cooccurrence n° </translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="58"/>
         <source>Sequence Retrieval #</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction de séquences n° </translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="60"/>
         <source>Text Retrieval #</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction de texte n° </translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="62"/>
         <source>Coding comparison #</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des codages n° </translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="64"/>
         <source>Section Retrieval #</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction de sections n° </translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="141"/>
         <source>A saved query could not be read and was skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Une requête enregistrée n&apos;a pas pu être lue et a été ignorée : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="260"/>
         <source>The saved-query file is not a regular file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des requêtes enregistrées n&apos;est pas un fichier ordinaire : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="263"/>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/SavedQueries.cpp" line="279"/>
         <source>The saved queries cannot be stored: the project has no supplementary store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les requêtes ne peuvent pas être enregistrées : le projet n&apos;a pas de base complémentaire.</translation>
     </message>
 </context>
 <context>
@@ -2255,65 +2257,65 @@ Open it now?</source>
         <location filename="../src/retrieval/TextQuery.cpp" line="231"/>
         <location filename="../src/retrieval/Thesaurus.cpp" line="183"/>
         <source>Thesaurus entry </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée du thésaurus </translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextQuery.cpp" line="225"/>
         <location filename="../src/retrieval/Thesaurus.cpp" line="184"/>
         <source> not found!</source>
-        <translation type="unfinished"></translation>
+        <translation> est introuvable !</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextQuery.cpp" line="231"/>
         <source> refers to itself!</source>
-        <translation type="unfinished"></translation>
+        <translation> renvoie à elle-même !</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextQuery.cpp" line="262"/>
         <source>Missing open parenthesis at </source>
-        <translation type="unfinished"></translation>
+        <translation>Parenthèse ouvrante manquante à la position </translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextQuery.cpp" line="269"/>
         <source>Missing closing parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Parenthèse fermante manquante</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="100"/>
         <location filename="../src/retrieval/TextSearch.cpp" line="134"/>
         <source>Case %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cas %1, %2 : %3</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="368"/>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="370"/>
         <source>Paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphes</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="372"/>
         <location filename="../src/retrieval/TextSearch.cpp" line="390"/>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="374"/>
         <source>Coded Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segments codés</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="381"/>
         <source>Case #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° cas</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="381"/>
         <source>Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Cas</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="384"/>
@@ -2321,19 +2323,19 @@ Open it now?</source>
         <location filename="../src/retrieval/TextSearch.cpp" line="390"/>
         <location filename="../src/retrieval/TextSearch.cpp" line="393"/>
         <source>Nb hits</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb occurrences</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="387"/>
         <location filename="../src/retrieval/TextSearch.cpp" line="390"/>
         <location filename="../src/retrieval/TextSearch.cpp" line="393"/>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="387"/>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphe</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="387"/>
@@ -2343,212 +2345,212 @@ Open it now?</source>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="662"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="840"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="393"/>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="401"/>
         <source>Text Retrieval - </source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction de texte - </translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="402"/>
         <source> Hit</source>
-        <translation type="unfinished"></translation>
+        <translation> résultat</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="402"/>
         <source> Hits</source>
-        <translation type="unfinished"></translation>
+        <translation> résultats</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="407"/>
         <source> (search cancelled)</source>
-        <translation type="unfinished"></translation>
+        <translation> (recherche annulée)</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="474"/>
         <source>No project is open.</source>
-        <translation type="unfinished">Aucun projet n&apos;est ouvert.</translation>
+        <translation>Aucun projet n&apos;est ouvert.</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="484"/>
         <source>Unknown document variable: </source>
-        <translation type="unfinished"></translation>
+        <translation>Variable de document inconnue : </translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="492"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="166"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="604"/>
         <source>Text Retrieval</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction de texte</translation>
     </message>
     <message>
         <location filename="../src/retrieval/TextSearch.cpp" line="686"/>
         <source> containing </source>
-        <translation type="unfinished"></translation>
+        <translation> contenant </translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="179"/>
         <source>Search in:</source>
-        <translation type="unfinished">Rechercher dans :</translation>
+        <translation>Rechercher dans :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="183"/>
         <source>Search unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de recherche :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="189"/>
         <source>Retrieve all units</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraire toutes les unités</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="191"/>
         <source>Search for text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à rechercher :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="207"/>
         <source>Thesaurus Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche par thésaurus</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="211"/>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Respecter la casse</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="213"/>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots entiers</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="216"/>
         <source>Uncoded text segments only</source>
-        <translation type="unfinished"></translation>
+        <translation>Segments de texte non codés seulement</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="226"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="229"/>
         <source>Selected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnés :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="241"/>
         <source>Variables in report</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables dans le rapport</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="243"/>
         <source>Add variables:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des variables :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="252"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="285"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="253"/>
         <source>Save query</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la requête</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="255"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="256"/>
         <source>Load a previously saved query</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une requête enregistrée</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="257"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="260"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="291"/>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="261"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="292"/>
         <source>Close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="268"/>
         <source>Search Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression de recherche</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="286"/>
         <source>Save retrieved text to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le texte extrait sur disque</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="288"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="289"/>
         <source>Print retrieved text</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le texte extrait</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="290"/>
         <source>Multilines grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille multiligne</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="299"/>
         <source> Search Hits</source>
-        <translation type="unfinished"></translation>
+        <translation> Résultats de la recherche</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="303"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished">Copier dans le presse-papiers</translation>
+        <translation>Copier dans le presse-papiers</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="311"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="458"/>
         <source>Error in SearchDlg.FormActivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans SearchDlg.FormActivate</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="612"/>
         <source>Another task is running; try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre tâche est en cours ; réessayez lorsqu&apos;elle sera terminée.</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="850"/>
         <source>Text retrieval listing</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de l&apos;extraction de texte</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="860"/>
         <source>List of retrieved text segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des segments de texte extraits</translation>
     </message>
 </context>
 <context>
@@ -2659,112 +2661,112 @@ Open it now?</source>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="32"/>
         <source>contains</source>
-        <translation type="unfinished"></translation>
+        <translation>contient</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="33"/>
         <source>does not contain</source>
-        <translation type="unfinished"></translation>
+        <translation>ne contient pas</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="34"/>
         <source>is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>est vide</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="35"/>
         <source>is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas vide</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="36"/>
         <source>is true</source>
-        <translation type="unfinished"></translation>
+        <translation>est vrai</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="37"/>
         <source>is false</source>
-        <translation type="unfinished"></translation>
+        <translation>est faux</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="38"/>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>est égal à</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="39"/>
         <source>does not equal</source>
-        <translation type="unfinished"></translation>
+        <translation>est différent de</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="40"/>
         <source>is greater than</source>
-        <translation type="unfinished"></translation>
+        <translation>est supérieur à</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="41"/>
         <source>is lower than</source>
-        <translation type="unfinished"></translation>
+        <translation>est inférieur à</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="42"/>
         <source>is greater or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>est supérieur ou égal à</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="43"/>
         <source>is lower or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>est inférieur ou égal à</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="44"/>
         <source>is coded</source>
-        <translation type="unfinished"></translation>
+        <translation>est codé</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="45"/>
         <source>is uncoded</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas codé</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="51"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="135"/>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;aucun&gt;</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="281"/>
         <source>Operator #</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur n° </translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="291"/>
         <source>Filter #</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre n° </translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="342"/>
         <source>The filter is not a logical expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le filtre n&apos;est pas une expression logique.</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="362"/>
         <source>Unknown variable in the filter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable inconnue dans le filtre : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="367"/>
         <source>Filtering cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrage des cas</translation>
     </message>
     <message>
         <location filename="../src/analysis/CaseFilter.cpp" line="396"/>
         <source>Filtering was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le filtrage a été annulé.</translation>
     </message>
 </context>
 <context>
@@ -2772,72 +2774,72 @@ Open it now?</source>
     <message>
         <location filename="../src/retrieval/Thesaurus.cpp" line="27"/>
         <source>The thesaurus file %1 cannot be read: %2. It is left unchanged unless you edit the thesaurus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du thésaurus %1 ne peut pas être lu : %2. Il reste inchangé tant que vous ne modifiez pas le thésaurus.</translation>
     </message>
     <message>
         <location filename="../src/retrieval/Thesaurus.cpp" line="67"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est trop grand</translation>
     </message>
     <message>
         <location filename="../src/retrieval/Thesaurus.cpp" line="76"/>
         <source>it is not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier texte</translation>
     </message>
     <message>
         <location filename="../src/retrieval/Thesaurus.cpp" line="90"/>
         <source>line %1 is not a category (no tab after the name)</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 n&apos;est pas une catégorie (pas de tabulation après le nom)</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="88"/>
         <source>Thesaurus Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur du thésaurus</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="90"/>
         <source>Categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="91"/>
         <source>Content:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="99"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="100"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="101"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="102"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="103"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="151"/>
         <source>A category with this name already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une catégorie de ce nom existe déjà !</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TThesaurusDlg.cpp" line="176"/>
         <source>A category with this name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Une catégorie de ce nom existe déjà</translation>
     </message>
 </context>
 <context>
@@ -2845,42 +2847,42 @@ Open it now?</source>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="39"/>
         <source>ASCII file (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier ASCII (*.txt)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="40"/>
         <source>Tab delimited (*.tab)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délimité par des tabulations (*.tab)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="41"/>
         <source>Comma delimited (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délimité par des virgules (*.csv)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="42"/>
         <source>Excel (*.xls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel (*.xls)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="43"/>
         <source>MS Word (*.doc)</source>
-        <translation type="unfinished"></translation>
+        <translation>MS Word (*.doc)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="44"/>
         <source>HTML file (*.htm;*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier HTML (*.htm;*.html)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="45"/>
         <source>XML file (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier XML (*.xml)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="46"/>
         <source>SPSS file (*.SAV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier SPSS (*.SAV)</translation>
     </message>
 </context>
 <context>
@@ -2888,93 +2890,93 @@ Open it now?</source>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="28"/>
         <source>Save Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la requête</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="28"/>
         <source>Load Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une requête</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
         <source>Creation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de création</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
         <source>Description</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="41"/>
         <source>Query name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la requête :</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="52"/>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="102"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="64"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="66"/>
         <source> Open </source>
-        <translation type="unfinished"></translation>
+        <translation> Ouvrir </translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="68"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="82"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="83"/>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer...</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="84"/>
         <source>Edit description...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la description...</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="92"/>
         <source>Rename Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la requête</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="92"/>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom :</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="102"/>
         <source>Edit description</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la description</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TQueryDlg.cpp" line="210"/>
         <source>Name already exists! Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom existe déjà ! Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -2982,57 +2984,57 @@ Open it now?</source>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="42"/>
         <source>Filtering cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrage des cas</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="53"/>
         <source>AND</source>
-        <translation type="unfinished"></translation>
+        <translation>ET</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="53"/>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation>OU</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="105"/>
         <source>Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger...</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="107"/>
         <source>Load a previously saved filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un filtre enregistré</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="108"/>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer...</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="110"/>
         <source>Save filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le filtre</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="111"/>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Appliquer</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="114"/>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorer</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="116"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="280"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
 </context>
 <context>
@@ -3209,178 +3211,178 @@ Open it now?</source>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="262"/>
         <source>Image</source>
-        <translation type="unfinished">Image</translation>
+        <translation>Image</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="268"/>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="464"/>
         <source>[image]</source>
-        <translation type="unfinished">[image]</translation>
+        <translation>[image]</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="284"/>
         <source>Open</source>
-        <translation type="unfinished">Ouvrir</translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="285"/>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="894"/>
         <source>Import...</source>
-        <translation type="unfinished">Importer...</translation>
+        <translation>Importer...</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="287"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="290"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="292"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="294"/>
         <source>Fit to window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="297"/>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="301"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="306"/>
         <source>Show coded areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les zones codées</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="310"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="323"/>
         <source>Code</source>
-        <translation type="unfinished">Code</translation>
+        <translation>Coder</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="325"/>
         <source>Remove code</source>
-        <translation type="unfinished">Retirer le code</translation>
+        <translation>Retirer le code</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="327"/>
         <source>Append selected text as a quote to the Report Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le texte sélectionné au rapport comme citation</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="376"/>
         <source>Code selection as ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Coder la sélection comme ...</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="377"/>
         <source>Remove coding</source>
-        <translation type="unfinished">Retirer le codage</translation>
+        <translation>Retirer le codage</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="378"/>
         <source>Recode to...</source>
-        <translation type="unfinished">Recoder en...</translation>
+        <translation>Recoder en...</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="380"/>
         <source>Color</source>
-        <translation type="unfinished">Couleur</translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="381"/>
         <source>By code</source>
-        <translation type="unfinished">Par code</translation>
+        <translation>Par code</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="382"/>
         <source>By coder</source>
-        <translation type="unfinished">Par codeur</translation>
+        <translation>Par codeur</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="393"/>
         <source>Code selection as</source>
-        <translation type="unfinished"></translation>
+        <translation>Coder la sélection comme</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="468"/>
         <source>[IMAGE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[IMAGE]</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="627"/>
         <source>%n unused picture(s) removed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image inutilisée supprimée</numerusform>
+            <numerusform>%n images inutilisées supprimées</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="631"/>
         <source>Removing unused pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des images inutilisées</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="888"/>
         <source>All (*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.emf;*.wmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes (*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.emf;*.wmf)</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="889"/>
         <source>GIF picture (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image GIF (*.gif)</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="889"/>
         <source>JPEG picture (*.jpg;*.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image JPEG (*.jpg;*.jpeg)</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="890"/>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="890"/>
         <source>Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap (*.bmp)</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="891"/>
         <source>Enhanced metafile (*.emf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Métafichier amélioré (*.emf)</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="891"/>
         <source>Metafile (*.wmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Métafichier (*.wmf)</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="902"/>
         <source>The project has no supplementary store for pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet n&apos;a pas de base complémentaire pour les images.</translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="977"/>
         <source>Change from </source>
-        <translation type="unfinished"></translation>
+        <translation>Changer </translation>
     </message>
     <message>
         <location filename="../src/coding/windows/TMMEditDlg.cpp" line="977"/>
         <source> to...</source>
-        <translation type="unfinished"></translation>
+        <translation> en...</translation>
     </message>
 </context>
 <context>
@@ -3389,153 +3391,153 @@ Open it now?</source>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="101"/>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="548"/>
         <source>Code retrieval</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction des codes</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="110"/>
         <source>Search Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression de recherche</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="111"/>
         <source> Search Hits</source>
-        <translation type="unfinished"></translation>
+        <translation> Résultats de la recherche</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="139"/>
         <source>Codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="145"/>
         <source>Search in:</source>
-        <translation type="unfinished">Rechercher dans :</translation>
+        <translation>Rechercher dans :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="148"/>
         <source>Add variables:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des variables :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="154"/>
         <source>If:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="195"/>
         <source>Parameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="197"/>
         <source>Separated by less than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparés par moins de :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="209"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="210"/>
         <source>Save query</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la requête</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="211"/>
         <source>Load a previously saved query</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une requête enregistrée</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="212"/>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="279"/>
         <source>Close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="238"/>
         <source>Group by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regrouper par :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="243"/>
         <source>Multilines grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille multiligne</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="252"/>
         <source>Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="255"/>
         <source>Code</source>
-        <translation type="unfinished">Code</translation>
+        <translation>Coder</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="256"/>
         <source>Code all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout coder</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="275"/>
         <source>Delete hit from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le résultat de la liste</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="276"/>
         <source>Create coded segments report</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un rapport des segments codés</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="277"/>
         <source>Save retrieved segments to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les segments extraits sur disque</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="278"/>
         <source>Print retrieved segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les segments extraits</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="287"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished">Copier dans le presse-papiers</translation>
+        <translation>Copier dans le presse-papiers</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="289"/>
         <source>Save quote</source>
-        <translation type="unfinished">Enregistrer la citation</translation>
+        <translation>Enregistrer la citation</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="291"/>
         <source>Remove coding</source>
-        <translation type="unfinished">Retirer le codage</translation>
+        <translation>Retirer le codage</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="374"/>
         <source>Code selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Coder la sélection</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="756"/>
         <source>Code listing</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des codes</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="766"/>
         <source>List of retrieved segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des segments extraits</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="838"/>
         <source>Case: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cas : </translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TCodeRetrieveDlg.cpp" line="905"/>
         <source>Are you sure you want to code all %1 segments?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment coder les %1 segments ?</translation>
     </message>
 </context>
 <context>
@@ -3543,266 +3545,266 @@ Open it now?</source>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="67"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="90"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="98"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="99"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished">&amp;Ouvrir...</translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="100"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="101"/>
         <source>&amp;Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="102"/>
         <source>Append to report</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au rapport</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="104"/>
         <source>Page setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page...</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="105"/>
         <source>Printer setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;imprimante...</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="107"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="108"/>
         <source>Print pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu avant impression...</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="110"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="114"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="115"/>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couper</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="118"/>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opier</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="121"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="124"/>
         <source>&amp;Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="127"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="133"/>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="134"/>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher...</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="135"/>
         <source>&amp;Replace...</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;emplacer...</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="140"/>
         <source>Format</source>
-        <translation type="unfinished">Format</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="150"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="153"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="155"/>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Souligné</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="157"/>
         <source>Strike out</source>
-        <translation type="unfinished"></translation>
+        <translation>Barré</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="160"/>
         <source>Subscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="171"/>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner à gauche</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="172"/>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="173"/>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner à droite</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="174"/>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Justifier</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="181"/>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="327"/>
         <source>Open</source>
-        <translation type="unfinished">Ouvrir</translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="182"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="183"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="184"/>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="429"/>
         <source>Find</source>
-        <translation type="unfinished">Rechercher</translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="185"/>
         <source>Undo</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="187"/>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="281"/>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="296"/>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="299"/>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="316"/>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="327"/>
         <source>Rich text (*.rtf);;All (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte enrichi (*.rtf);;Tous (*)</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="348"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="348"/>
         <source>Rich text (*.rtf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte enrichi (*.rtf)</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="429"/>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="445"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="433"/>
         <source>Find what:</source>
-        <translation type="unfinished">Rechercher :</translation>
+        <translation>Rechercher :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="436"/>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer par :</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="439"/>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Respecter la casse</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="440"/>
         <source>Whole words only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots entiers seulement</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="444"/>
         <source>Find next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="446"/>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer tout</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="460"/>
         <source>&quot;%1&quot; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » introuvable</translation>
     </message>
     <message>
         <location filename="../src/retrieval/windows/TReportDlg.cpp" line="473"/>
         <source>%1 replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 remplacé(s)</translation>
     </message>
 </context>
 <context>
