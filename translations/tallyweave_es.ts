@@ -2012,52 +2012,67 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
         <translation>¡Archivo no encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="118"/>
+        <location filename="../src/ui/ProjectView.cpp" line="112"/>
+        <source> VARIABLES</source>
+        <translation> VARIABLES</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ProjectView.cpp" line="119"/>
+        <source> CODES</source>
+        <translation> CÓDIGOS</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ProjectView.cpp" line="121"/>
         <source>Open/close window</source>
         <translation>Abrir/cerrar la ventana</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="165"/>
+        <location filename="../src/ui/ProjectView.cpp" line="148"/>
+        <source>  DOCUMENTS:</source>
+        <translation>  DOCUMENTOS:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ProjectView.cpp" line="168"/>
         <source>CODE:</source>
         <translation>CÓDIGO:</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="171"/>
+        <location filename="../src/ui/ProjectView.cpp" line="174"/>
         <source>Apply code</source>
         <translation>Aplicar código</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="175"/>
+        <location filename="../src/ui/ProjectView.cpp" line="178"/>
         <source>Remove code</source>
         <translation>Quitar el código</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="179"/>
+        <location filename="../src/ui/ProjectView.cpp" line="182"/>
         <source>Move to first case</source>
         <translation>Ir al primer caso</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="181"/>
+        <location filename="../src/ui/ProjectView.cpp" line="184"/>
         <source>Move to prior case - Ctrl-PgUp</source>
         <translation>Ir al caso anterior - Ctrl-RePág</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="183"/>
+        <location filename="../src/ui/ProjectView.cpp" line="186"/>
         <source>Move to next case - Ctrl-PgDn</source>
         <translation>Ir al caso siguiente - Ctrl-AvPág</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="184"/>
+        <location filename="../src/ui/ProjectView.cpp" line="187"/>
         <source>Move to last case</source>
         <translation>Ir al último caso</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="379"/>
+        <location filename="../src/ui/ProjectView.cpp" line="382"/>
         <source>No case meets the filter.</source>
         <translation>Ningún caso cumple el filtro.</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="507"/>
+        <location filename="../src/ui/ProjectView.cpp" line="510"/>
         <source>This document cannot be read (case %1, %2): %3</source>
         <translation>No se puede leer este documento (caso %1, %2): %3</translation>
     </message>
@@ -2130,7 +2145,7 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
         <translation>Abrir</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="573"/>
+        <location filename="../src/ui/ProjectView.cpp" line="576"/>
         <source>Delete case %1?</source>
         <translation>¿Eliminar el caso %1?</translation>
     </message>
@@ -2982,57 +2997,59 @@ Open it now?</source>
 <context>
     <name>tw::analysis::TSimpleQuery</name>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="42"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="43"/>
         <source>Filtering cases</source>
         <translation>Filtrando los casos</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="53"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="54"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="146"/>
         <source>AND</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="53"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="54"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="147"/>
         <source>OR</source>
         <translation>O</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="105"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="106"/>
         <source>Load...</source>
         <translation>Cargar...</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="107"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="108"/>
         <source>Load a previously saved filter</source>
         <translation>Cargar un filtro guardado</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="108"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="109"/>
         <source>Save...</source>
         <translation>Guardar...</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="110"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="111"/>
         <source>Save filter</source>
         <translation>Guardar el filtro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="111"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="112"/>
         <source>&amp;Apply</source>
         <translation>&amp;Aplicar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="114"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="115"/>
         <source>&amp;Ignore</source>
         <translation>&amp;Ignorar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="116"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="117"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="280"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="293"/>
         <source>empty</source>
         <translation>vacío</translation>
     </message>
@@ -3810,7 +3827,17 @@ Open it now?</source>
 <context>
     <name>tw::store::CaseList</name>
     <message>
-        <location filename="../src/store/CaseList.cpp" line="423"/>
+        <location filename="../src/store/CaseList.cpp" line="162"/>
+        <source> CASES:</source>
+        <translation> CASOS:</translation>
+    </message>
+    <message>
+        <location filename="../src/store/CaseList.cpp" line="163"/>
+        <source> CASES: (Filtered: %1/%2)</source>
+        <translation> CASOS: (filtrados: %1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/store/CaseList.cpp" line="425"/>
         <source>Building the case list</source>
         <translation>Creando la lista de casos</translation>
     </message>
@@ -3818,43 +3845,43 @@ Open it now?</source>
 <context>
     <name>tw::store::CasePane</name>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="97"/>
+        <location filename="../src/store/windows/CasePane.cpp" line="98"/>
         <source>Expand all</source>
         <translation>Expandir todo</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="98"/>
+        <location filename="../src/store/windows/CasePane.cpp" line="99"/>
         <source>Collapse all</source>
         <translation>Contraer todo</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="100"/>
+        <location filename="../src/store/windows/CasePane.cpp" line="101"/>
         <source>Filter cases...</source>
         <translation>Filtrar casos...</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="101"/>
+        <location filename="../src/store/windows/CasePane.cpp" line="102"/>
         <source>Case descriptor...</source>
         <translation>Descriptor de caso...</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="103"/>
+        <location filename="../src/store/windows/CasePane.cpp" line="104"/>
         <source>Add case...</source>
         <translation>Añadir caso...</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="104"/>
+        <location filename="../src/store/windows/CasePane.cpp" line="105"/>
         <source>Append documents...</source>
         <translation>Añadir documentos...</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="105"/>
+        <location filename="../src/store/windows/CasePane.cpp" line="106"/>
         <location filename="../src/ui/TMainStartup.cpp" line="143"/>
         <source>Delete cases...</source>
         <translation>Eliminar casos...</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="221"/>
+        <location filename="../src/store/windows/CasePane.cpp" line="223"/>
         <source>Building the case list</source>
         <translation>Creando la lista de casos</translation>
     </message>
@@ -3873,6 +3900,12 @@ Open it now?</source>
         <location filename="../src/store/windows/TCaseDescForm.cpp" line="38"/>
         <source>Case description</source>
         <translation>Descripción del caso</translation>
+    </message>
+    <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="45"/>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="168"/>
+        <source>        Sorting</source>
+        <translation>        Orden</translation>
     </message>
     <message>
         <location filename="../src/store/windows/TCaseDescForm.cpp" line="50"/>
@@ -3908,6 +3941,11 @@ Open it now?</source>
         <location filename="../src/store/windows/TCaseDescForm.cpp" line="70"/>
         <source>Descriptor:</source>
         <translation>Descriptor:</translation>
+    </message>
+    <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="168"/>
+        <source>        Grouping</source>
+        <translation>        Agrupación</translation>
     </message>
 </context>
 <context>

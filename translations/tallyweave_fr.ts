@@ -2012,52 +2012,67 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
         <translation>Fichier introuvable !</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="118"/>
+        <location filename="../src/ui/ProjectView.cpp" line="112"/>
+        <source> VARIABLES</source>
+        <translation> VARIABLES</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ProjectView.cpp" line="119"/>
+        <source> CODES</source>
+        <translation> CODES</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ProjectView.cpp" line="121"/>
         <source>Open/close window</source>
         <translation>Ouvrir/fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="165"/>
+        <location filename="../src/ui/ProjectView.cpp" line="148"/>
+        <source>  DOCUMENTS:</source>
+        <translation>  DOCUMENTS :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ProjectView.cpp" line="168"/>
         <source>CODE:</source>
         <translation>CODE :</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="171"/>
+        <location filename="../src/ui/ProjectView.cpp" line="174"/>
         <source>Apply code</source>
         <translation>Appliquer le code</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="175"/>
+        <location filename="../src/ui/ProjectView.cpp" line="178"/>
         <source>Remove code</source>
         <translation>Retirer le code</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="179"/>
+        <location filename="../src/ui/ProjectView.cpp" line="182"/>
         <source>Move to first case</source>
         <translation>Aller au premier cas</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="181"/>
+        <location filename="../src/ui/ProjectView.cpp" line="184"/>
         <source>Move to prior case - Ctrl-PgUp</source>
         <translation>Aller au cas précédent - Ctrl-PgUp</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="183"/>
+        <location filename="../src/ui/ProjectView.cpp" line="186"/>
         <source>Move to next case - Ctrl-PgDn</source>
         <translation>Aller au cas suivant - Ctrl-PgDn</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="184"/>
+        <location filename="../src/ui/ProjectView.cpp" line="187"/>
         <source>Move to last case</source>
         <translation>Aller au dernier cas</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="379"/>
+        <location filename="../src/ui/ProjectView.cpp" line="382"/>
         <source>No case meets the filter.</source>
         <translation>Aucun cas ne satisfait le filtre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="507"/>
+        <location filename="../src/ui/ProjectView.cpp" line="510"/>
         <source>This document cannot be read (case %1, %2): %3</source>
         <translation>Ce document ne peut pas être lu (cas %1, %2) : %3</translation>
     </message>
@@ -2130,7 +2145,7 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location filename="../src/ui/ProjectView.cpp" line="573"/>
+        <location filename="../src/ui/ProjectView.cpp" line="576"/>
         <source>Delete case %1?</source>
         <translation>Supprimer le cas %1 ?</translation>
     </message>
@@ -2982,57 +2997,59 @@ L&apos;ouvrir maintenant ?</translation>
 <context>
     <name>tw::analysis::TSimpleQuery</name>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="42"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="43"/>
         <source>Filtering cases</source>
         <translation>Filtrage des cas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="53"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="54"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="146"/>
         <source>AND</source>
         <translation>ET</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="53"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="54"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="147"/>
         <source>OR</source>
         <translation>OU</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="105"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="106"/>
         <source>Load...</source>
         <translation>Charger...</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="107"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="108"/>
         <source>Load a previously saved filter</source>
         <translation>Charger un filtre enregistré</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="108"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="109"/>
         <source>Save...</source>
         <translation>Enregistrer...</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="110"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="111"/>
         <source>Save filter</source>
         <translation>Enregistrer le filtre</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="111"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="112"/>
         <source>&amp;Apply</source>
         <translation>&amp;Appliquer</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="114"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="115"/>
         <source>&amp;Ignore</source>
         <translation>&amp;Ignorer</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="116"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="117"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="280"/>
+        <location filename="../src/analysis/windows/TSimpleQuery.cpp" line="293"/>
         <source>empty</source>
         <translation>vide</translation>
     </message>
@@ -3810,7 +3827,17 @@ L&apos;ouvrir maintenant ?</translation>
 <context>
     <name>tw::store::CaseList</name>
     <message>
-        <location filename="../src/store/CaseList.cpp" line="423"/>
+        <location filename="../src/store/CaseList.cpp" line="162"/>
+        <source> CASES:</source>
+        <translation> CAS :</translation>
+    </message>
+    <message>
+        <location filename="../src/store/CaseList.cpp" line="163"/>
+        <source> CASES: (Filtered: %1/%2)</source>
+        <translation> CAS : (filtrés : %1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/store/CaseList.cpp" line="425"/>
         <source>Building the case list</source>
         <translation>Construction de la liste des cas</translation>
     </message>
@@ -3818,43 +3845,43 @@ L&apos;ouvrir maintenant ?</translation>
 <context>
     <name>tw::store::CasePane</name>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="97"/>
+        <location filename="../src/store/windows/CasePane.cpp" line="98"/>
         <source>Expand all</source>
         <translation>Tout développer</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="98"/>
+        <location filename="../src/store/windows/CasePane.cpp" line="99"/>
         <source>Collapse all</source>
         <translation>Tout réduire</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="100"/>
+        <location filename="../src/store/windows/CasePane.cpp" line="101"/>
         <source>Filter cases...</source>
         <translation>Filtrer les cas...</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="101"/>
+        <location filename="../src/store/windows/CasePane.cpp" line="102"/>
         <source>Case descriptor...</source>
         <translation>Descripteur de cas...</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="103"/>
+        <location filename="../src/store/windows/CasePane.cpp" line="104"/>
         <source>Add case...</source>
         <translation>Ajouter un cas...</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="104"/>
+        <location filename="../src/store/windows/CasePane.cpp" line="105"/>
         <source>Append documents...</source>
         <translation>Ajouter des documents...</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="105"/>
+        <location filename="../src/store/windows/CasePane.cpp" line="106"/>
         <location filename="../src/ui/TMainStartup.cpp" line="143"/>
         <source>Delete cases...</source>
         <translation>Supprimer des cas...</translation>
     </message>
     <message>
-        <location filename="../src/store/windows/CasePane.cpp" line="221"/>
+        <location filename="../src/store/windows/CasePane.cpp" line="223"/>
         <source>Building the case list</source>
         <translation>Construction de la liste des cas</translation>
     </message>
@@ -3873,6 +3900,12 @@ L&apos;ouvrir maintenant ?</translation>
         <location filename="../src/store/windows/TCaseDescForm.cpp" line="38"/>
         <source>Case description</source>
         <translation>Description du cas</translation>
+    </message>
+    <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="45"/>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="168"/>
+        <source>        Sorting</source>
+        <translation>        Tri</translation>
     </message>
     <message>
         <location filename="../src/store/windows/TCaseDescForm.cpp" line="50"/>
@@ -3908,6 +3941,11 @@ L&apos;ouvrir maintenant ?</translation>
         <location filename="../src/store/windows/TCaseDescForm.cpp" line="70"/>
         <source>Descriptor:</source>
         <translation>Descripteur :</translation>
+    </message>
+    <message>
+        <location filename="../src/store/windows/TCaseDescForm.cpp" line="168"/>
+        <source>        Grouping</source>
+        <translation>        Regroupement</translation>
     </message>
 </context>
 <context>

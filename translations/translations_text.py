@@ -305,7 +305,15 @@ TEXTS = {
         "Todavía hay otra tarea en curso. Vuelva a intentarlo cuando haya terminado.",
     ),
     "About Tallyweave Reader": ("À propos de Tallyweave Reader", "Acerca de Tallyweave Reader"),
+    # Case descriptor
+    "        Sorting": ("        Tri", "        Orden"),
+    "        Grouping": ("        Regroupement", "        Agrupación"),
     # Main window
+    " CASES:": (" CAS :", " CASOS:"),
+    " CASES: (Filtered: %1/%2)": (" CAS : (filtrés : %1/%2)", " CASOS: (filtrados: %1/%2)"),
+    " VARIABLES": (" VARIABLES", " VARIABLES"),
+    " CODES": (" CODES", " CÓDIGOS"),
+    "  DOCUMENTS:": ("  DOCUMENTS :", "  DOCUMENTOS:"),
     "&Filter...": ("&Filtrer...", "&Filtrar..."),
     "Text Retrieval...": ("Extraction de texte...", "Recuperación de texto..."),
     "Section Retrieval...": ("Extraction de sections...", "Recuperación de secciones..."),
