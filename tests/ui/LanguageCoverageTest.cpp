@@ -249,7 +249,7 @@ struct Opener {
 // Saves a window's picture when TW_SCREENSHOT_DIR is set.
 void shot(QWidget* w, const QString& name)
 {
-    if (!w || !qEnvironmentVariableIsSet("TW_SCREENSHOT_DIR"))
+    if (!w || !qEnvironmentVariableIsSet("TW_SCREENSHOT_DIR") || tw::ui::Language::instance()->current() == kEnglish)
         return;
     const QString dir = qEnvironmentVariable("TW_SCREENSHOT_DIR");
     QDir().mkpath(dir);
