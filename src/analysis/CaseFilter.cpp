@@ -17,10 +17,10 @@ namespace {
 
 using tw::store::VariableDictionary;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TSimpleQuery", text);
-}
+// tr() for the texts of this file, in the context their translations are kept under.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TSimpleQuery)
+};
 
 struct OpName {
     FilterOp op;
@@ -48,7 +48,7 @@ constexpr std::array<OpName, 14> kOpNames { {
 bool isEmptyOp(FilterOp op)
 {
     // The operator texts holding the word "empty" in the interface language.
-    return operatorText(op).contains(tr("empty"));
+    return operatorText(op).contains(Texts::tr("empty"));
 }
 
 bool isCodedOp(FilterOp op)
@@ -118,21 +118,21 @@ QString operatorText(FilterOp op)
 {
     for (const OpName& n : kOpNames)
         if (n.op == op)
-            return tr(n.text);
+            return Texts::tr(n.text);
     return {};
 }
 
 std::optional<FilterOp> operatorFromText(const QString& text)
 {
     for (const OpName& n : kOpNames)
-        if (tr(n.text) == text)
+        if (Texts::tr(n.text) == text)
             return n.op;
     return std::nullopt;
 }
 
 QString noneVariableText()
 {
-    return tr("<none>");
+    return Texts::tr("<none>");
 }
 
 QStringList valueListItems(const VariableDictionary& dict, int index)
@@ -278,7 +278,7 @@ QString FilterDescription(const QList<FilterRow>& rows)
     for (int k = 0; k < complete; ++k) {
         const FilterRow& r = rows.at(k);
         if (k > 0)
-            out += QStringLiteral("<B>") + tr("Operator #") + QString::number(k) + QStringLiteral(": </B>")
+            out += QStringLiteral("<B>") + Texts::tr("Operator #") + QString::number(k) + QStringLiteral(": </B>")
                 + r.combination + crlf;
         QString value;
         if (r.dateShown)
@@ -288,8 +288,8 @@ QString FilterDescription(const QList<FilterRow>& rows)
             value = QLatin1Char('[') + r.criteria + QLatin1Char(']');
         else
             value = r.criteria;
-        out += QStringLiteral("<B>") + tr("Filter #") + QString::number(k + 1) + QStringLiteral(": </B>") + r.variable
-            + nbsp + operatorText(*r.op) + nbsp + value + crlf;
+        out += QStringLiteral("<B>") + Texts::tr("Filter #") + QString::number(k + 1) + QStringLiteral(": </B>")
+            + r.variable + nbsp + operatorText(*r.op) + nbsp + value + crlf;
     }
     return out;
 }

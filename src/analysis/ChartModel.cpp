@@ -17,10 +17,10 @@ namespace tw::analysis {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ChartModel", text);
-}
+// tr() for the texts of this file, in the context their translations are kept under.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ChartModel)
+};
 
 constexpr int kMaxChartPoints = 100000;
 const char* const kFileKind = "tallyweave-chart";
@@ -108,23 +108,24 @@ public:
 MeasureLists measureLists(bool computed, bool documents, bool images)
 {
     MeasureLists m;
-    const QString frequency = tr("Frequency"), cases = tr("No of Cases");
+    const QString frequency = Texts::tr("Frequency"), cases = Texts::tr("No of Cases");
     if (!computed) {
-        m.bar = { frequency, cases, tr("No of Words"), tr("% of codes"), tr("% of cases"), tr("% of words") };
-        m.pie = { frequency, cases, tr("No of Words") };
+        m.bar = { frequency, cases, Texts::tr("No of Words"), Texts::tr("% of codes"), Texts::tr("% of cases"),
+            Texts::tr("% of words") };
+        m.pie = { frequency, cases, Texts::tr("No of Words") };
         return m;
     }
     m.pie = { frequency, cases };
     if (documents)
-        m.pie << tr("No of words");
+        m.pie << Texts::tr("No of words");
     if (images)
-        m.pie << tr("No of pixels");
+        m.pie << Texts::tr("No of pixels");
     m.bar = m.pie;
-    m.bar << tr("% of codes") << tr("% of cases");
+    m.bar << Texts::tr("% of codes") << Texts::tr("% of cases");
     if (documents)
-        m.bar << tr("% of words");
+        m.bar << Texts::tr("% of words");
     if (images)
-        m.bar << tr("% of pixels");
+        m.bar << Texts::tr("% of pixels");
     return m;
 }
 
@@ -170,7 +171,7 @@ QList<ChartPoint> buildChartPoints(const GridModel& grid, const QList<int>& sele
         }
     }
     if (viewOthers)
-        points.append({ tr("Others"), others, {} });
+        points.append({ Texts::tr("Others"), others, {} });
     if (maximum)
         *maximum = top;
     return points;
@@ -198,8 +199,8 @@ void applyValueAxis(ChartModel& m, double maximum)
 
 void applyMeasureTitles(ChartModel& m)
 {
-    m.title.text = tr("Distribution of keywords (") + m.measure + QLatin1Char(')');
-    const QString items = tr("Items");
+    m.title.text = Texts::tr("Distribution of keywords (") + m.measure + QLatin1Char(')');
+    const QString items = Texts::tr("Items");
     if (m.kind == ChartKind::HorizontalBars) {
         m.leftTitle.text = items;
         m.bottomTitle.text = m.measure;
@@ -251,7 +252,7 @@ QByteArray writeChartFile(const ChartModel& m)
 
 tw::Result<ChartModel> readChartFile(const QByteArray& bytes)
 {
-    const QString damaged = tr("This is not a chart file, or the chart file is damaged.");
+    const QString damaged = Texts::tr("This is not a chart file, or the chart file is damaged.");
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())

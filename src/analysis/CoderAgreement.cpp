@@ -16,10 +16,10 @@ namespace tw::analysis {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CoderAgreement", text);
-}
+// tr() for the texts of this file, in the context their translations are kept under.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CoderAgreement)
+};
 
 // A rights string under which only the named coder's codings are visible.
 const QString& ownCodingsOnly()
@@ -341,8 +341,8 @@ tw::Result<QStringList> textVariables(const tw::store::Project& project, const Q
         if (found == documents.end()) {
             for (const QString& v : project.imageVariables())
                 if (v.compare(name, Qt::CaseInsensitive) == 0)
-                    return tw::Result<QStringList>::error(tr("%1 is not a text document variable.").arg(v));
-            return tw::Result<QStringList>::error(tr("Unknown document variable: %1").arg(name));
+                    return tw::Result<QStringList>::error(Texts::tr("%1 is not a text document variable.").arg(v));
+            return tw::Result<QStringList>::error(Texts::tr("Unknown document variable: %1").arg(name));
         }
         if (!out.contains(*found))
             out.append(*found);
@@ -362,7 +362,7 @@ bool walkTextCodings(tw::store::Project& project, const std::vector<int>& cases,
         fields.push_back(table ? table->fieldIndex(v) : -1);
     // Every coding is read; which coder each belongs to is decided afterwards.
     const tw::coding::AccessContext everyone { QString(20, u'1'), QString() };
-    progress.start(tr("Comparing coders..."), qint64(cases.size()));
+    progress.start(Texts::tr("Comparing coders..."), qint64(cases.size()));
     bool stopped = false;
     for (size_t i = 0; i < cases.size(); ++i) {
         if (!progress.update(qint64(i))) {
@@ -375,14 +375,14 @@ bool walkTextCodings(tw::store::Project& project, const std::vector<int>& cases,
             tw::dbf::Error err;
             const QByteArray stored = table->memo(cases[i], fields[size_t(v)], &err);
             if (!err.ok()) {
-                messages.append(tr("Case %1, %2: %3").arg(cases[i]).arg(variables.at(v), err.message));
+                messages.append(Texts::tr("Case %1, %2: %3").arg(cases[i]).arg(variables.at(v), err.message));
                 continue;
             }
             if (!tw::coding::mayHoldCodings(stored))
                 continue;
             const tw::coding::DocumentCodings found = tw::coding::enumerateTextCodings(stored, everyone);
             if (!found.error.isEmpty())
-                messages.append(tr("Case %1, %2: %3").arg(cases[i]).arg(variables.at(v), found.error));
+                messages.append(Texts::tr("Case %1, %2: %3").arg(cases[i]).arg(variables.at(v), found.error));
             visit(cases[i], variables.at(v), found);
         }
     }
@@ -398,7 +398,7 @@ tw::Result<QStringList> codersFound(
     tw::store::Project& project, const std::vector<int>& cases, const QStringList& variables, tw::Progress& progress)
 {
     if (!project.isOpen())
-        return tw::Result<QStringList>::error(tr("No project is open."));
+        return tw::Result<QStringList>::error(Texts::tr("No project is open."));
     const tw::Result<QStringList> vars = textVariables(project, variables);
     if (!vars)
         return vars.status();
@@ -421,18 +421,18 @@ tw::Result<AgreementResult> CompareCoders(tw::store::Project& project, const std
 {
     using R = tw::Result<AgreementResult>;
     if (!project.isOpen())
-        return R::error(tr("No project is open."));
+        return R::error(Texts::tr("No project is open."));
     if (!agreementAllowed(project.rights()))
-        return R::error(tr("Comparing coders needs the right to see every coder's codings."));
+        return R::error(Texts::tr("Comparing coders needs the right to see every coder's codings."));
     AgreementOptions o = options;
     o.firstCoder = o.firstCoder.trimmed();
     o.secondCoder = o.secondCoder.trimmed();
     if (o.firstCoder.isEmpty() || o.secondCoder.isEmpty())
-        return R::error(tr("Choose two coders."));
+        return R::error(Texts::tr("Choose two coders."));
     if (o.firstCoder.compare(o.secondCoder, Qt::CaseInsensitive) == 0)
-        return R::error(tr("Choose two different coders."));
+        return R::error(Texts::tr("Choose two different coders."));
     if (!(o.threshold > 0.0 && o.threshold <= 100.0))
-        return R::error(tr("The threshold must be a percentage above 0 and at most 100."));
+        return R::error(Texts::tr("The threshold must be a percentage above 0 and at most 100."));
     const tw::Result<QStringList> vars = textVariables(project, o.variables);
     if (!vars)
         return vars.status();
@@ -483,13 +483,14 @@ QString formatPercentAgreed(const std::optional<double>& percent)
 
 QStringList agreementColumns()
 {
-    return { tr("Code"), tr("Only first"), tr("Only second"), tr("Both"), tr("Neither"), tr("Observed"), tr("Kappa"),
-        tr("Segments first"), tr("Segments second"), tr("Agreed first"), tr("Agreed second"), tr("% Agreed") };
+    return { Texts::tr("Code"), Texts::tr("Only first"), Texts::tr("Only second"), Texts::tr("Both"),
+        Texts::tr("Neither"), Texts::tr("Observed"), Texts::tr("Kappa"), Texts::tr("Segments first"),
+        Texts::tr("Segments second"), Texts::tr("Agreed first"), Texts::tr("Agreed second"), Texts::tr("% Agreed") };
 }
 
 QStringList agreementCells(const AgreementRow& row)
 {
-    return { row.code.isEmpty() ? tr("Total") : row.code, QString::number(row.onlyFirst),
+    return { row.code.isEmpty() ? Texts::tr("Total") : row.code, QString::number(row.onlyFirst),
         QString::number(row.onlySecond), QString::number(row.both), QString::number(row.neither),
         formatObserved(row.observed()), formatKappa(row.kappa()), QString::number(row.segmentsFirst),
         QString::number(row.segmentsSecond), QString::number(row.agreedFirst), QString::number(row.agreedSecond),

@@ -19,10 +19,10 @@ namespace tw::analysis {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CodingFrequency", text);
-}
+// tr() for the texts of this file, in the context their translations are kept under.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CodingFrequency)
+};
 
 // One document variable to read.
 struct Source {
@@ -161,7 +161,7 @@ tw::Result<FrequencyResult> computeCodingFrequency(tw::store::Project& project, 
     const std::vector<int>& cases, const FrequencyOptions& options, tw::Progress& progress)
 {
     if (!project.table())
-        return tw::Result<FrequencyResult>::error(tr("No project is open."));
+        return tw::Result<FrequencyResult>::error(Texts::tr("No project is open."));
     const QStringList documents = project.documentVariables();
     const QStringList images = project.imageVariables();
     QList<Source> sources;
@@ -177,7 +177,7 @@ tw::Result<FrequencyResult> computeCodingFrequency(tw::store::Project& project, 
             }
         s.field = project.table()->fieldIndex(s.name);
         if (s.name.isEmpty() || s.field < 0)
-            return tw::Result<FrequencyResult>::error(tr("Unknown document variable: %1").arg(name));
+            return tw::Result<FrequencyResult>::error(Texts::tr("Unknown document variable: %1").arg(name));
         sources << s;
     }
 
@@ -190,7 +190,7 @@ tw::Result<FrequencyResult> computeCodingFrequency(tw::store::Project& project, 
         if (!rowOf.contains(result.rows[i].code.toUpper()))
             rowOf.insert(result.rows[i].code.toUpper(), i);
 
-    progress.start(tr("Coding frequency"), qint64(cases.size()));
+    progress.start(Texts::tr("Coding frequency"), qint64(cases.size()));
     QSet<int> seenInCase;
     QHash<int, QList<QRect>> rectsOfRow;
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -204,7 +204,7 @@ tw::Result<FrequencyResult> computeCodingFrequency(tw::store::Project& project, 
         for (const Source& source : sources) {
             const ReadDocument doc = readDocument(project, codebook, source, caseNumber, options.access);
             if (!doc.codings.error.isEmpty())
-                result.messages << tr("Case %1, %2: %3").arg(caseNumber).arg(source.name, doc.codings.error);
+                result.messages << Texts::tr("Case %1, %2: %3").arg(caseNumber).arg(source.name, doc.codings.error);
             if (!doc.counted)
                 continue;
             result.totalWords += doc.documentWords;
@@ -240,10 +240,10 @@ tw::Result<FrequencyResult> computeCodingFrequency(tw::store::Project& project, 
 GridModel frequencyGrid(const FrequencyResult& result, const FrequencyOptions& options)
 {
     GridModel g;
-    g.headers = { tr("Category"), tr("Code"), tr("Description"), tr("Count"), tr("% Codes"), tr("Cases"), tr("% Cases"),
-        tr("Nb Words"), tr("% Words") };
+    g.headers = { Texts::tr("Category"), Texts::tr("Code"), Texts::tr("Description"), Texts::tr("Count"),
+        Texts::tr("% Codes"), Texts::tr("Cases"), Texts::tr("% Cases"), Texts::tr("Nb Words"), Texts::tr("% Words") };
     if (result.images)
-        g.headers << tr("k-Pixels") << tr("% Image");
+        g.headers << Texts::tr("k-Pixels") << Texts::tr("% Image");
     if (!result.documents)
         g.hiddenColumns = { ColWords, ColPctWords };
     for (const FrequencyRow& r : result.rows) {

@@ -10,10 +10,10 @@ namespace tw::analysis {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CommentList", text);
-}
+// tr() for the texts of this file, in the context their translations are kept under.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CommentList)
+};
 
 // The document value of an image variable of a case (its first TAB field is the image key).
 QString imageValue(const tw::store::Project& project, int caseNumber, int field)
@@ -42,7 +42,7 @@ tw::Result<CommentListResult> listComments(const tw::store::Project& project, co
     const CommentListOptions& options, tw::Progress& progress)
 {
     if (!project.isOpen() || !project.table())
-        return tw::Result<CommentListResult>::error(tr("No project is open."));
+        return tw::Result<CommentListResult>::error(Texts::tr("No project is open."));
     tw::coding::CodingWalkOptions walk;
     walk.access = options.access;
     CommentListResult result;
@@ -90,7 +90,8 @@ tw::Result<CommentListResult> listComments(const tw::store::Project& project, co
 
 QStringList commentHeaders()
 {
-    return { tr("Comment"), tr("Case"), tr("Code"), tr("Coder"), tr("Date"), tr("Text"), tr("Variable") };
+    return { Texts::tr("Comment"), Texts::tr("Case"), Texts::tr("Code"), Texts::tr("Coder"), Texts::tr("Date"),
+        Texts::tr("Text"), Texts::tr("Variable") };
 }
 
 QString commentRecordInfo(const CommentRow& row)
@@ -119,8 +120,7 @@ GridModel commentGrid(const CommentListResult& result)
 
 QString commentListCaption(qsizetype count)
 {
-    return tr("Comment list") + QStringLiteral(" (") + QString::number(count)
-        + (count < 2 ? tr(" comment)") : tr(" comments)"));
+    return (count < 2 ? Texts::tr("Comment list (%1 comment)") : Texts::tr("Comment list (%1 comments)")).arg(count);
 }
 
 } // namespace tw::analysis

@@ -17,10 +17,10 @@ namespace {
 constexpr QChar kBreak = QChar(134);
 constexpr int kQueryListType = 1;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TQueryDlg", text);
-}
+// tr() for the texts of this file, in the context their translations are kept under.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TQueryDlg)
+};
 
 QStringList splitLines(const QString& text)
 {
@@ -45,23 +45,23 @@ QString savedQueryStem(QChar kind)
 {
     switch (kind.unicode()) {
     case 'C':
-        return tr("Coding Retrieval #");
+        return Texts::tr("Coding Retrieval #");
     case 'F':
-        return tr("Filtering #");
+        return Texts::tr("Filtering #");
     case 'I':
-        return tr("Coding agreement #");
+        return Texts::tr("Coding agreement #");
     case 'K':
-        return tr("Keyword Retrieval #");
+        return Texts::tr("Keyword Retrieval #");
     case 'O':
-        return tr("Co-occurrence #");
+        return Texts::tr("Co-occurrence #");
     case 'S':
-        return tr("Sequence Retrieval #");
+        return Texts::tr("Sequence Retrieval #");
     case 'T':
-        return tr("Text Retrieval #");
+        return Texts::tr("Text Retrieval #");
     case 'V':
-        return tr("Coding comparison #");
+        return Texts::tr("Coding comparison #");
     case 'X':
-        return tr("Section Retrieval #");
+        return Texts::tr("Section Retrieval #");
     default:
         return {};
     }
@@ -138,7 +138,7 @@ QList<SavedQuery> SavedQueryList::ofKind(QChar kind, QStringList* skipped) const
             q.created = decodeQueryTime(f.at(2));
         if (f.size() < 6 || f.at(0).size() != 1 || !q.created.isValid()) {
             if (skipped)
-                skipped->append(tr("A saved query could not be read and was skipped: %1")
+                skipped->append(Texts::tr("A saved query could not be read and was skipped: %1")
                                     .arg(f.size() > 1 ? f.at(1) : line.left(40)));
             continue;
         }
@@ -257,10 +257,10 @@ tw::Result<SavedQuerySource> readSavedQueries(const tw::store::Project& project)
     QFileInfo info(qry);
     if (info.exists()) {
         if (!info.isFile())
-            return tw::Status::error(tr("The saved-query file is not a regular file: %1").arg(qry));
+            return tw::Status::error(Texts::tr("The saved-query file is not a regular file: %1").arg(qry));
         QFile f(qry);
         if (!f.open(QIODevice::ReadOnly))
-            return tw::Status::error(tr("Cannot read %1: %2").arg(qry, f.errorString()));
+            return tw::Status::error(Texts::tr("Cannot read %1: %2").arg(qry, f.errorString()));
         const QByteArray bytes = f.read(64 * 1024 * 1024);
         QString text = QString::fromUtf8(bytes);
         if (text.contains(QChar::ReplacementCharacter))
@@ -271,11 +271,12 @@ tw::Result<SavedQuerySource> readSavedQueries(const tw::store::Project& project)
     return src;
 }
 
-tw::Status storeSavedQueries(tw::store::Project& project, const SavedQueryList& list)
+Status storeSavedQueries(tw::store::Project& project, const SavedQueryList& list)
 {
     tw::supstore::SupStore* sup = project.supStore();
     if (!sup || !sup->isOpen())
-        return tw::Status::error(tr("The saved queries cannot be stored: the project has no supplementary store."));
+        return tw::Status::error(
+            Texts::tr("The saved queries cannot be stored: the project has no supplementary store."));
     const auto st = sup->setMiscContent(kQueryListType, list.toText());
     if (!st.ok)
         return tw::Status::error(st.error);

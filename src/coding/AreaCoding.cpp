@@ -11,10 +11,10 @@ namespace tw::coding {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("AreaCoding", text);
-}
+// tr() for the texts of this file, in the context their translations are kept under.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(AreaCoding)
+};
 
 QString joinLines(const QStringList& lines)
 {
@@ -59,7 +59,7 @@ tw::Result<AreaEdit> editAreas(const DocumentCell& cell, tw::supstore::SupStore&
     if (!key)
         return key.status();
     if (!store.isOpen())
-        return tw::Status::error(tr("%1: the project has no supplementary store for pictures.").arg(cell.name));
+        return tw::Status::error(Texts::tr("%1: the project has no supplementary store for pictures.").arg(cell.name));
     std::optional<tw::Result<AreaEdit>> outcome;
     const tw::supstore::Status st
         = store.editImageInfo(*key, [&](const QString& info) -> tw::supstore::SupStore::EditOutcome {
@@ -83,21 +83,21 @@ QString areaLine(const AreaRect& area, const QString& marker)
 tw::Result<qint32> imageKeyOfCell(const DocumentCell& cell)
 {
     if (!cell.table)
-        return tw::Status::error(tr("%1: no case table is open.").arg(cell.name));
+        return tw::Status::error(Texts::tr("%1: no case table is open.").arg(cell.name));
     if (!cell.table->isValidRecord(cell.record))
-        return tw::Status::error(tr("%1: there is no case %2 (the table has %3).")
+        return tw::Status::error(Texts::tr("%1: there is no case %2 (the table has %3).")
                                      .arg(cell.name)
                                      .arg(cell.record)
                                      .arg(cell.table->recordCount()));
     if (cell.field < 0 || cell.field >= cell.table->fieldCount() || !cell.table->field(cell.field).isImage())
-        return tw::Status::error(tr("%1: not an image variable.").arg(cell.name));
+        return tw::Status::error(Texts::tr("%1: not an image variable.").arg(cell.name));
     tw::dbf::Error err;
     const QByteArray value = cell.table->memo(cell.record, cell.field, &err);
     if (!err.ok())
         return tw::Status::error(cell.name + QStringLiteral(": ") + err.message);
     qint32 key = 0;
     if (!parseImageValue(QString::fromLatin1(value)).keyNumber(&key))
-        return tw::Status::error(tr("%1: the case holds no picture.").arg(cell.name));
+        return tw::Status::error(Texts::tr("%1: the case holds no picture.").arg(cell.name));
     return key;
 }
 
@@ -111,7 +111,7 @@ tw::Result<AreaEdit> addAreaCoding(const DocumentCell& cell, tw::supstore::SupSt
             QCoreApplication::translate("CodingOps", "No coder name is set: a coding must name its coder."));
     const AreaRect r = orderedRect(area);
     if (r.right - r.left < 1 || r.bottom - r.top < 1 || r.left < 0 || r.top < 0)
-        return tw::Status::error(tr("Select an area of at least one pixel to code."));
+        return tw::Status::error(Texts::tr("Select an area of at least one pixel to code."));
     const tw::Result<QString> name = codeInCodebook(code, codebook);
     if (!name)
         return name.status();
@@ -122,7 +122,7 @@ tw::Result<AreaEdit> addAreaCoding(const DocumentCell& cell, tw::supstore::SupSt
     return editAreas(cell, store, [&](QStringList lines) -> tw::Result<AreaEdit> {
         const ImageValue header = parseImageValue(lines.value(0));
         if (header.width > 0 && header.height > 0 && (r.right > header.width || r.bottom > header.height))
-            return tw::Status::error(tr("The area [%1,%2,%3,%4] lies outside the picture (%5 x %6).")
+            return tw::Status::error(Texts::tr("The area [%1,%2,%3,%4] lies outside the picture (%5 x %6).")
                                          .arg(r.left)
                                          .arg(r.top)
                                          .arg(r.right)
@@ -144,12 +144,12 @@ tw::Result<AreaEdit> removeAreaCoding(
     if (tw::Status s = canEdit(cell, who, marker); !s)
         return s;
     if (!isCodingName(marker))
-        return tw::Status::error(tr("Not a coding: %1").arg(marker));
+        return tw::Status::error(Texts::tr("Not a coding: %1").arg(marker));
     store.KeepLog(QStringLiteral("KRM"), QStringLiteral("<B>Code: </B>") + GetCodeInfo(marker).code, cell.name, 7);
     return editAreas(cell, store, [&](QStringList lines) -> tw::Result<AreaEdit> {
         const int line = areaLineOf(lines, marker);
         if (line < 0)
-            return tw::Status::error(tr("%1: no area is coded %2").arg(cell.name, marker));
+            return tw::Status::error(Texts::tr("%1: no area is coded %2").arg(cell.name, marker));
         lines.removeAt(line);
         return AreaEdit { lines, marker, {} };
     });
@@ -161,7 +161,7 @@ tw::Result<AreaEdit> recodeAreaCoding(const DocumentCell& cell, tw::supstore::Su
     if (tw::Status s = canEdit(cell, who, marker); !s)
         return s;
     if (!isCodingName(marker))
-        return tw::Status::error(tr("Not a coding: %1").arg(marker));
+        return tw::Status::error(Texts::tr("Not a coding: %1").arg(marker));
     const tw::Result<QString> name = codeInCodebook(newCode, codebook);
     if (!name)
         return name.status();
@@ -170,7 +170,7 @@ tw::Result<AreaEdit> recodeAreaCoding(const DocumentCell& cell, tw::supstore::Su
     return editAreas(cell, store, [&](QStringList lines) -> tw::Result<AreaEdit> {
         const int line = areaLineOf(lines, marker);
         if (line < 0)
-            return tw::Status::error(tr("%1: no area is coded %2").arg(cell.name, marker));
+            return tw::Status::error(Texts::tr("%1: no area is coded %2").arg(cell.name, marker));
         lines[line].replace(oldCode + u':', *name + u':');
         return AreaEdit { lines, markerOfLine(lines.at(line)), oldCode };
     });

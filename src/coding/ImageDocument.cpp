@@ -27,10 +27,10 @@ namespace tw::coding {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ImageDocument", text);
-}
+// tr() for the texts of this file, in the context their translations are kept under.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ImageDocument)
+};
 
 // n / 10 rounded to the nearest integer, a half going to the even neighbour.
 int tenthsRoundedEven(int n)
@@ -109,7 +109,7 @@ bool endsComplete(const QByteArray& bytes)
 QString readerError(const QImageReader& reader)
 {
     const QString e = reader.errorString();
-    return e.isEmpty() ? tr("the data is not a picture") : e;
+    return e.isEmpty() ? Texts::tr("the data is not a picture") : e;
 }
 
 } // namespace
@@ -145,22 +145,23 @@ QString imageValueText(qint32 key, int width, int height)
     return QStringLiteral("%1\t%2\t%3").arg(key).arg(width).arg(height);
 }
 
-tw::Status checkPictureSize(QSize declared, const ImageLimits& limits)
+Status checkPictureSize(QSize declared, const ImageLimits& limits)
 {
     if (declared.width() <= 0 || declared.height() <= 0)
-        return tw::Status::error(tr("The picture declares no size."));
+        return tw::Status::error(Texts::tr("The picture declares no size."));
     if (qint64(declared.width()) * declared.height() > limits.maxPixels())
-        return tw::Status::error(tr("The picture is too large to show: %1 x %2 pixels (the limit is %3 megapixels).")
-                                     .arg(declared.width())
-                                     .arg(declared.height())
-                                     .arg(limits.megapixels));
+        return tw::Status::error(
+            Texts::tr("The picture is too large to show: %1 x %2 pixels (the limit is %3 megapixels).")
+                .arg(declared.width())
+                .arg(declared.height())
+                .arg(limits.megapixels));
     return tw::Status::ok();
 }
 
 tw::Result<QImage> decodePicture(const QByteArray& content, int mmType, const ImageLimits& limits, int denominator)
 {
     if (content.isEmpty())
-        return tw::Status::error(tr("The picture is empty."));
+        return tw::Status::error(Texts::tr("The picture is empty."));
     if (content.startsWith("\x89PNG")) {
         tw::Result<QImage> png = readPng(content, limits);
         if (!png)
@@ -169,7 +170,7 @@ tw::Result<QImage> decodePicture(const QByteArray& content, int mmType, const Im
     }
     if (const std::optional<QSize> declared = bitmapDeclaredSize(content)) {
         if (declared->width() <= 0 || declared->height() <= 0)
-            return tw::Status::error(tr("The picture cannot be read: its header declares no size."));
+            return tw::Status::error(Texts::tr("The picture cannot be read: its header declares no size."));
         if (tw::Status s = checkPictureSize(*declared, limits); !s)
             return s;
     }
@@ -184,17 +185,17 @@ tw::Result<QImage> decodePicture(const QByteArray& content, int mmType, const Im
         QImageReader::setAllocationLimit(limits.allocationMB());
     const QSize declared = reader.size();
     if (!declared.isValid())
-        return tw::Status::error(tr("The picture cannot be read: %1.").arg(readerError(reader)));
+        return tw::Status::error(Texts::tr("The picture cannot be read: %1.").arg(readerError(reader)));
     if (tw::Status s = checkPictureSize(declared, limits); !s)
         return s;
     if (!endsComplete(content))
-        return tw::Status::error(tr("The picture cannot be read: the file ends early."));
+        return tw::Status::error(Texts::tr("The picture cannot be read: the file ends early."));
     if (denominator > 1)
         reader.setScaledSize(QSize(
             (declared.width() + denominator - 1) / denominator, (declared.height() + denominator - 1) / denominator));
     QImage picture;
     if (!reader.read(&picture) || picture.isNull())
-        return tw::Status::error(tr("The picture cannot be read: %1.").arg(readerError(reader)));
+        return tw::Status::error(Texts::tr("The picture cannot be read: %1.").arg(readerError(reader)));
     if (denominator <= 1)
         if (tw::Status s = checkPictureSize(picture.size(), limits); !s)
             return s;
@@ -202,7 +203,7 @@ tw::Result<QImage> decodePicture(const QByteArray& content, int mmType, const Im
     if (picture.format() != QImage::Format_RGB888)
         picture = std::move(picture).convertToFormat(QImage::Format_RGB888);
     if (picture.isNull())
-        return tw::Status::error(tr("The picture cannot be read: not enough memory."));
+        return tw::Status::error(Texts::tr("The picture cannot be read: not enough memory."));
     return picture;
 }
 
@@ -259,7 +260,7 @@ void decodeFound(LoadedPicture& found, const ImageLimits& limits, int denominato
     tw::Result<QImage> picture = decodePicture(found.content, found.mmType, limits, denominator);
     if (!picture) {
         found.state = LoadedPicture::Unreadable;
-        found.error = tr("The picture of image %1 cannot be shown. %2").arg(found.key).arg(picture.message());
+        found.error = Texts::tr("The picture of image %1 cannot be shown. %2").arg(found.key).arg(picture.message());
         return;
     }
     found.picture = std::move(*picture);
@@ -364,13 +365,13 @@ tw::Result<QImage> readPng(const QByteArray& bytes, const ImageLimits& limits)
     job.src.data = reinterpret_cast<const png_byte*>(bytes.constData());
     job.src.size = size_t(bytes.size());
     if (bytes.size() < 8 || png_sig_cmp(job.src.data, 0, 8) != 0)
-        return tw::Status::error(tr("The picture cannot be read: it is not a PNG file."));
+        return tw::Status::error(Texts::tr("The picture cannot be read: it is not a PNG file."));
     job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &job.src, pngError, pngWarning);
     if (job.png)
         job.info = png_create_info_struct(job.png);
     if (!job.png || !job.info) {
         png_destroy_read_struct(&job.png, nullptr, nullptr);
-        return tw::Status::error(tr("The picture cannot be read: not enough memory."));
+        return tw::Status::error(Texts::tr("The picture cannot be read: not enough memory."));
     }
     struct Cleanup {
         PngJob& job;
@@ -379,22 +380,22 @@ tw::Result<QImage> readPng(const QByteArray& bytes, const ImageLimits& limits)
 
     const int header = pngReadHeader(job, limits.maxPixels());
     if (header == 1)
-        return tw::Status::error(tr("The picture cannot be read: %1.").arg(QString::fromLatin1(job.src.error)));
+        return tw::Status::error(Texts::tr("The picture cannot be read: %1.").arg(QString::fromLatin1(job.src.error)));
     if (header == 2)
         return checkPictureSize(QSize(int(std::min<png_uint_32>(job.width, PNG_UINT_31_MAX)),
                                     int(std::min<png_uint_32>(job.height, PNG_UINT_31_MAX))),
             limits);
     if (job.channels != 3 && job.channels != 4)
-        return tw::Status::error(tr("The picture cannot be read: unsupported colour layout."));
+        return tw::Status::error(Texts::tr("The picture cannot be read: unsupported colour layout."));
     job.image
         = QImage(int(job.width), int(job.height), job.channels == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     if (job.image.isNull())
-        return tw::Status::error(tr("The picture cannot be read: not enough memory."));
+        return tw::Status::error(Texts::tr("The picture cannot be read: not enough memory."));
     job.rows.resize(job.height);
     for (png_uint_32 y = 0; y < job.height; ++y)
         job.rows[y] = job.image.scanLine(int(y));
     if (pngReadRows(job) != 0)
-        return tw::Status::error(tr("The picture cannot be read: %1.").arg(QString::fromLatin1(job.src.error)));
+        return tw::Status::error(Texts::tr("The picture cannot be read: %1.").arg(QString::fromLatin1(job.src.error)));
     return std::move(job.image);
 }
 
@@ -437,10 +438,10 @@ tw::Result<ImportedPicture> importPicture(const QString& path, const ImageLimits
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return tw::Status::error(tr("%1 cannot be opened: %2").arg(path, f.errorString()));
+        return tw::Status::error(Texts::tr("%1 cannot be opened: %2").arg(path, f.errorString()));
     // A picture file larger than its pixels could need is not read whole.
     if (f.size() > limits.maxPixels() * 4 + (1 << 20))
-        return tw::Status::error(tr("%1 is too large to import.").arg(path));
+        return tw::Status::error(Texts::tr("%1 is too large to import.").arg(path));
     return importPictureBytes(path, f.readAll(), limits);
 }
 
@@ -451,9 +452,9 @@ tw::Result<QString> replacePicture(
         return s;
     if (!cell.table || !cell.table->isValidRecord(cell.record) || cell.field < 0
         || cell.field >= cell.table->fieldCount() || !cell.table->field(cell.field).isImage())
-        return tw::Status::error(tr("%1: not an image variable.").arg(cell.name));
+        return tw::Status::error(Texts::tr("%1: not an image variable.").arg(cell.name));
     if (!store.isOpen())
-        return tw::Status::error(tr("The project has no supplementary store for pictures."));
+        return tw::Status::error(Texts::tr("The project has no supplementary store for pictures."));
     tw::dbf::Error err;
     const QString oldValue = QString::fromLatin1(cell.table->memo(cell.record, cell.field, &err));
     if (!err.ok())
@@ -645,18 +646,18 @@ tw::Result<int> PackMMTable(const tw::store::Project& project, tw::Progress& pro
     tw::dbf::DbfTable* table = project.table();
     tw::supstore::SupStore* store = project.supStore();
     if (!table || !store || !store->isOpen())
-        return tw::Status::error(tr("The project has no supplementary store for pictures."));
+        return tw::Status::error(Texts::tr("The project has no supplementary store for pictures."));
     QList<int> fields;
     for (const QString& name : project.imageVariables())
         if (const int f = table->fieldIndex(name); f >= 0)
             fields.append(f);
     QSet<qint32> keys;
     const int n = table->recordCount();
-    progress.start(tr("Looking for the pictures in use"), n);
+    progress.start(Texts::tr("Looking for the pictures in use"), n);
     for (int rec = 1; rec <= n; ++rec) {
         if (!progress.update(rec)) {
             progress.end();
-            return tw::Status::error(tr("Stopped: no picture was removed."));
+            return tw::Status::error(Texts::tr("Stopped: no picture was removed."));
         }
         for (int f : fields) {
             tw::dbf::Error err;
@@ -665,7 +666,7 @@ tw::Result<int> PackMMTable(const tw::store::Project& project, tw::Progress& pro
                 // An unreadable value may name a picture: keep every picture rather than lose one.
                 progress.end();
                 return tw::Status::error(
-                    tr("Case %1 cannot be read, so no picture was removed: %2").arg(rec).arg(err.message));
+                    Texts::tr("Case %1 cannot be read, so no picture was removed: %2").arg(rec).arg(err.message));
             }
             qint32 key = 0;
             if (parseImageValue(QString::fromLatin1(value)).keyNumber(&key))

@@ -12,10 +12,10 @@ namespace tw::coding {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PictureRemoval", text);
-}
+// tr() for the texts of this file, in the context their translations are kept under.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PictureRemoval)
+};
 
 QString withoutObjects(QStringView text)
 {
@@ -57,7 +57,7 @@ bool mayHoldPictures(QByteArrayView rtf)
 tw::Result<DocumentPictureRemoval> removeDocumentPictures(QByteArrayView rtf)
 {
     if (!tw::rtf::looksLikeRtf(rtf))
-        return tw::Status::error(tr("the document is empty or not RTF"));
+        return tw::Status::error(Texts::tr("the document is empty or not RTF"));
     DocumentPictureRemoval out;
     if (!mayHoldPictures(rtf)) {
         out.rtf = rtf.toByteArray();
@@ -75,7 +75,7 @@ tw::Result<DocumentPictureRemoval> removeDocumentPictures(QByteArrayView rtf)
         return tw::Status::error(edit.error);
     const tw::rtf::ReadResult after = tw::rtf::readRtf(edit.rtf);
     if (!after.ok() || !after.document.pictures.isEmpty() || !sameTextAndCodings(before.document, after.document))
-        return tw::Status::error(tr("its pictures cannot be removed without changing its text or codings"));
+        return tw::Status::error(Texts::tr("its pictures cannot be removed without changing its text or codings"));
     out.rtf = edit.rtf;
     out.pictures = int(before.document.pictures.size());
     return out;
@@ -92,7 +92,7 @@ tw::Result<PictureRemovalResult> removeAllPictures(tw::store::Project& project, 
 {
     tw::dbf::DbfTable* table = project.table();
     if (!project.isOpen() || !table)
-        return tw::Status::error(tr("No project is open."));
+        return tw::Status::error(Texts::tr("No project is open."));
     DocumentCell archive;
     archive.archivePath = project.archivePath();
     if (tw::Status s = canEdit(archive, { project.rights(), QString() }); !s)
@@ -113,7 +113,7 @@ tw::Result<PictureRemovalResult> removeAllPictures(tw::store::Project& project, 
     }
 
     const int count = table->recordCount();
-    progress.start(tr("Removing pictures"), count);
+    progress.start(Texts::tr("Removing pictures"), count);
     for (int recno = 1; recno <= count; ++recno) {
         if (!progress.update(recno - 1)) {
             result.stopped = true;

@@ -13,10 +13,10 @@ namespace tw::retrieval {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CodeRetrieval", text);
-}
+// tr() for the texts of this file, in the context their translations are kept under.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CodeRetrieval)
+};
 
 QString upperFirst(QString s)
 {
@@ -27,7 +27,7 @@ QString upperFirst(QString s)
 
 QString isText(bool isNot)
 {
-    return isNot ? tr("is not") : tr("is");
+    return isNot ? Texts::tr("is not") : Texts::tr("is");
 }
 
 std::optional<double> cellNumber(QString s)
@@ -65,10 +65,11 @@ ResultGrid PrepareResultGrid(const CodeQuery& query, int binaryMemoFields)
     g.conditionInUse = query.usesIs();
     g.addedVariables = query.addVariables;
     g.variableColumn = binaryMemoFields >= 2 || query.addVariables.isEmpty();
-    g.headers = QStringList { QString(), tr("Category"), tr("Code"), conditionHeader(query), tr("Case"), tr("Text"),
-        tr("Coder"), tr("Date"), tr("Words"), QStringLiteral("%\u00A0") + tr("Words"), tr("Comment") };
+    g.headers = QStringList { QString(), Texts::tr("Category"), Texts::tr("Code"), conditionHeader(query),
+        Texts::tr("Case"), Texts::tr("Text"), Texts::tr("Coder"), Texts::tr("Date"), Texts::tr("Words"),
+        QStringLiteral("%\u00A0") + Texts::tr("Words"), Texts::tr("Comment") };
     if (g.variableColumn) {
-        g.headers << tr("Variable") << query.addVariables;
+        g.headers << Texts::tr("Variable") << query.addVariables;
     } else {
         g.headers << query.addVariables;
     }
@@ -129,7 +130,8 @@ void CompleteResultGrid(ResultGrid& grid)
 
 QString resultCaption(int hits)
 {
-    return tr("Code retrieval - ") + QString::number(hits) + (hits <= 1 ? tr(" Hit") : tr(" Hits"));
+    return Texts::tr("Code retrieval - ") + QString::number(hits)
+        + (hits <= 1 ? Texts::tr(" Hit") : Texts::tr(" Hits"));
 }
 
 void deleteResultRow(ResultGrid& grid, int row)
@@ -144,19 +146,19 @@ QString describeQuery(const CodeQuery& q, const QString& unitLabel)
     const auto label = [](const QString& l) { return QStringLiteral("<B>") + l + QStringLiteral("</B> "); };
     const auto list = [](const QStringList& items) { return u'[' + items.join(u';') + u']'; };
     QStringList lines;
-    lines << label(tr("Search in:")) + list(q.searchIn);
-    lines << label(tr("Codes:")) + list(q.codes);
+    lines << label(Texts::tr("Search in:")) + list(q.searchIn);
+    lines << label(Texts::tr("Codes:")) + list(q.codes);
     if (q.first.on) {
-        lines << label(tr("Conditions") + u':') + isText(q.first.isNot) + u' ' + relationText(q.first.relation) + u' '
-                + list(q.first.codes);
+        lines << label(Texts::tr("Conditions") + u':') + isText(q.first.isNot) + u' ' + relationText(q.first.relation)
+                + u' ' + list(q.first.codes);
         if (q.second.on)
-            lines << label((q.joinOr ? tr("or") : tr("and")) + u':') + isText(q.second.isNot) + u' '
+            lines << label((q.joinOr ? Texts::tr("or") : Texts::tr("and")) + u':') + isText(q.second.isNot) + u' '
                     + relationText(q.second.relation) + u' ' + list(q.second.codes);
     }
     if (distanceRelevant(q.first.relation, q.second.relation))
-        lines << label(tr("Parameter:")) + QString::number(q.distance) + u' ' + unitLabel;
+        lines << label(Texts::tr("Parameter:")) + QString::number(q.distance) + u' ' + unitLabel;
     if (!q.addVariables.isEmpty())
-        lines << label(tr("Add variables:")) + list(q.addVariables);
+        lines << label(Texts::tr("Add variables:")) + list(q.addVariables);
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -198,18 +200,20 @@ void sortRows(ResultGrid& grid, int column, bool ascending, const QString& short
 
 QStringList groupByChoices(const ResultGrid& grid)
 {
-    return QStringList { tr("<none>"), tr("Category"), tr("Code"), tr("Case"), tr("Coder") } + grid.addedVariables;
+    return QStringList { Texts::tr("<none>"), Texts::tr("Category"), Texts::tr("Code"), Texts::tr("Case"),
+        Texts::tr("Coder") }
+    + grid.addedVariables;
 }
 
 int groupColumn(const ResultGrid& grid, const QString& choice)
 {
-    if (choice == tr("Category"))
+    if (choice == Texts::tr("Category"))
         return ColCategory;
-    if (choice == tr("Code"))
+    if (choice == Texts::tr("Code"))
         return ColCode;
-    if (choice == tr("Case"))
+    if (choice == Texts::tr("Case"))
         return ColCase;
-    if (choice == tr("Coder"))
+    if (choice == Texts::tr("Coder"))
         return ColCoder;
     const int added = int(grid.addedVariables.indexOf(choice));
     if (added < 0)
@@ -236,26 +240,26 @@ void buildSegmentsReport(const ResultGrid& grid, const CodeQuery& query, const Q
     for (const ResultRow& row : grid.rows) {
         const QStringList& c = row.cells;
         report.AddText(QString(), 0);
-        report.AppendText(tr("CASE: "), 3);
+        report.AppendText(Texts::tr("CASE: "), 3);
         report.AppendText(c.value(ColCase), 1);
         report.AddText(QString(), 0);
-        report.AppendText(tr("CODE: "), 3);
+        report.AppendText(Texts::tr("CODE: "), 3);
         report.AppendText(c.value(ColCode) + QStringLiteral("  \t"), 1);
-        report.AppendText(tr("CODER: "), 3);
+        report.AppendText(Texts::tr("CODER: "), 3);
         report.AppendText(c.value(ColCoder) + QStringLiteral("  \t"), 1);
-        report.AppendText(tr("DATE: "), 3);
+        report.AppendText(Texts::tr("DATE: "), 3);
         report.AppendText(c.value(ColDate), 1);
         if (grid.conditionInUse)
             field(grid.headers.value(ColCondition).toUpper() + QStringLiteral(": "), c.value(ColCondition));
         if (binaryMemoFields > 1)
-            field(tr("VARIABLE: "), row.variable);
+            field(Texts::tr("VARIABLE: "), row.variable);
         int col = ColVariable + (grid.variableColumn ? 1 : 0);
         for (const QString& v : grid.addedVariables)
             field(v + QStringLiteral(": "), c.value(col++));
         report.AddText(c.value(ColText), 500);
         report.AddText(QString(), 300);
         if (!c.value(ColComment).isEmpty()) {
-            report.AddItalicText(tr("NOTE: ") + c.value(ColComment), 800);
+            report.AddItalicText(Texts::tr("NOTE: ") + c.value(ColComment), 800);
             report.AddText(QString(), 300);
         }
     }

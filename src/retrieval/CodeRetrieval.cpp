@@ -26,10 +26,10 @@ const char* const kRelationTexts[kRelationCount] = {
 const char* const kRelationWords[kRelationCount]
     = { "equal", "enclosing", "included", "overlapping", "followed", "preceded", "near" };
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CodeRetrieval", text);
-}
+// tr() for the texts of this file, in the context their translations are kept under.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CodeRetrieval)
+};
 
 bool isDistanceRelation(Relation r)
 {
@@ -46,7 +46,7 @@ QString codeOf(const QString& marker)
 
 QString relationText(Relation r)
 {
-    return tr(kRelationTexts[int(r)]);
+    return Texts::tr(kRelationTexts[int(r)]);
 }
 
 bool relationFromWord(const QString& word, Relation* r)
@@ -192,28 +192,28 @@ bool distanceRelevant(Relation first, Relation second)
 Restriction applyImageRestrictions(CodeQuery& q, bool anyImage, bool anyText)
 {
     Restriction r;
-    r.unitLabel = tr("paragraphs");
+    r.unitLabel = Texts::tr("paragraphs");
     if (!anyImage)
         return r;
     const auto sequence = [](Relation x) { return x == Relation::FollowedBy || x == Relation::PrecededBy; };
     if (q.first.on && sequence(q.first.relation)) {
-        r.messages
-            << tr("The %1 operator is not supported with graphic types!").arg(relationText(q.first.relation).toUpper());
+        r.messages << Texts::tr("The %1 operator is not supported with graphic types!")
+                          .arg(relationText(q.first.relation).toUpper());
         q.first.relation = Relation::Overlapping;
     } else if (q.secondActive() && sequence(q.second.relation)) {
-        r.messages << tr("The %1 operator is not supported with graphic types!")
+        r.messages << Texts::tr("The %1 operator is not supported with graphic types!")
                           .arg(relationText(q.second.relation).toUpper());
         q.second.relation = Relation::Overlapping;
     }
     if (anyText
         && ((q.first.on && q.first.relation == Relation::Near)
             || (q.secondActive() && q.second.relation == Relation::Near))) {
-        r.messages << tr("The NEAR operator is not supported for analysing both text and graphic data");
+        r.messages << Texts::tr("The NEAR operator is not supported for analysing both text and graphic data");
         q.first.relation = Relation::Overlapping;
         q.second.relation = Relation::Overlapping;
     }
     if (!anyText)
-        r.unitLabel = tr("pixels");
+        r.unitLabel = Texts::tr("pixels");
     return r;
 }
 

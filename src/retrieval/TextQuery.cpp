@@ -50,10 +50,10 @@ QString trimControl(const QString& s)
     return s.mid(a, b - a);
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TSearchDlg", text);
-}
+// tr() for the texts of this file, in the context their translations are kept under.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TSearchDlg)
+};
 
 // Whether `word` stands in `text` bounded by non-alphanumeric characters or the ends.
 bool containsWord(QStringView text, QStringView word)
@@ -222,13 +222,13 @@ tw::Result<TextQuery> TextQuery::CompileQuery(const QString& expression, bool ca
             sp = s.size();
         const QString ref = s.mid(at, sp - at);
         if (!thesaurus)
-            return tw::Status::error(tr("Thesaurus entry ") + ref.mid(1) + tr(" not found!"));
+            return tw::Status::error(Texts::tr("Thesaurus entry ") + ref.mid(1) + Texts::tr(" not found!"));
         tw::Result<QString> expansion = thesaurus->ExpandReference(ref);
         if (!expansion)
             return expansion.status();
         s.replace(ref, *expansion);
         if (++rounds > kMaxReferenceRounds || s.size() > kMaxExpandedLength)
-            return tw::Status::error(tr("Thesaurus entry ") + ref.mid(1) + tr(" refers to itself!"));
+            return tw::Status::error(Texts::tr("Thesaurus entry ") + ref.mid(1) + Texts::tr(" refers to itself!"));
     }
     s.replace(u'(', QStringLiteral(" ( "));
     s.replace(u')', QStringLiteral(" ) "));
@@ -259,14 +259,14 @@ tw::Result<TextQuery> TextQuery::CompileQuery(const QString& expression, bool ca
             if (c == u'(')
                 ++depth;
             else if (c == u')' && --depth < 0)
-                return tw::Status::error(tr("Missing open parenthesis at ") + QString::number(i + 1));
+                return tw::Status::error(Texts::tr("Missing open parenthesis at ") + QString::number(i + 1));
         } else {
             token.append(c);
         }
     }
     finish();
     if (depth > 0)
-        return tw::Status::error(tr("Missing closing parenthesis"));
+        return tw::Status::error(Texts::tr("Missing closing parenthesis"));
 
     for (const QString& t : terms)
         q.m_terms.push_back(prepareTerm(t));

@@ -25,10 +25,10 @@ namespace tw::retrieval {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TSearchDlg", text);
-}
+// tr() for the texts of this file, in the context their translations are kept under.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TSearchDlg)
+};
 
 // One hit as a worker finds it; the case-level cells are added in case-list order.
 struct PartialHit {
@@ -96,7 +96,8 @@ private:
         tw::dbf::Error err;
         m_table.memoInto(recno, m_fields[size_t(f)], &m_stored, &err);
         if (err.code != 0) {
-            out.warnings.append(tr("Case %1, %2: %3").arg(recno).arg(m_opt.documentVariables.at(f), err.message));
+            out.warnings.append(
+                Texts::tr("Case %1, %2: %3").arg(recno).arg(m_opt.documentVariables.at(f), err.message));
             m_stored.resize(0);
         }
         return m_stored;
@@ -130,7 +131,7 @@ private:
         const bool rawPass = m_query.PreCheckRaw(bytes);
         tw::rtf::ReadResult r = tw::rtf::readRtfText(bytes);
         if (!r.ok()) {
-            out.warnings.append(tr("Case %1, %2: %3").arg(recno).arg(m_opt.documentVariables.at(f), r.error));
+            out.warnings.append(Texts::tr("Case %1, %2: %3").arg(recno).arg(m_opt.documentVariables.at(f), r.error));
             return nullptr;
         }
         doc = m_opt.cache ? m_opt.cache->insert(recno, field, pointer, std::move(r.document))
@@ -364,32 +365,32 @@ QString searchUnitText(SearchUnit unit)
 {
     switch (unit) {
     case SearchUnit::Documents:
-        return tr("Documents");
+        return Texts::tr("Documents");
     case SearchUnit::Paragraphs:
-        return tr("Paragraphs");
+        return Texts::tr("Paragraphs");
     case SearchUnit::Sentences:
-        return tr("Sentence");
+        return Texts::tr("Sentence");
     case SearchUnit::CodedSegments:
-        return tr("Coded Segments");
+        return Texts::tr("Coded Segments");
     }
     return {};
 }
 
 QStringList hitGridColumns(SearchUnit unit, const QStringList& addVariables)
 {
-    QStringList c { tr("Case #"), tr("Case") };
+    QStringList c { Texts::tr("Case #"), Texts::tr("Case") };
     switch (unit) {
     case SearchUnit::Documents:
-        c << tr("Nb hits");
+        c << Texts::tr("Nb hits");
         break;
     case SearchUnit::Paragraphs:
-        c << tr("Variable") << tr("Paragraph") << tr("Nb hits") << tr("Text");
+        c << Texts::tr("Variable") << Texts::tr("Paragraph") << Texts::tr("Nb hits") << Texts::tr("Text");
         break;
     case SearchUnit::Sentences:
-        c << tr("Variable") << tr("Sentence") << tr("Nb hits") << tr("Text");
+        c << Texts::tr("Variable") << Texts::tr("Sentence") << Texts::tr("Nb hits") << Texts::tr("Text");
         break;
     case SearchUnit::CodedSegments:
-        c << tr("Variable") << tr("Segment") << tr("Nb hits") << tr("Text");
+        c << Texts::tr("Variable") << Texts::tr("Segment") << Texts::tr("Nb hits") << Texts::tr("Text");
         break;
     }
     return c + addVariables;
@@ -397,12 +398,13 @@ QStringList hitGridColumns(SearchUnit unit, const QStringList& addVariables)
 
 QString searchCaption(int hits)
 {
-    return tr("Text Retrieval - ") + QString::number(hits) + (hits <= 1 ? tr(" Hit") : tr(" Hits"));
+    return Texts::tr("Text Retrieval - ") + QString::number(hits)
+        + (hits <= 1 ? Texts::tr(" Hit") : Texts::tr(" Hits"));
 }
 
 QString cancelledCaption(int hits)
 {
-    return searchCaption(hits) + tr(" (search cancelled)");
+    return searchCaption(hits) + Texts::tr(" (search cancelled)");
 }
 
 tw::Result<TextQuery> compileSearch(const TextSearchOptions& o, const Thesaurus* thesaurus)
@@ -469,7 +471,7 @@ tw::Result<TextSearchResult> RunTextSearch(tw::store::Project& project, tw::stor
         return compiled.status();
     const tw::dbf::DbfTable* table = project.table();
     if (!table)
-        return tw::Status::error(tr("No project is open."));
+        return tw::Status::error(Texts::tr("No project is open."));
 
     TextSearchResult result;
     result.unit = options.unit;
@@ -479,7 +481,7 @@ tw::Result<TextSearchResult> RunTextSearch(tw::store::Project& project, tw::stor
     for (const QString& v : options.documentVariables) {
         const int f = table->fieldIndex(v);
         if (f < 0)
-            return tw::Status::error(tr("Unknown document variable: ") + v);
+            return tw::Status::error(Texts::tr("Unknown document variable: ") + v);
         fields.push_back(f);
     }
     std::vector<int> addFields;
@@ -487,7 +489,7 @@ tw::Result<TextSearchResult> RunTextSearch(tw::store::Project& project, tw::stor
         addFields.push_back(table->fieldIndex(v));
 
     const int total = int(cases.size());
-    progress.start(tr("Text Retrieval"), total);
+    progress.start(Texts::tr("Text Retrieval"), total);
     std::atomic<bool> stop { false };
 
     int runningSentence = 0;
@@ -681,7 +683,7 @@ QString flag(bool on)
 
 QString savedTextQueryDescription(const TextSearchOptions& o)
 {
-    return searchUnitText(o.unit) + tr(" containing ") + u'"' + o.expression + u'"';
+    return searchUnitText(o.unit) + Texts::tr(" containing ") + u'"' + o.expression + u'"';
 }
 
 QString savedTextQueryContent(const TextSearchOptions& o)

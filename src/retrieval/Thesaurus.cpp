@@ -17,14 +17,14 @@ namespace {
 
 constexpr qint64 kMaxThesaurusSize = 64 * 1024 * 1024;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TThesaurusDlg", text);
-}
+// tr() for the texts of this file, in the context their translations are kept under.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TThesaurusDlg)
+};
 
 QString damagedMessage(const QString& path, const QString& why)
 {
-    return tr("The thesaurus file %1 cannot be read: %2. It is left unchanged unless you edit the thesaurus.")
+    return Texts::tr("The thesaurus file %1 cannot be read: %2. It is left unchanged unless you edit the thesaurus.")
         .arg(QDir::toNativeSeparators(path), why);
 }
 
@@ -64,7 +64,7 @@ tw::Status Thesaurus::loadFile(const QString& path)
         return tw::Status::ok();
     if (f.size() > kMaxThesaurusSize) {
         m_damaged = true;
-        return tw::Status::error(damagedMessage(path, tr("the file is too large")));
+        return tw::Status::error(damagedMessage(path, Texts::tr("the file is too large")));
     }
     if (!f.open(QIODevice::ReadOnly)) {
         m_damaged = true;
@@ -73,7 +73,7 @@ tw::Status Thesaurus::loadFile(const QString& path)
     const QByteArray bytes = f.readAll();
     if (bytes.contains('\0')) {
         m_damaged = true;
-        return tw::Status::error(damagedMessage(path, tr("it is not a text file")));
+        return tw::Status::error(damagedMessage(path, Texts::tr("it is not a text file")));
     }
     const QString text = decodeFile(bytes);
     QStringList lines = text.split(u'\n');
@@ -87,7 +87,7 @@ tw::Status Thesaurus::loadFile(const QString& path)
             continue;
         if (!line.contains(u'\t')) {
             if (firstBad.isEmpty())
-                firstBad = tr("line %1 is not a category (no tab after the name)").arg(lineNumber);
+                firstBad = Texts::tr("line %1 is not a category (no tab after the name)").arg(lineNumber);
             continue;
         }
         m_lines.append(line);

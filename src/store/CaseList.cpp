@@ -159,8 +159,10 @@ QStringList secondaryChoices(const QStringList& mainItems, const QString& select
 QString caseListCaption(bool filtered, int caseCount, int totalCount)
 {
     if (!filtered)
-        return QStringLiteral(" CASES:");
-    return QStringLiteral(" CASES: (Filtered: %1/%2)").arg(caseCount).arg(totalCount);
+        return QCoreApplication::translate("tw::store::CaseList", " CASES:");
+    return QCoreApplication::translate("tw::store::CaseList", " CASES: (Filtered: %1/%2)")
+        .arg(caseCount)
+        .arg(totalCount);
 }
 
 int nextCaseRow(const std::vector<CaseRow>& rows, int row)

@@ -108,12 +108,15 @@ ProjectView::ProjectView(tw::store::ProjectSession& session, tw::ui::JobRunner& 
     m_dataGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_dataGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_dataGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { DataGridDblClick(row); });
-    m_panes[1] = new TPane(captionLabel(QStringLiteral(" VARIABLES"), QStringLiteral("CaptionVariable")), m_dataGrid);
+    m_panes[1]
+        = new TPane(captionLabel(QCoreApplication::translate("TMain", " VARIABLES"), QStringLiteral("CaptionVariable")),
+            m_dataGrid);
     m_panes[1]->setObjectName(QStringLiteral("Pane2"));
 
     m_codeList = new CodeList;
     m_codeList->setCodebook(&m_session.codebook());
-    m_panes[2] = new TPane(captionLabel(QStringLiteral(" CODES"), QStringLiteral("CaptionCode")), m_codeList);
+    m_panes[2] = new TPane(
+        captionLabel(QCoreApplication::translate("TMain", " CODES"), QStringLiteral("CaptionCode")), m_codeList);
     m_panes[2]->setObjectName(QStringLiteral("Pane3"));
     m_panes[2]->openButton()->setToolTip(QCoreApplication::translate("TMain", "Open/close window"));
 
@@ -142,7 +145,7 @@ ProjectView::ProjectView(tw::store::ProjectSession& session, tw::ui::JobRunner& 
     caption->setPalette(pal);
     auto* cl = new QHBoxLayout(caption);
     cl->setContentsMargins(2, 1, 2, 1);
-    auto* docCaption = new QLabel(QStringLiteral("  DOCUMENTS:"));
+    auto* docCaption = new QLabel(QCoreApplication::translate("TMain", "  DOCUMENTS:"));
     docCaption->setPalette(pal);
     cl->addWidget(docCaption);
     // The document selector: a hidden drop-down and the tabs that show it.

@@ -143,15 +143,16 @@ QString Language::switchTo(int language)
     if (language != kEnglish) {
         auto t = std::make_unique<QTranslator>();
         if (t->load(qmName(language))) {
-            QCoreApplication::installTranslator(t.get());
-            m_translator = std::move(t);
-            // Qt's own texts (standard buttons) when the system has them.
+            // Qt's own texts (standard buttons, file and print dialogs) when the system has them,
+            // installed first so that ours are looked up before them.
             auto qt = std::make_unique<QTranslator>();
             const QString locale = language == kFrench ? QStringLiteral("fr") : QStringLiteral("es");
             if (qt->load(QStringLiteral("qtbase_") + locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
                 QCoreApplication::installTranslator(qt.get());
                 m_qtTranslator = std::move(qt);
             }
+            QCoreApplication::installTranslator(t.get());
+            m_translator = std::move(t);
         } else {
             failure = language == kFrench ? QStringLiteral("Probl\u00E8me d'initialisation du fichier de traduction")
                                           : QStringLiteral("Problem initializing language file");

@@ -14,10 +14,10 @@ namespace tw::analysis {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("GridPrint", text);
-}
+// tr() for the texts of this file, in the context their translations are kept under.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GridPrint)
+};
 
 // Window-thread state for tests.
 std::optional<std::pair<QString, bool>>& nextTitle()
@@ -105,7 +105,8 @@ bool PrintTheGrid(QWidget* parent, const QString& title, const GridModel& grid, 
         ok = nextTitle()->second;
         nextTitle().reset();
     } else {
-        chosen = QInputDialog::getText(parent, tr("Print title"), tr("Title:"), QLineEdit::Normal, title, &ok);
+        chosen = QInputDialog::getText(
+            parent, Texts::tr("Print title"), Texts::tr("Title:"), QLineEdit::Normal, title, &ok);
     }
     if (!ok)
         return false;

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -134,6 +135,18 @@ TSimpleQuery::TSimpleQuery(QWidget* parent)
     connect(m_loadBtn, &QPushButton::clicked, this, &TSimpleQuery::LoadQueryBtnClick);
     connect(m_saveBtn, &QPushButton::clicked, this, &TSimpleQuery::SaveQueryBtnClick);
     resize(640, 260);
+}
+
+void TSimpleQuery::changeEvent(QEvent* event)
+{
+    // The AND / OR lists keep their choice; only their words change with the language.
+    if (event->type() == QEvent::LanguageChange)
+        for (const Row& r : m_rows)
+            if (r.boolean) {
+                r.boolean->setItemText(0, tr("AND"));
+                r.boolean->setItemText(1, tr("OR"));
+            }
+    QDialog::changeEvent(event);
 }
 
 QWidget* TSimpleQuery::valueList(int row) const

@@ -75,6 +75,7 @@ public:
 
 protected:
     void reject() override;
+    void changeEvent(QEvent* event) override;
 
 private:
     FilterKind kindOf(int row) const;

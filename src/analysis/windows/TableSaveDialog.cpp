@@ -14,10 +14,10 @@ namespace tw::analysis {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TableSaveDialog", text);
-}
+// tr() for the texts of this file, in the context their translations are kept under.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TableSaveDialog)
+};
 
 // Window-thread state of the save dialog.
 QString& outputFolder()
@@ -36,14 +36,14 @@ std::optional<std::pair<QString, TableFormat>>& nextAnswer()
 
 QStringList tableSaveFilters()
 {
-    return { tr("ASCII file (*.txt)") + QStringLiteral(" (*.TXT *.txt)"),
-        tr("Tab delimited (*.tab)") + QStringLiteral(" (*.TAB *.tab)"),
-        tr("Comma delimited (*.csv)") + QStringLiteral(" (*.CSV *.csv)"),
-        tr("Excel (*.xls)") + QStringLiteral(" (*.XLS *.xls *.XLSX *.xlsx)"),
-        tr("MS Word (*.doc)") + QStringLiteral(" (*.DOC *.doc)"),
-        tr("HTML file (*.htm;*.html)") + QStringLiteral(" (*.HTM *.HTML *.htm *.html)"),
-        tr("XML file (*.xml)") + QStringLiteral(" (*.XML *.xml)"),
-        tr("SPSS file (*.SAV)") + QStringLiteral(" (*.SAV *.sav)") };
+    return { Texts::tr("ASCII file (*.txt)") + QStringLiteral(" (*.TXT *.txt)"),
+        Texts::tr("Tab delimited (*.tab)") + QStringLiteral(" (*.TAB *.tab)"),
+        Texts::tr("Comma delimited (*.csv)") + QStringLiteral(" (*.CSV *.csv)"),
+        Texts::tr("Excel (*.xls)") + QStringLiteral(" (*.XLS *.xls *.XLSX *.xlsx)"),
+        Texts::tr("MS Word (*.doc)") + QStringLiteral(" (*.DOC *.doc)"),
+        Texts::tr("HTML file (*.htm;*.html)") + QStringLiteral(" (*.HTM *.HTML *.htm *.html)"),
+        Texts::tr("XML file (*.xml)") + QStringLiteral(" (*.XML *.xml)"),
+        Texts::tr("SPSS file (*.SAV)") + QStringLiteral(" (*.SAV *.sav)") };
 }
 
 void setTableOutputFolder(const QString& folder)

@@ -107,7 +107,7 @@ void TSelectTreeForm::ReadTree(int index, bool merge)
     m_index = index;
     m_merge = merge;
     const QString code = index >= 0 && index < m_codebook.count() ? m_codebook.item(index).name.toUpper() : QString();
-    setWindowTitle(merge ? tr("Merge ") + code + tr(" into...") : tr("Change from ") + code + tr(" to..."));
+    setWindowTitle(merge ? tr("Merge %1 into...").arg(code) : tr("Change from %1 to...").arg(code));
     m_ok->setEnabled(false);
     fitAndPlace(kPickerWidth);
 }
@@ -143,7 +143,7 @@ void TSelectTreeForm::OkBtnClick()
         const QString from = m_index >= 0 && m_index < m_codebook.count() ? m_codebook.item(m_index).name : QString();
         const bool yes
             = tw::ui::MessageBox::question(
-                  this, tr("Are you sure you want to merge ") + from.toUpper() + tr(" into ") + chosenCode().toUpper())
+                  this, tr("Are you sure you want to merge %1 into %2").arg(from.toUpper(), chosenCode().toUpper()))
             == QMessageBox::Yes;
         yes ? accept() : reject();
         return;

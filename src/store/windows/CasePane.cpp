@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QCursor>
+#include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -66,7 +67,7 @@ CasePane::CasePane(CaseList& list, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_caption = new QLabel(QStringLiteral(" CASES:"), this);
+    m_caption = new QLabel(tw::store::caseListCaption(false, 0, 0), this);
     m_caption->setObjectName(QStringLiteral("CaptionCase"));
     m_caption->installEventFilter(this);
     layout->addWidget(m_caption);
@@ -158,7 +159,8 @@ void CasePane::clear()
     m_rows.clear();
     m_model->setRows(m_rows);
     m_current = 0;
-    m_caption->setText(QStringLiteral(" CASES:"));
+    m_captionCounts = {};
+    m_caption->setText(tw::store::caseListCaption(false, 0, 0));
     m_tree->setPalette(QPalette());
     m_grid->setPalette(QPalette());
     m_filling = false;
@@ -245,6 +247,7 @@ void CasePane::showBuild(const CaseListResult& r)
     }
     m_filling = false;
 
+    m_captionCounts = { r.filtered, r.caseCount, r.totalCount };
     m_caption->setText(r.caption);
     QPalette pal;
     if (r.filtered)
@@ -388,6 +391,15 @@ void CasePane::updateMenuStates()
 void CasePane::CaptionCaseClick()
 {
     m_menu->popup(m_captionDownPos);
+}
+
+void CasePane::changeEvent(QEvent* event)
+{
+    // The caption is the case list's, in the interface language.
+    if (event->type() == QEvent::LanguageChange)
+        m_caption->setText(
+            caseListCaption(m_captionCounts.filtered, m_captionCounts.caseCount, m_captionCounts.totalCount));
+    QWidget::changeEvent(event);
 }
 
 bool CasePane::eventFilter(QObject* watched, QEvent* event)

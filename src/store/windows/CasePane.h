@@ -104,6 +104,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void RecordListItemFocused(QTreeWidgetItem* item);
@@ -114,6 +115,12 @@ private:
 
     CaseList& m_list;
     QLabel* m_caption = nullptr;
+    // The counts the caption shows, kept to word it again in another language.
+    struct CaptionCounts {
+        bool filtered = false;
+        int caseCount = 0;
+        int totalCount = 0;
+    } m_captionCounts;
     QStackedWidget* m_stack = nullptr;
     QTreeWidget* m_tree = nullptr;
     QTableView* m_grid = nullptr;

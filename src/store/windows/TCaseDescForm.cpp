@@ -42,7 +42,7 @@ TCaseDescForm::TCaseDescForm(CaseList& list, CasePane* pane, QWidget* parent)
     m_varList = new QListWidget(this);
     m_varList->setObjectName(QStringLiteral("VarList"));
 
-    m_frame = new QGroupBox(QStringLiteral("        Sorting"), this);
+    m_frame = new QGroupBox(tr("        Sorting"), this);
     m_groupBy = new QComboBox(m_frame);
     m_groupBy->setObjectName(QStringLiteral("GroupBy"));
     m_secondary = new QComboBox(m_frame);
@@ -165,7 +165,7 @@ void TCaseDescForm::DescStringChange()
 void TCaseDescForm::isTreeClick()
 {
     const bool tree = m_tree->isChecked();
-    m_frame->setTitle(tree ? QStringLiteral("        Grouping") : QStringLiteral("        Sorting"));
+    m_frame->setTitle(tree ? tr("        Grouping") : tr("        Sorting"));
     m_caseList.project().options().caseTree = tree;
 }
 
