@@ -765,22 +765,22 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/analysis/CommentList.cpp" line="93"/>
+        <location filename="../src/analysis/CommentList.cpp" line="94"/>
         <source>Text</source>
         <translation>Texto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/CommentList.cpp" line="93"/>
+        <location filename="../src/analysis/CommentList.cpp" line="94"/>
         <source>Variable</source>
         <translation>Variable</translation>
     </message>
     <message>
-        <location filename="../src/analysis/CommentList.cpp" line="122"/>
+        <location filename="../src/analysis/CommentList.cpp" line="123"/>
         <source>Comment list (%1 comment)</source>
         <translation>Lista de comentarios (%1 comentario)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/CommentList.cpp" line="122"/>
+        <location filename="../src/analysis/CommentList.cpp" line="123"/>
         <source>Comment list (%1 comments)</source>
         <translation>Lista de comentarios (%1 comentarios)</translation>
     </message>
@@ -2140,6 +2140,617 @@ Open it now?</source>
         <translation>El proyecto de ejemplo se colocó en %1.
 
 ¿Abrirlo ahora?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="46"/>
+        <source>&amp;Project</source>
+        <translation>&amp;Proyecto</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="47"/>
+        <source>&amp;New...</source>
+        <translation>&amp;Nuevo...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="48"/>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="49"/>
+        <source>&amp;Reopen</source>
+        <translation>&amp;Reabrir</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="50"/>
+        <source>Export project (REFI-QDA)...</source>
+        <translation>Exportar el proyecto (REFI-QDA)...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="52"/>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="53"/>
+        <source>Project File...</source>
+        <translation>Archivo de proyecto...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="54"/>
+        <source>Code Statistics...</source>
+        <translation>Estadísticas de los códigos...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="55"/>
+        <source>Coded Segments...</source>
+        <translation>Segmentos codificados...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="56"/>
+        <source>Documents...</source>
+        <translation>Documentos...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="57"/>
+        <source>Teamwork</source>
+        <translation>Trabajo en equipo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="58"/>
+        <source>Duplicate Project...</source>
+        <translation>Duplicar el proyecto...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="59"/>
+        <source>Send by Email...</source>
+        <translation>Enviar por correo...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="60"/>
+        <source>Merge...</source>
+        <translation>Fusionar...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="61"/>
+        <source>Users Settings...</source>
+        <translation>Configuración de usuarios...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="63"/>
+        <source>Revert Changes...</source>
+        <translation>Deshacer los cambios...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="64"/>
+        <source>Keep Changes</source>
+        <translation>Conservar los cambios</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="66"/>
+        <source>Maintenance</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="67"/>
+        <source>Backup</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="68"/>
+        <source>Create...</source>
+        <translation>Crear...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="69"/>
+        <source>Restore...</source>
+        <translation>Restaurar...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="70"/>
+        <source>Pack datafile</source>
+        <translation>Compactar el archivo de datos</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="71"/>
+        <source>Clear all Codings...</source>
+        <translation>Borrar todas las codificaciones...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="72"/>
+        <source>Retrieve Misplaced Codes...</source>
+        <translation>Recuperar códigos extraviados...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="73"/>
+        <location filename="../src/ui/MainMenus.cpp" line="121"/>
+        <location filename="../src/ui/MainMenus.cpp" line="213"/>
+        <source>Properties...</source>
+        <translation>Propiedades...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="75"/>
+        <source>Notes...</source>
+        <translation>Notas...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="76"/>
+        <source>Report Manager...</source>
+        <translation>Gestor de informes...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="77"/>
+        <source>Command Log...</source>
+        <translation>Registro de comandos...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="79"/>
+        <source>Printer Setup...</source>
+        <translation>Configurar impresora...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="80"/>
+        <source>Program Setup...</source>
+        <translation>Configuración del programa...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="81"/>
+        <source>Menu Level</source>
+        <translation>Nivel de menú</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="82"/>
+        <source>Full mode</source>
+        <translation>Modo completo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="83"/>
+        <source>Simple mode</source>
+        <translation>Modo simple</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="84"/>
+        <source>Custom mode</source>
+        <translation>Modo personalizado</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="85"/>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="86"/>
+        <source>User Logoff...</source>
+        <translation>Cerrar sesión de usuario...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="88"/>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="90"/>
+        <source>&amp;Cases</source>
+        <translation>&amp;Casos</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="91"/>
+        <source>&amp;Add...</source>
+        <translation>&amp;Añadir...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="92"/>
+        <source>Append Documents/Images...</source>
+        <translation>Añadir documentos/imágenes...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="93"/>
+        <source>Append from a Datafile...</source>
+        <translation>Añadir desde un archivo de datos...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="94"/>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Eliminar...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="95"/>
+        <source>Delete Cases...</source>
+        <translation>Eliminar casos...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="97"/>
+        <source>&amp;Filter...</source>
+        <translation>&amp;Filtrar...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="98"/>
+        <source>&amp;Grouping/Descriptor...</source>
+        <translation>&amp;Agrupación/descriptor...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="100"/>
+        <source>&amp;Expand All</source>
+        <translation>&amp;Expandir todo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="101"/>
+        <source>&amp;Collapse All</source>
+        <translation>&amp;Contraer todo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="103"/>
+        <source>&amp;Variables</source>
+        <translation>&amp;Variables</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="104"/>
+        <location filename="../src/ui/MainMenus.cpp" line="125"/>
+        <location filename="../src/ui/MainMenus.cpp" line="208"/>
+        <source>Add...</source>
+        <translation>Añadir...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="105"/>
+        <location filename="../src/ui/MainMenus.cpp" line="127"/>
+        <location filename="../src/ui/MainMenus.cpp" line="209"/>
+        <source>Delete...</source>
+        <translation>Eliminar...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="106"/>
+        <location filename="../src/ui/MainMenus.cpp" line="210"/>
+        <source>Compute...</source>
+        <translation>Calcular...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="107"/>
+        <location filename="../src/ui/MainMenus.cpp" line="211"/>
+        <source>Transform</source>
+        <translation>Transformar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="108"/>
+        <source>String -&gt; Document</source>
+        <translation>Cadena -&gt; Documento</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="109"/>
+        <source>String -&gt; Nominal</source>
+        <translation>Cadena -&gt; Nominal</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="110"/>
+        <source>Nominal -&gt; String</source>
+        <translation>Nominal -&gt; Cadena</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="111"/>
+        <source>Integer -&gt; Real</source>
+        <translation>Entero -&gt; Real</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="112"/>
+        <source>Integer -&gt; String</source>
+        <translation>Entero -&gt; Cadena</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="113"/>
+        <source>Integer -&gt; Nominal</source>
+        <translation>Entero -&gt; Nominal</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="114"/>
+        <source>Real -&gt; Integer</source>
+        <translation>Real -&gt; Entero</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="115"/>
+        <source>Real -&gt; String</source>
+        <translation>Real -&gt; Cadena</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="116"/>
+        <source>Real -&gt; Nominal</source>
+        <translation>Real -&gt; Nominal</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="118"/>
+        <source>Recode</source>
+        <translation>Recodificar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="119"/>
+        <location filename="../src/ui/MainMenus.cpp" line="212"/>
+        <source>Reorder...</source>
+        <translation>Reordenar...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="120"/>
+        <source>Append from a file...</source>
+        <translation>Añadir desde un archivo...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="122"/>
+        <location filename="../src/ui/MainMenus.cpp" line="214"/>
+        <source>Statistics...</source>
+        <translation>Estadísticas...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="124"/>
+        <source>&amp;Codes</source>
+        <translation>C&amp;ódigos</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="126"/>
+        <source>Edit...</source>
+        <translation>Editar...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="128"/>
+        <source>Merge into...</source>
+        <translation>Fusionar en...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="129"/>
+        <source>Split Code...</source>
+        <translation>Dividir el código...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="130"/>
+        <source>Search &amp;&amp; Replace...</source>
+        <translation>Buscar &amp;&amp; reemplazar...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="131"/>
+        <source>Sort Codebook</source>
+        <translation>Ordenar el libro de códigos</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="132"/>
+        <location filename="../src/ui/MainMenus.cpp" line="154"/>
+        <source>Import...</source>
+        <translation>Importar...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="133"/>
+        <source>Consolidate</source>
+        <translation>Consolidar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="134"/>
+        <source>Manual...</source>
+        <translation>Manual...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="135"/>
+        <source>Automatic</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="137"/>
+        <source>Expand All</source>
+        <translation>Expandir todo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="138"/>
+        <source>Collapse All</source>
+        <translation>Contraer todo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="140"/>
+        <source>Hide Code Marks</source>
+        <translation>Ocultar las marcas de código</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="141"/>
+        <source>Virtual Grouping</source>
+        <translation>Agrupación virtual</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="142"/>
+        <source>Retrieve segments...</source>
+        <translation>Recuperar segmentos...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="143"/>
+        <source>List Comments...</source>
+        <translation>Lista de comentarios...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="145"/>
+        <source>Coder Name...</source>
+        <translation>Nombre del codificador...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="146"/>
+        <source>Code Marks Color</source>
+        <translation>Color de las marcas de código</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="147"/>
+        <source>By code</source>
+        <translation>Por código</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="148"/>
+        <source>By coder</source>
+        <translation>Por codificador</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="150"/>
+        <source>Print Codebook...</source>
+        <translation>Imprimir el libro de códigos...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="152"/>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="153"/>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="155"/>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="156"/>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="157"/>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="158"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="167"/>
+        <source>Fit window</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="169"/>
+        <source>View toolbar</source>
+        <translation>Ver la barra de herramientas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="170"/>
+        <source>View coding bar</source>
+        <translation>Ver la barra de codificación</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="171"/>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="173"/>
+        <source>&amp;Document</source>
+        <translation>&amp;Documento</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="175"/>
+        <source>&amp;Analyze</source>
+        <translation>&amp;Analizar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="176"/>
+        <source>Text Retrieval...</source>
+        <translation>Recuperación de texto...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="177"/>
+        <source>Query by Example...</source>
+        <translation>Consulta por ejemplo...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="178"/>
+        <source>Section Retrieval...</source>
+        <translation>Recuperación de secciones...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="179"/>
+        <source>Keyword Retrieval...</source>
+        <translation>Recuperación por palabras clave...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="181"/>
+        <source>Coding Frequency...</source>
+        <translation>Frecuencia de códigos...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="182"/>
+        <source>Coding Retrieval...</source>
+        <translation>Recuperación de codificaciones...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="183"/>
+        <source>Coding Co-occurrences...</source>
+        <translation>Coocurrencias de códigos...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="184"/>
+        <source>Coding Sequences...</source>
+        <translation>Secuencias de códigos...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="185"/>
+        <source>Coding by Variables...</source>
+        <translation>Codificación por variables...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="186"/>
+        <source>Coding Agreement...</source>
+        <translation>Acuerdo entre codificadores...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="188"/>
+        <source>&amp;Content Analysis...</source>
+        <translation>Análisis de &amp;contenido...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="189"/>
+        <source>&amp;Statistical Analysis...</source>
+        <translation>Análisis &amp;estadístico...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="191"/>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="192"/>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="194"/>
+        <source>Tallyweave Home Page</source>
+        <translation>Página principal de Tallyweave</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="195"/>
+        <source>Northfold Labs Home Page</source>
+        <translation>Página principal de Northfold Labs</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="196"/>
+        <source>Northfold Labs forum</source>
+        <translation>Foro de Northfold Labs</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="197"/>
+        <source>Email Northfold Labs</source>
+        <translation>Escribir a Northfold Labs</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="198"/>
+        <source>Web Update...</source>
+        <translation>Actualización por Internet...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="200"/>
+        <source>List Shortcuts...</source>
+        <translation>Lista de atajos...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="201"/>
+        <source>What&apos;s new in v3.2</source>
+        <translation>Novedades de la v3.2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="203"/>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
     </message>
 </context>
 <context>

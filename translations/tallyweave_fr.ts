@@ -765,22 +765,22 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/analysis/CommentList.cpp" line="93"/>
+        <location filename="../src/analysis/CommentList.cpp" line="94"/>
         <source>Text</source>
         <translation>Texte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/CommentList.cpp" line="93"/>
+        <location filename="../src/analysis/CommentList.cpp" line="94"/>
         <source>Variable</source>
         <translation>Variable</translation>
     </message>
     <message>
-        <location filename="../src/analysis/CommentList.cpp" line="122"/>
+        <location filename="../src/analysis/CommentList.cpp" line="123"/>
         <source>Comment list (%1 comment)</source>
         <translation>Liste des commentaires (%1 commentaire)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/CommentList.cpp" line="122"/>
+        <location filename="../src/analysis/CommentList.cpp" line="123"/>
         <source>Comment list (%1 comments)</source>
         <translation>Liste des commentaires (%1 commentaires)</translation>
     </message>
@@ -2140,6 +2140,617 @@ Open it now?</source>
         <translation>Le projet d&apos;exemple a été placé dans %1.
 
 L&apos;ouvrir maintenant ?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="46"/>
+        <source>&amp;Project</source>
+        <translation>&amp;Projet</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="47"/>
+        <source>&amp;New...</source>
+        <translation>&amp;Nouveau...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="48"/>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="49"/>
+        <source>&amp;Reopen</source>
+        <translation>&amp;Rouvrir</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="50"/>
+        <source>Export project (REFI-QDA)...</source>
+        <translation>Exporter le projet (REFI-QDA)...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="52"/>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="53"/>
+        <source>Project File...</source>
+        <translation>Fichier de projet...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="54"/>
+        <source>Code Statistics...</source>
+        <translation>Statistiques des codes...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="55"/>
+        <source>Coded Segments...</source>
+        <translation>Segments codés...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="56"/>
+        <source>Documents...</source>
+        <translation>Documents...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="57"/>
+        <source>Teamwork</source>
+        <translation>Travail d&apos;équipe</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="58"/>
+        <source>Duplicate Project...</source>
+        <translation>Dupliquer le projet...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="59"/>
+        <source>Send by Email...</source>
+        <translation>Envoyer par courriel...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="60"/>
+        <source>Merge...</source>
+        <translation>Fusionner...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="61"/>
+        <source>Users Settings...</source>
+        <translation>Paramètres des utilisateurs...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="63"/>
+        <source>Revert Changes...</source>
+        <translation>Annuler les modifications...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="64"/>
+        <source>Keep Changes</source>
+        <translation>Conserver les modifications</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="66"/>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="67"/>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="68"/>
+        <source>Create...</source>
+        <translation>Créer...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="69"/>
+        <source>Restore...</source>
+        <translation>Restaurer...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="70"/>
+        <source>Pack datafile</source>
+        <translation>Compacter le fichier de données</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="71"/>
+        <source>Clear all Codings...</source>
+        <translation>Effacer tous les codages...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="72"/>
+        <source>Retrieve Misplaced Codes...</source>
+        <translation>Récupérer les codes égarés...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="73"/>
+        <location filename="../src/ui/MainMenus.cpp" line="121"/>
+        <location filename="../src/ui/MainMenus.cpp" line="213"/>
+        <source>Properties...</source>
+        <translation>Propriétés...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="75"/>
+        <source>Notes...</source>
+        <translation>Notes...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="76"/>
+        <source>Report Manager...</source>
+        <translation>Gestionnaire de rapports...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="77"/>
+        <source>Command Log...</source>
+        <translation>Journal des commandes...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="79"/>
+        <source>Printer Setup...</source>
+        <translation>Configuration de l&apos;imprimante...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="80"/>
+        <source>Program Setup...</source>
+        <translation>Configuration du programme...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="81"/>
+        <source>Menu Level</source>
+        <translation>Niveau de menu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="82"/>
+        <source>Full mode</source>
+        <translation>Mode complet</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="83"/>
+        <source>Simple mode</source>
+        <translation>Mode simple</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="84"/>
+        <source>Custom mode</source>
+        <translation>Mode personnalisé</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="85"/>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="86"/>
+        <source>User Logoff...</source>
+        <translation>Déconnexion de l&apos;utilisateur...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="88"/>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="90"/>
+        <source>&amp;Cases</source>
+        <translation>&amp;Cas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="91"/>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ajouter...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="92"/>
+        <source>Append Documents/Images...</source>
+        <translation>Ajouter des documents/images...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="93"/>
+        <source>Append from a Datafile...</source>
+        <translation>Ajouter depuis un fichier de données...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="94"/>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Supprimer...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="95"/>
+        <source>Delete Cases...</source>
+        <translation>Supprimer des cas...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="97"/>
+        <source>&amp;Filter...</source>
+        <translation>&amp;Filtrer...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="98"/>
+        <source>&amp;Grouping/Descriptor...</source>
+        <translation>&amp;Regroupement/descripteur...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="100"/>
+        <source>&amp;Expand All</source>
+        <translation>&amp;Tout développer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="101"/>
+        <source>&amp;Collapse All</source>
+        <translation>Tout &amp;réduire</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="103"/>
+        <source>&amp;Variables</source>
+        <translation>&amp;Variables</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="104"/>
+        <location filename="../src/ui/MainMenus.cpp" line="125"/>
+        <location filename="../src/ui/MainMenus.cpp" line="208"/>
+        <source>Add...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="105"/>
+        <location filename="../src/ui/MainMenus.cpp" line="127"/>
+        <location filename="../src/ui/MainMenus.cpp" line="209"/>
+        <source>Delete...</source>
+        <translation>Supprimer...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="106"/>
+        <location filename="../src/ui/MainMenus.cpp" line="210"/>
+        <source>Compute...</source>
+        <translation>Calculer...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="107"/>
+        <location filename="../src/ui/MainMenus.cpp" line="211"/>
+        <source>Transform</source>
+        <translation>Transformer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="108"/>
+        <source>String -&gt; Document</source>
+        <translation>Chaîne -&gt; Document</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="109"/>
+        <source>String -&gt; Nominal</source>
+        <translation>Chaîne -&gt; Nominale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="110"/>
+        <source>Nominal -&gt; String</source>
+        <translation>Nominale -&gt; Chaîne</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="111"/>
+        <source>Integer -&gt; Real</source>
+        <translation>Entier -&gt; Réel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="112"/>
+        <source>Integer -&gt; String</source>
+        <translation>Entier -&gt; Chaîne</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="113"/>
+        <source>Integer -&gt; Nominal</source>
+        <translation>Entier -&gt; Nominale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="114"/>
+        <source>Real -&gt; Integer</source>
+        <translation>Réel -&gt; Entier</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="115"/>
+        <source>Real -&gt; String</source>
+        <translation>Réel -&gt; Chaîne</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="116"/>
+        <source>Real -&gt; Nominal</source>
+        <translation>Réel -&gt; Nominale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="118"/>
+        <source>Recode</source>
+        <translation>Recoder</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="119"/>
+        <location filename="../src/ui/MainMenus.cpp" line="212"/>
+        <source>Reorder...</source>
+        <translation>Réordonner...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="120"/>
+        <source>Append from a file...</source>
+        <translation>Ajouter depuis un fichier...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="122"/>
+        <location filename="../src/ui/MainMenus.cpp" line="214"/>
+        <source>Statistics...</source>
+        <translation>Statistiques...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="124"/>
+        <source>&amp;Codes</source>
+        <translation>C&amp;odes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="126"/>
+        <source>Edit...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="128"/>
+        <source>Merge into...</source>
+        <translation>Fusionner dans...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="129"/>
+        <source>Split Code...</source>
+        <translation>Scinder le code...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="130"/>
+        <source>Search &amp;&amp; Replace...</source>
+        <translation>Rechercher &amp;&amp; remplacer...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="131"/>
+        <source>Sort Codebook</source>
+        <translation>Trier le livre de codes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="132"/>
+        <location filename="../src/ui/MainMenus.cpp" line="154"/>
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="133"/>
+        <source>Consolidate</source>
+        <translation>Consolider</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="134"/>
+        <source>Manual...</source>
+        <translation>Manuelle...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="135"/>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="137"/>
+        <source>Expand All</source>
+        <translation>Tout développer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="138"/>
+        <source>Collapse All</source>
+        <translation>Tout réduire</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="140"/>
+        <source>Hide Code Marks</source>
+        <translation>Masquer les marques de code</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="141"/>
+        <source>Virtual Grouping</source>
+        <translation>Regroupement virtuel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="142"/>
+        <source>Retrieve segments...</source>
+        <translation>Extraire les segments...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="143"/>
+        <source>List Comments...</source>
+        <translation>Liste des commentaires...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="145"/>
+        <source>Coder Name...</source>
+        <translation>Nom du codeur...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="146"/>
+        <source>Code Marks Color</source>
+        <translation>Couleur des marques de code</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="147"/>
+        <source>By code</source>
+        <translation>Par code</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="148"/>
+        <source>By coder</source>
+        <translation>Par codeur</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="150"/>
+        <source>Print Codebook...</source>
+        <translation>Imprimer le livre de codes...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="152"/>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="153"/>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="155"/>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="156"/>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="157"/>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="158"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="167"/>
+        <source>Fit window</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="169"/>
+        <source>View toolbar</source>
+        <translation>Afficher la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="170"/>
+        <source>View coding bar</source>
+        <translation>Afficher la barre de codage</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="171"/>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="173"/>
+        <source>&amp;Document</source>
+        <translation>&amp;Document</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="175"/>
+        <source>&amp;Analyze</source>
+        <translation>&amp;Analyser</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="176"/>
+        <source>Text Retrieval...</source>
+        <translation>Extraction de texte...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="177"/>
+        <source>Query by Example...</source>
+        <translation>Requête par l&apos;exemple...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="178"/>
+        <source>Section Retrieval...</source>
+        <translation>Extraction de sections...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="179"/>
+        <source>Keyword Retrieval...</source>
+        <translation>Extraction par mots-clés...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="181"/>
+        <source>Coding Frequency...</source>
+        <translation>Fréquence des codes...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="182"/>
+        <source>Coding Retrieval...</source>
+        <translation>Extraction des codages...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="183"/>
+        <source>Coding Co-occurrences...</source>
+        <translation>Cooccurrences des codes...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="184"/>
+        <source>Coding Sequences...</source>
+        <translation>Séquences de codes...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="185"/>
+        <source>Coding by Variables...</source>
+        <translation>Codage par variables...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="186"/>
+        <source>Coding Agreement...</source>
+        <translation>Accord inter-codeurs...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="188"/>
+        <source>&amp;Content Analysis...</source>
+        <translation>Analyse de &amp;contenu...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="189"/>
+        <source>&amp;Statistical Analysis...</source>
+        <translation>Analyse &amp;statistique...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="191"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="192"/>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="194"/>
+        <source>Tallyweave Home Page</source>
+        <translation>Page d&apos;accueil de Tallyweave</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="195"/>
+        <source>Northfold Labs Home Page</source>
+        <translation>Page d&apos;accueil de Northfold Labs</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="196"/>
+        <source>Northfold Labs forum</source>
+        <translation>Forum de Northfold Labs</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="197"/>
+        <source>Email Northfold Labs</source>
+        <translation>Écrire à Northfold Labs</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="198"/>
+        <source>Web Update...</source>
+        <translation>Mise à jour par Internet...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="200"/>
+        <source>List Shortcuts...</source>
+        <translation>Liste des raccourcis...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="201"/>
+        <source>What&apos;s new in v3.2</source>
+        <translation>Nouveautés de la v3.2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainMenus.cpp" line="203"/>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,10 @@ bool JobRunner::start(
     m_done = std::move(done);
     m_generation = m_session.generation();
     m_owner = owner;
+    m_hadOwner = owner != nullptr;
+    // A window that goes away under its job stops the walk; its result has nowhere to go.
+    if (owner)
+        connect(owner, &QObject::destroyed, this, [progress] { progress->cancel(); });
     m_title = title;
     const quint64 job = ++m_job;
     tw::store::ProjectSession* session = &m_session;
@@ -233,7 +237,7 @@ void JobRunner::finish(quint64 job)
     const QString failure = m_failure ? *m_failure : QString();
     m_failure.reset();
     // A result of a project that was closed or re-opened meanwhile is stale.
-    const bool stale = !done || m_session.generation() != m_generation;
+    const bool stale = !done || m_session.generation() != m_generation || (m_hadOwner && !m_owner);
     emit busyChanged(false);
     if (!failure.isEmpty()) {
         MessageBox::warning(m_owner, failure);

@@ -43,7 +43,8 @@ class JobProgressDialog;
 //
 // `done` is called on the window thread when the walk returns, also after Cancel (the engine's
 // result says it stopped). It is not called when the project was closed or re-opened meanwhile
-// (the session's close stops the job and waits for it first), nor after cancelAndWait().
+// (the session's close stops the job and waits for it first), nor after cancelAndWait(), nor
+// when the owner window was destroyed meanwhile (its destruction also cancels the walk).
 // The progress dialog appears when the walk takes longer than a moment.
 class JobRunner : public QObject {
     Q_OBJECT
@@ -100,6 +101,7 @@ private:
     quint64 m_job = 0;
     quint64 m_generation = 0;
     QPointer<QWidget> m_owner;
+    bool m_hadOwner = false; // a job started for a window: its result is dropped once the window is gone
     QString m_title;
     QPointer<JobProgressDialog> m_dialog;
     QTimer* m_poll = nullptr;

@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 
 #include "analysis/windows/TCodeListDlg.h"
+#include "coding/windows/TSelectTreeForm.h"
 #include "retrieval/windows/TCodeRetrieveDlg.h"
 #include "retrieval/windows/TSearchDlg.h"
 #include "store/Startup.h"
@@ -380,6 +381,19 @@ const std::vector<Opener>& openers()
                 form->setAttribute(Qt::WA_DeleteOnClose);
                 form->show();
                 return { form };
+            } },
+        { "comment list",
+            [](TMain& main, ModalWatcher&) -> QList<QWidget*> {
+                main.Listcomments1Click();
+                return {};
+            } },
+        { "code picker, single and multiple choice",
+            [](TMain& main, ModalWatcher&) -> QList<QWidget*> {
+                auto* picker = new tw::coding::TSelectTreeForm(main.session().codebook(), &main);
+                picker->setAttribute(Qt::WA_DeleteOnClose);
+                picker->ReadTree(0, true);
+                picker->show();
+                return { picker };
             } },
         { "program settings",
             [](TMain& main, ModalWatcher&) -> QList<QWidget*> {

@@ -191,3 +191,24 @@ TEST(JobRunner, AFailingWalkIsReportedAndEndsTheJob)
     EXPECT_FALSE(jobs.busy());
     EXPECT_EQ(tw::ui::MessageBox::shown(), QStringList { "disk on fire" });
 }
+
+TEST(JobRunner, AWindowDestroyedUnderItsJobStopsTheWalkAndGetsNoResult)
+{
+    Fixture f;
+    ASSERT_TRUE(f.open(3000));
+    auto owner = std::make_unique<QWidget>();
+    bool doneCalled = false;
+    CaseList* list = &f.session.caseList();
+    ASSERT_TRUE(f.jobs->run(
+        owner.get(), QStringLiteral("Building the case list"),
+        [list, &f](tw::Progress& p) {
+            HeldProgress held(p, f.reached);
+            return list->BuildRecordList(0, held);
+        },
+        [&](CaseListResult) { doneCalled = true; }));
+    f.waitUntilReached();
+    owner.reset(); // the dialog closes while its walk is held in the middle
+    f.jobs->wait();
+    EXPECT_FALSE(doneCalled);
+    EXPECT_FALSE(f.jobs->busy());
+}
