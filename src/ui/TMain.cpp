@@ -580,6 +580,11 @@ void TMain::TextRetrieval1Click()
         host.shownDocument = [this] { return m_view->TextList()->currentText(); };
         host.showHit = [this](const TextHitTarget& t) { showTextHit(t); };
         host.shortcutCoding = [this](QChar key) { shortcutCoding(key); };
+        // F2 in the hit list runs the main window's "List Shortcuts..." command.
+        host.shortcutList = [this] {
+            if (QAction* list = m_menus ? m_menus->action(QStringLiteral("ListShortcuts1")) : nullptr)
+                list->trigger();
+        };
         m_searchDlg->setHost(host);
     }
     m_searchDlg->initialize();
