@@ -385,7 +385,9 @@ void TextQuery::IndexDocument(QStringView prepared)
         // unit's ends or non-alphanumeric characters (a failed place cannot hide another).
         p.settled = !term.wildcard
             && (!m_wholeWords || std::all_of(p.needle.begin(), p.needle.end(), [](QChar c) { return isAlnum(c); }));
-        for (qsizetype i = prepared.indexOf(p.needle); i >= 0; i = prepared.indexOf(p.needle, i + 1))
+        if (p.matcher.pattern() != p.needle)
+            p.matcher.setPattern(p.needle);
+        for (qsizetype i = p.matcher.indexIn(prepared); i >= 0; i = p.matcher.indexIn(prepared, i + 1))
             p.positions.push_back(i);
     }
 }

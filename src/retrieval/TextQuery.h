@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringMatcher>
 #include <QStringView>
 
 #include <vector>
@@ -138,6 +139,7 @@ private:
     // positions alone, and where that text occurs in the document.
     struct TermPlaces {
         QString needle; // empty: the term is searched in every unit
+        QStringMatcher matcher; // the needle's skip table, made once rather than at every find
         bool settled = false;
         std::vector<qsizetype> positions;
     };
