@@ -7,6 +7,7 @@
 #include "widgets/MessageBox.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -19,6 +20,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tallyweave"));
     // No display name: the toolkit would append it to every caption ("... — Tallyweave"), and
     // the captions already name the program.
+    // The desktop entry and icon the window belongs to (window lists, docks, Wayland app id).
+    QApplication::setDesktopFileName(QStringLiteral("org.tallyweave.Reader"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.tallyweave.Reader.svg")));
     // An interrupted run removes the archive copies it extracted.
     tw::zip::installSignalCleanup();
 

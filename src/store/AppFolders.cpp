@@ -11,23 +11,27 @@ namespace tw::store {
 
 namespace {
 const QString kCompany = QStringLiteral("Northfold Labs");
+} // namespace
 
-QString findProgramFolder()
+QString AppFolders::programFolderFor(const QString& programDir)
 {
-    const QString appDir = QCoreApplication::applicationDirPath();
-    for (const QString& candidate :
-        { appDir + QStringLiteral("/../share/tallyweave"), QStringLiteral(TW_SOURCE_RESOURCES) }) {
+    // Installed: <prefix>/bin/../share/tallyweave. Run from a build tree: the source tree's
+    // resources/ (when the build allows it). Else the program's own folder.
+    QStringList candidates { programDir + QStringLiteral("/" TW_PROGRAM_FOLDER_FROM_BIN) };
+#ifdef TW_SOURCE_RESOURCES
+    candidates << QStringLiteral(TW_SOURCE_RESOURCES);
+#endif
+    for (const QString& candidate : candidates) {
         if (QFileInfo(candidate).isDir())
             return QDir(candidate).absolutePath();
     }
-    return appDir;
+    return programDir;
 }
-} // namespace
 
 AppFolders AppFolders::standard()
 {
     AppFolders f;
-    f.program = findProgramFolder();
+    f.program = programFolderFor(QCoreApplication::applicationDirPath());
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

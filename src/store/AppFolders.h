@@ -20,6 +20,10 @@ struct AppFolders {
 
     // The folders for this user; the temporary folder is created (0700) when missing.
     static AppFolders standard();
+    // The program folder for a program file in programDir: the installed data folder beside it
+    // (<prefix>/share/tallyweave for <prefix>/bin), else the source tree's resources/ for a
+    // build that allows it, else programDir itself.
+    static QString programFolderFor(const QString& programDir);
     // The program settings file in the user folder.
     QString programSettingsFile() const;
 };

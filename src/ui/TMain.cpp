@@ -422,18 +422,21 @@ void TMain::Open1Click()
     const QString path = QFileDialog::getOpenFileName(this, tr("Open"), folder, filter);
     if (path.isEmpty())
         return;
-    if (path.endsWith(QStringLiteral(".qdpx"), Qt::CaseInsensitive)) {
-        // An exchange file becomes a new project: ask for its folder.
-        const QString proposed = tw::exchange::proposedImportFolder(path, m_folders.projects);
-        const QString target = QFileDialog::getSaveFileName(
-            this, tr("Folder of the new project"), proposed, QString(), nullptr, QFileDialog::DontConfirmOverwrite);
-        if (!target.isEmpty())
-            importQdpxInto(path, target);
-        rebuildRecentMenu();
-        return;
-    }
-    OpenTheFile(path);
+    if (path.endsWith(QStringLiteral(".qdpx"), Qt::CaseInsensitive))
+        openExchangeFile(path);
+    else
+        OpenTheFile(path);
     rebuildRecentMenu();
+}
+
+void TMain::openExchangeFile(const QString& qdpxPath)
+{
+    // An exchange file becomes a new project: ask for its folder.
+    const QString proposed = tw::exchange::proposedImportFolder(qdpxPath, m_folders.projects);
+    const QString target = QFileDialog::getSaveFileName(
+        this, tr("Folder of the new project"), proposed, QString(), nullptr, QFileDialog::DontConfirmOverwrite);
+    if (!target.isEmpty())
+        importQdpxInto(qdpxPath, target);
 }
 
 void TMain::ExportQdpx1Click()

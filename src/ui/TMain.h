@@ -86,6 +86,8 @@ public:
     // Writes a new project from a REFI-QDA file into a new or empty folder and opens it; skipped
     // sources and failures go to message boxes.
     bool importQdpxInto(const QString& qdpxPath, const QString& folder);
+    // Opens a REFI-QDA file as "Open" does: asks for the new project's folder, then imports it.
+    void openExchangeFile(const QString& qdpxPath);
 
     tw::store::Project& project() { return m_project; }
     tw::coding::Codebook& codebook() { return m_codebook; }

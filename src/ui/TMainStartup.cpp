@@ -172,7 +172,11 @@ bool TMain::FormActivate()
         const QString project = tw::store::commandLineProject(m_arguments);
         m_activationStep = 9;
         if (!project.isEmpty() && QFileInfo(project).isFile()) {
-            OpenTheFile(project);
+            // A REFI-QDA file (a double-click in a file manager) is imported as "Open" imports it.
+            if (project.endsWith(QStringLiteral(".qdpx"), Qt::CaseInsensitive))
+                openExchangeFile(project);
+            else
+                OpenTheFile(project);
         } else {
             // A project named on the command line that is not there is said, then the start-up
             // dialog offers the usual choices.

@@ -195,3 +195,22 @@ TEST(StartupVersion, VersionLabelDropsTheBuildNumberAndTrailingZeros)
         EXPECT_EQ(versionLabel(in), out) << in;
     EXPECT_EQ(fileVersion().count('.'), 3);
 }
+
+TEST(ProgramFolderTest, InstalledDataFolderBesideTheProgramComesFirst)
+{
+    QTemporaryDir prefix;
+    ASSERT_TRUE(QDir().mkpath(prefix.path() + "/bin"));
+    ASSERT_TRUE(QDir().mkpath(prefix.path() + "/share/tallyweave"));
+    EXPECT_EQ(AppFolders::programFolderFor(prefix.path() + "/bin"), QDir(prefix.path() + "/share/tallyweave").path());
+}
+
+TEST(ProgramFolderTest, ABuildTreeProgramUsesTheSourceResources)
+{
+    // A program under build/bin has no share/tallyweave beside it: the tests' build allows the
+    // source tree's resources/, where the settings template and sample archive are.
+    QTemporaryDir build;
+    ASSERT_TRUE(QDir().mkpath(build.path() + "/bin"));
+    const QString folder = AppFolders::programFolderFor(build.path() + "/bin");
+    EXPECT_TRUE(QFileInfo::exists(folder + "/Tallyweave.ini")) << folder.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder + "/Resources/TWV Data.ZIP")) << folder.toStdString();
+}

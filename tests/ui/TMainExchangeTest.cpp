@@ -1,13 +1,17 @@
 #include "StoreFixtures.h"
 #include "TestSupport.h"
 
+#include "store/Startup.h"
 #include "ui/TMain.h"
 #include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -67,4 +71,49 @@ TEST_F(TMainExchangeTest, ExportsTheOpenProjectAndOpensTheImportedCopy)
     EXPECT_FALSE(w.importQdpxInto(file, folder));
     ASSERT_EQ(tw::ui::MessageBox::shown().size(), 1);
     EXPECT_TRUE(tw::ui::MessageBox::shown().first().contains(QStringLiteral("is not empty")));
+}
+
+TEST_F(TMainExchangeTest, AnExchangeFileOnTheCommandLineIsImportedIntoTheFolderChosen)
+{
+    // A double-click on a .qdpx file starts the program with it: it is imported as "Open" does.
+    twtest::ProjectSpec s;
+    s.fields = "NAME,C,20,0;TEXT1,BINARY,4,0;";
+    s.rows = { { "Ann", QByteArray("{\\rtf1\\ansi Hello\\par}") }, { "Bob", QVariant() } };
+    s.wpj = "[OPTIONS]\r\nDescription={NAME}\r\n";
+    auto p = twtest::makeProject(s);
+    ASSERT_TRUE(p);
+    QTemporaryDir work;
+    const QString file = work.filePath(QStringLiteral("Study.qdpx"));
+    {
+        TMain exporter;
+        exporter.OpenTheFile(p->wpj);
+        exporter.jobs().wait();
+        ASSERT_TRUE(exporter.exportProjectTo(file));
+        exporter.jobs().wait();
+    }
+
+    tw::store::AppFolders folders = tw::store::AppFolders::standard();
+    folders.program = work.filePath(QStringLiteral("program"));
+    tw::store::prepareFolders(folders);
+    TMain w;
+    w.setFolders(folders);
+    w.FormCreate({ "tallyweave-reader", file }, false);
+    const QString folder = work.filePath(QStringLiteral("Imported"));
+    bool asked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &w, [&] {
+        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            asked = true;
+            d->selectFile(folder);
+            static_cast<QDialog*>(d)->accept(); // QFileDialog::accept checks the name given
+        }
+    });
+    poll.start(20);
+    EXPECT_TRUE(w.FormActivate());
+    poll.stop();
+    w.jobs().wait();
+    EXPECT_TRUE(asked);
+    ASSERT_TRUE(w.project().isOpen());
+    EXPECT_EQ(QFileInfo(w.project().dataFilePath()).absolutePath(), QFileInfo(folder).absoluteFilePath());
+    EXPECT_EQ(w.project().table()->recordCount(), 2);
 }

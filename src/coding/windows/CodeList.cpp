@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -49,7 +50,10 @@ namespace {
 // grouped codes, hollow grey for hidden ones).
 QIcon stateIcon(const CodebookItem& item)
 {
-    QPixmap pm(16, 16);
+    // Drawn at the screen's scale so the icon stays sharp; coordinates are 16 x 16 all the same.
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pm((QSizeF(16, 16) * ratio).toSize());
+    pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);

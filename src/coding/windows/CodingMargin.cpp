@@ -50,8 +50,14 @@ CodingMargin::~CodingMargin() = default;
 void CodingMargin::redraw()
 {
     const QSize size = this->size().expandedTo(QSize(1, 1));
-    if (m_picture.size() != size)
-        m_picture = QImage(size, QImage::Format_RGB32);
+    // One image pixel per screen pixel, so the margin stays sharp on a scaled screen; the
+    // painter works in widget coordinates all the same.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (m_picture.size() != pixels || m_picture.devicePixelRatio() != ratio) {
+        m_picture = QImage(pixels, QImage::Format_RGB32);
+        m_picture.setDevicePixelRatio(ratio);
+    }
     QPainter p(&m_picture);
     MarginState::FillMargin(p, size.width(), size.height());
     if (m_state && m_codebook && !m_state->suspended())

@@ -181,8 +181,13 @@ QSize ImageMarginView::sizeHint() const
 void ImageMarginView::redraw()
 {
     const QSize size = this->size().expandedTo(QSize(1, 1));
-    if (m_picture.size() != size)
-        m_picture = QImage(size, QImage::Format_RGB32);
+    // One image pixel per screen pixel (sharp on a scaled screen), painted in widget coordinates.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (m_picture.size() != pixels || m_picture.devicePixelRatio() != ratio) {
+        m_picture = QImage(pixels, QImage::Format_RGB32);
+        m_picture.setDevicePixelRatio(ratio);
+    }
     m_picture.fill(Qt::white);
     QPainter p(&m_picture);
     if (m_side == Right)
