@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 
@@ -105,6 +106,8 @@ TEST_F(TMainExchangeTest, AnExchangeFileOnTheCommandLineIsImportedIntoTheFolderC
         if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             asked = true;
             d->selectFile(folder);
+            if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(folder); // the name as typed, whatever the view has loaded yet
             static_cast<QDialog*>(d)->accept(); // QFileDialog::accept checks the name given
         }
     });
