@@ -277,8 +277,12 @@ QString CaseList::descriptor(int caseNumber, const DescriptorPlan& plan) const
 {
     const dbf::DbfTable* t = m_project.table();
     VariableDictionary& dict = m_project.dictionary();
-    QString d;
-    d.reserve(64);
+    // Pieces gather in a buffer each thread keeps; the descriptor itself is one exact-size copy,
+    // so a long list holds no spare capacity per case.
+    thread_local QString d;
+    d.resize(0); // keeps the capacity
+    if (d.capacity() < 64)
+        d.reserve(64);
     for (const DescriptorPiece& piece : plan) {
         switch (piece.kind) {
         case DescriptorPiece::Literal:
@@ -292,7 +296,7 @@ QString CaseList::descriptor(int caseNumber, const DescriptorPlan& plan) const
             break;
         }
     }
-    return d;
+    return QString(d.constData(), d.size());
 }
 
 QString CaseList::GetDesc(int caseNumber)
