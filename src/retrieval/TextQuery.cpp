@@ -676,7 +676,8 @@ QString TextQuery::HighlightTerms(const QString& display) const
         qsizetype start, end;
         QString word;
     };
-    std::vector<Mark> marks;
+    thread_local std::vector<Mark> marks; // kept between units: no allocation per hit
+    marks.clear();
     auto overlaps = [&](qsizetype s, qsizetype e) {
         for (const Mark& m : marks)
             if (s < m.end && m.start < e)
@@ -741,18 +742,21 @@ QString TextQuery::HighlightTerms(const QString& display) const
 
 QString displayText(QStringView unit)
 {
-    QString s = unit.toString();
-    for (QChar& c : s) {
+    // Control characters, line breaks and objects show as blanks; blanks at either end go.
+    const auto blank = [](QChar c) {
         const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7F || u == tw::rtf::kLineBreak || u == tw::rtf::kObjectChar)
-            c = u' ';
-    }
-    qsizetype a = 0, b = s.size();
-    while (a < b && s.at(a) == u' ')
+        return u <= 0x20 || u == 0x7F || u == tw::rtf::kLineBreak || u == tw::rtf::kObjectChar;
+    };
+    qsizetype a = 0, b = unit.size();
+    while (a < b && blank(unit.at(a)))
         ++a;
-    while (b > a && s.at(b - 1) == u' ')
+    while (b > a && blank(unit.at(b - 1)))
         --b;
-    return s.mid(a, b - a);
+    QString s = unit.mid(a, b - a).toString(); // the one copy
+    for (QChar& c : s)
+        if (c.unicode() != u' ' && blank(c))
+            c = u' ';
+    return s;
 }
 
 bool globMatch(QStringView p, QStringView t)
