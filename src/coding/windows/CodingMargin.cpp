@@ -11,7 +11,7 @@
 namespace tw::coding {
 
 CodingMargin::CodingMargin(QWidget* parent)
-    : QWidget(parent)
+    : HintedMargin(parent)
 {
     setMouseTracking(true);
     setAutoFillBackground(false);
@@ -120,28 +120,24 @@ void CodingMargin::mouseReleaseEvent(QMouseEvent* event)
         emit plainClicked();
 }
 
-void CodingMargin::mouseMoveEvent(QMouseEvent* event)
+void HintedMargin::mouseMoveEvent(QMouseEvent* event)
 {
     setCursor(cursorAt(event->position().toPoint()));
 }
 
-bool CodingMargin::event(QEvent* event)
+bool HintedMargin::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        showMarginHint(this, *help, hintAt(help->pos()));
+        const QString hint = hintAt(help->pos());
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(
+                help->globalPos(), QString(hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
         return true;
     }
     return QWidget::event(event);
-}
-
-void showMarginHint(QWidget* margin, const QHelpEvent& help, const QString& hint)
-{
-    if (hint.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(
-            help.globalPos(), QString(hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), margin);
 }
 
 } // namespace tw::coding

@@ -11,15 +11,27 @@
 class QMenu;
 class QAction;
 
-class QHelpEvent;
-
 namespace tw::coding {
 
 class Codebook;
 
+// A margin that shows the hint and the cursor of the place under the pointer: the text
+// margin and the image margins alike.
+class HintedMargin : public QWidget {
+public:
+    using QWidget::QWidget;
+    // The hint for a point; empty over no entry.
+    virtual QString hintAt(const QPoint& pos) const = 0;
+    virtual Qt::CursorShape cursorAt(const QPoint& pos) const = 0;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+};
+
 // The coding margin picture: draws a MarginState, shows hints and cursors, and reports
 // clicks. The document view owns the state and decides what a click does.
-class CodingMargin : public QWidget {
+class CodingMargin : public HintedMargin {
     Q_OBJECT
 public:
     explicit CodingMargin(QWidget* parent = nullptr);
@@ -42,9 +54,8 @@ public:
     QAction* byCodeAction() const { return m_byCodeAction; }
     QAction* byCoderAction() const { return m_byCoderAction; }
 
-    // The hint for a point; empty over no entry.
-    QString hintAt(const QPoint& pos) const;
-    Qt::CursorShape cursorAt(const QPoint& pos) const;
+    QString hintAt(const QPoint& pos) const override;
+    Qt::CursorShape cursorAt(const QPoint& pos) const override;
 
     QSize sizeHint() const override { return QSize(120, 200); }
 
@@ -60,8 +71,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     MarginState* m_state = nullptr;
@@ -73,9 +82,5 @@ private:
     QAction* m_byCodeAction = nullptr;
     QAction* m_byCoderAction = nullptr;
 };
-
-// Answers a margin's tooltip event with the hint at the pointer (the tooltip is hidden where
-// there is none). Used by the text margin and the image margins alike.
-void showMarginHint(QWidget* margin, const QHelpEvent& help, const QString& hint);
 
 } // namespace tw::coding

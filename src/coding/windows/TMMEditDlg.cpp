@@ -19,7 +19,6 @@
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -164,7 +163,7 @@ void PictureView::contextMenuEvent(QContextMenuEvent* event)
 // --- ImageMarginView ------------------------------------------------------------------
 
 ImageMarginView::ImageMarginView(Side side, TMMEditDlg* viewer)
-    : QWidget(viewer)
+    : HintedMargin(viewer)
     , m_side(side)
     , m_viewer(viewer)
 {
@@ -237,21 +236,6 @@ void ImageMarginView::mousePressEvent(QMouseEvent* event)
 {
     const ImageMarginState::Hit h = hit(event->position().toPoint());
     emit entryPressed(h.marker, h.onGrip, event->button(), event->globalPosition().toPoint());
-}
-
-void ImageMarginView::mouseMoveEvent(QMouseEvent* event)
-{
-    setCursor(cursorAt(event->position().toPoint()));
-}
-
-bool ImageMarginView::event(QEvent* event)
-{
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        showMarginHint(this, *help, hintAt(help->pos()));
-        return true;
-    }
-    return QWidget::event(event);
 }
 
 // --- TMMEditDlg -----------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "coding/AreaGeometry.h"
 #include "coding/ImageDocument.h"
 #include "coding/ImageMargin.h"
+#include "coding/windows/CodingMargin.h"
 
 #include <QAbstractScrollArea>
 #include <QDialog>
@@ -66,7 +67,7 @@ private:
 
 // One of the two margins: draws its part of the margin state, shows hints and cursors, and
 // reports presses.
-class ImageMarginView : public QWidget {
+class ImageMarginView : public HintedMargin {
     Q_OBJECT
 public:
     enum Side { Right, Bottom };
@@ -75,8 +76,8 @@ public:
     // Draws the margin into its picture and repaints.
     void redraw();
     const QImage& picture() const { return m_picture; }
-    QString hintAt(const QPoint& pos) const;
-    Qt::CursorShape cursorAt(const QPoint& pos) const;
+    QString hintAt(const QPoint& pos) const override;
+    Qt::CursorShape cursorAt(const QPoint& pos) const override;
     QSize sizeHint() const override;
 
 signals:
@@ -87,8 +88,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     ImageMarginState::Hit hit(const QPoint& pos) const;
