@@ -496,6 +496,7 @@ tw::Result<TextSearchResult> RunTextSearch(tw::store::Project& project, tw::stor
     auto emitCase = [&](int recno, CaseOutcome& o) {
         result.warnings += o.warnings;
         QString desc;
+        QString number; // the case number's cell, shared by the case's hits
         QStringList added;
         bool caseCellsMade = false;
         auto caseCells = [&] {
@@ -503,6 +504,7 @@ tw::Result<TextSearchResult> RunTextSearch(tw::store::Project& project, tw::stor
                 return;
             caseCellsMade = true;
             desc = caseList.GetDesc(recno);
+            number = QString::number(recno);
             for (size_t i = 0; i < addFields.size(); ++i) {
                 const int f = addFields[i];
                 added.append(f < 0 ? QString()
@@ -537,7 +539,7 @@ tw::Result<TextSearchResult> RunTextSearch(tw::store::Project& project, tw::stor
             switch (options.unit) {
             case SearchUnit::Paragraphs:
                 unitCell = QString::number(p.paragraph);
-                h.key = QString::number(recno) + u'\t' + h.variable + u'\t' + unitCell;
+                h.key = number + u'\t' + h.variable + u'\t' + unitCell;
                 break;
             case SearchUnit::Sentences:
                 unitCell = QString::number(runningSentence + p.sentence);
@@ -555,8 +557,7 @@ tw::Result<TextSearchResult> RunTextSearch(tw::store::Project& project, tw::stor
             case SearchUnit::Documents:
                 break;
             }
-            h.cells = QStringList { QString::number(recno), desc, h.variable, unitCell, QString::number(p.nbHits),
-                std::move(p.text) };
+            h.cells = QStringList { number, desc, h.variable, unitCell, QString::number(p.nbHits), std::move(p.text) };
             if (!added.isEmpty())
                 h.cells += added;
             result.hits.push_back(std::move(h));
