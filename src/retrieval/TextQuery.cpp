@@ -400,7 +400,6 @@ int TextQuery::CountIndexedUnit(QStringView prepared, qsizetype start, qsizetype
     const qsizetype end = start + length;
     bool padded = false; // m_prepared holds the unit
     int found = 0;
-    QString word;
     for (size_t t = 0; t < m_terms.size(); ++t) {
         const TermPlaces& p = m_places[t];
         bool hit = false;
@@ -424,22 +423,32 @@ int TextQuery::CountIndexedUnit(QStringView prepared, qsizetype start, qsizetype
             }
         }
         if (!padded) {
-            m_prepared.clear();
-            m_prepared.reserve(length + 2);
-            m_prepared.append(u' ');
-            m_prepared.append(prepared.mid(start, length));
-            m_prepared.append(u' ');
+            padUnit(prepared.mid(start, length));
             padded = true;
         }
-        word.clear();
-        if (matchTerm(m_terms[t], m_prepared, &word)) {
-            ++m_counters[t];
-            ++found;
-            if (!word.isEmpty())
-                addMatchedWord(m_matched, word);
-        }
+        found += countTerm(t) ? 1 : 0;
     }
     return found;
+}
+
+void TextQuery::padUnit(QStringView preparedUnit)
+{
+    m_prepared.clear();
+    m_prepared.reserve(preparedUnit.size() + 2);
+    m_prepared.append(u' ');
+    m_prepared.append(preparedUnit);
+    m_prepared.append(u' ');
+}
+
+bool TextQuery::countTerm(size_t t)
+{
+    m_word.clear();
+    if (!matchTerm(m_terms[t], m_prepared, &m_word))
+        return false;
+    ++m_counters[t];
+    if (!m_word.isEmpty())
+        addMatchedWord(m_matched, m_word);
+    return true;
 }
 
 namespace {
@@ -595,23 +604,11 @@ int TextQuery::CountTerms(QStringView unitText)
 
 int TextQuery::CountPreparedTerms(QStringView preparedUnit)
 {
-    m_prepared.clear();
-    m_prepared.reserve(preparedUnit.size() + 2);
-    m_prepared.append(u' ');
-    m_prepared.append(preparedUnit);
-    m_prepared.append(u' ');
+    padUnit(preparedUnit);
     m_matched.clear();
     int found = 0;
-    QString word;
-    for (size_t i = 0; i < m_terms.size(); ++i) {
-        word.clear();
-        if (matchTerm(m_terms[i], m_prepared, &word)) {
-            ++m_counters[i];
-            ++found;
-            if (!word.isEmpty())
-                addMatchedWord(m_matched, word);
-        }
-    }
+    for (size_t i = 0; i < m_terms.size(); ++i)
+        found += countTerm(i) ? 1 : 0;
     return found;
 }
 

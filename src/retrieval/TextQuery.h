@@ -135,6 +135,11 @@ private:
     std::vector<int> m_counters;
     QStringList m_matched;
     QString m_prepared; // the current unit, upper-cased and padded
+    QString m_word; // the word a wildcard term matched in the current unit
+    // Puts a prepared unit into m_prepared with a blank on either side.
+    void padUnit(QStringView preparedUnit);
+    // Looks for term t in m_prepared; a find is counted and its matched word kept.
+    bool countTerm(size_t t);
     // IndexDocument: per term, the text every match holds, whether a match is settled by its
     // positions alone, and where that text occurs in the document.
     struct TermPlaces {
