@@ -81,15 +81,12 @@ int runAgreement(const CliOptions& opts, CommandIo& io)
     tw::coding::Codebook codebook;
     codebook.LoadCode(p.dataFilePath());
     tw::store::CaseList list(p);
-    prepareCaseList(list, p, opts);
-    const tw::store::CaseListResult cases = list.LoadRecordList(0);
-    if (!cases.ok) {
-        io.err << cases.message << "\n";
+    const std::optional<std::vector<int>> cases = listedCases(list, p, opts, io);
+    if (!cases)
         return ExitRefused;
-    }
     tw::NullProgress progress;
     const tw::Result<tw::analysis::AgreementResult> r
-        = tw::analysis::CompareCoders(p, cases.cases, options, &codebook, progress);
+        = tw::analysis::CompareCoders(p, *cases, options, &codebook, progress);
     if (!r) {
         io.err << r.message() << "\n";
         return ExitRefused;

@@ -134,16 +134,15 @@ int runCodeSearch(const CliOptions& opts, CommandIo& io)
 
     tw::store::CaseList list(p);
 
-    prepareCaseList(list, p, opts);
-    const tw::store::CaseListResult cases = list.LoadRecordList(0);
-    if (!cases.ok)
-        return refuse(cases.message);
+    const std::optional<std::vector<int>> cases = listedCases(list, p, opts, io);
+    if (!cases)
+        return ExitRefused;
 
     tw::retrieval::CodeSearchSource source;
     source.table = p.table();
     source.imageVariables = images;
     source.access = { p.rights(), opts.value(QStringLiteral("coder")) };
-    source.cases = cases.cases;
+    source.cases = *cases;
     source.mmInfo = tw::retrieval::mmInfoLookup(p);
     tw::retrieval::GridContext context;
     context.describe = [&list](int n) { return list.GetDesc(n); };

@@ -97,12 +97,9 @@ int runCodings(const CliOptions& opts, CommandIo& io)
     }
 
     tw::store::CaseList list(p);
-    prepareCaseList(list, p, opts);
-    const tw::store::CaseListResult cases = list.LoadRecordList(0);
-    if (!cases.ok) {
-        io.err << cases.message << "\n";
+    const std::optional<std::vector<int>> cases = listedCases(list, p, opts, io);
+    if (!cases)
         return ExitRefused;
-    }
 
     const bool json = opts.flags.contains(QStringLiteral("json"));
     QStringList unread; // damaged documents, each named by case and variable
@@ -113,9 +110,8 @@ int runCodings(const CliOptions& opts, CommandIo& io)
         jsonRows.emplace(io.out);
     else
         table.emplace(io.out, QStringList { "CASE", "VARIABLE", "CODE", "CODER", "DATE", "KEY", "COMMENT", "SEGMENT" });
-    if (table && !cases.cases.empty())
-        table->setMinimumWidth(
-            0, int(QString::number(*std::max_element(cases.cases.begin(), cases.cases.end())).size()));
+    if (table && !cases->empty())
+        table->setMinimumWidth(0, int(QString::number(*std::max_element(cases->begin(), cases->end())).size()));
     // JSON rows are written on the threads that read the documents; the visitor only
     // prints them in case order.
     if (json)
@@ -148,7 +144,7 @@ int runCodings(const CliOptions& opts, CommandIo& io)
         };
     tw::NullProgress progress;
     const tw::Result<tw::coding::CodingWalkSummary> walked
-        = tw::coding::walkCodings(p, cases.cases, walk, progress, [&](const tw::coding::WalkedDocument& d) {
+        = tw::coding::walkCodings(p, *cases, walk, progress, [&](const tw::coding::WalkedDocument& d) {
               if (json) {
                   if (!d.formatted.isEmpty())
                       jsonRows->addRows(d.formatted);

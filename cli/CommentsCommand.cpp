@@ -18,17 +18,14 @@ int runComments(const CliOptions& opts, CommandIo& io)
         return rc;
     tw::store::Project& p = cp->project;
     tw::store::CaseList list(p);
-    prepareCaseList(list, p, opts);
-    const tw::store::CaseListResult cases = list.LoadRecordList(0);
-    if (!cases.ok) {
-        io.err << cases.message << "\n";
+    const std::optional<std::vector<int>> cases = listedCases(list, p, opts, io);
+    if (!cases)
         return ExitRefused;
-    }
     tw::analysis::CommentListOptions o;
     o.access = { p.rights(), opts.value(QStringLiteral("coder")) };
     o.describe = [&list](int n) { return list.GetDesc(n).trimmed(); };
     tw::NullProgress progress;
-    const auto r = tw::analysis::listComments(p, cases.cases, o, progress);
+    const auto r = tw::analysis::listComments(p, *cases, o, progress);
     if (!r) {
         io.err << r.message() << "\n";
         return ExitRefused;

@@ -23,15 +23,13 @@ std::unique_ptr<FrequencyRun> runFrequencyFor(const CliOptions& opts, CommandIo&
 
     tw::store::CaseList list(p);
 
-    prepareCaseList(list, p, opts);
-    const tw::store::CaseListResult cases = list.LoadRecordList(0);
-    if (!cases.ok) {
-        io.err << cases.message << "\n";
+    const std::optional<std::vector<int>> cases = listedCases(list, p, opts, io);
+    if (!cases) {
         *exitCode = ExitRefused;
         return nullptr;
     }
     tw::NullProgress progress;
-    auto counted = tw::analysis::computeCodingFrequency(p, run->codebook, cases.cases, o, progress);
+    auto counted = tw::analysis::computeCodingFrequency(p, run->codebook, *cases, o, progress);
     if (!counted) {
         io.err << counted.message() << "\n";
         *exitCode = ExitRefused;

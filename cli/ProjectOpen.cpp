@@ -61,6 +61,18 @@ void prepareCaseList(tw::store::CaseList& list, const tw::store::Project& projec
         list, tw::coding::AccessContext { project.rights(), opts.value(QStringLiteral("coder")) });
 }
 
+std::optional<std::vector<int>> listedCases(
+    tw::store::CaseList& list, const tw::store::Project& project, const CliOptions& opts, CommandIo& io)
+{
+    prepareCaseList(list, project, opts);
+    tw::store::CaseListResult r = list.LoadRecordList(0);
+    if (!r.ok) {
+        io.err << r.message << "\n";
+        return std::nullopt;
+    }
+    return std::move(r.cases);
+}
+
 int reportUnread(CommandIo& io, const QStringList& unread, const tw::store::Project& project)
 {
     QStringList all = unread;

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace twcli {
 
@@ -35,6 +37,12 @@ int reportUnread(CommandIo& io, const QStringList& unread, const tw::store::Proj
 // Gives a case list of the command's project what it needs to apply the stored filter: the
 // coding conditions ("is coded", "is uncoded") read for the current coder and rights.
 void prepareCaseList(tw::store::CaseList& list, const tw::store::Project& project, const CliOptions& opts);
+
+// The cases a walking command visits: the list prepared as above and loaded in display order
+// after the stored filter. When the list cannot be made its message goes to standard error and
+// nothing is returned (the command then exits with ExitRefused).
+std::optional<std::vector<int>> listedCases(
+    tw::store::CaseList& list, const tw::store::Project& project, const CliOptions& opts, CommandIo& io);
 
 // The archive password: the program setting's default.
 QByteArray archivePassword();

@@ -144,15 +144,12 @@ int runTextSearch(const CliOptions& opts, CommandIo& io)
 
     tw::store::CaseList list(p);
 
-    prepareCaseList(list, p, opts);
-    const tw::store::CaseListResult cases = list.LoadRecordList(0);
-    if (!cases.ok) {
-        io.err << cases.message << "\n";
+    const std::optional<std::vector<int>> cases = listedCases(list, p, opts, io);
+    if (!cases)
         return ExitRefused;
-    }
 
     tw::NullProgress progress;
-    auto r = tw::retrieval::RunTextSearch(p, list, cases.cases, &thesaurus, o, progress);
+    auto r = tw::retrieval::RunTextSearch(p, list, *cases, &thesaurus, o, progress);
     if (!r) {
         io.err << r.message() << "\n";
         return ExitRefused;
