@@ -106,9 +106,7 @@ TEST(TwvAgreement, RefusedOptionsSayWhy)
 TEST(TwvAgreement, SampleCodersAnnAndBen)
 {
     QTemporaryDir dir;
-    const QDir src(QStringLiteral(TW_SOURCE_DIR "/resources/sample"));
-    for (const QString& name : src.entryList(QDir::Files))
-        QFile::copy(src.filePath(name), dir.filePath(name));
+    twtest::copySample(dir.path());
     const TwvRun r = twv({ "agreement", dir.filePath("Sample.wpj"), "--coders", "Ann,Ben", "--json" });
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();
     const QJsonObject o = json(r);

@@ -1,4 +1,5 @@
 #include "analysis/windows/ChartDraw.h"
+#include "TestSupport.h"
 
 #include "cli/TwvRun.h"
 
@@ -52,14 +53,6 @@ double inkShare(const QImage& image)
                 ++ink;
         }
     return double(ink) / ((image.height() / 2) * (image.width() / 2));
-}
-
-QString copySample(const QTemporaryDir& dir)
-{
-    const QDir src(QStringLiteral(TW_SOURCE_DIR "/resources/sample"));
-    for (const QString& name : src.entryList(QDir::Files))
-        QFile::copy(src.filePath(name), dir.filePath(name));
-    return dir.filePath(QStringLiteral("Sample.wpj"));
 }
 
 } // namespace
@@ -144,7 +137,7 @@ TEST(ChartPictures, KrtWrittenByTheSaveServiceReadsBackExactly)
 TEST(TwvChart, DrawsTheSampleFrequenciesWithoutADisplay)
 {
     QTemporaryDir dir;
-    const QString wpj = copySample(dir);
+    const QString wpj = twtest::copySample(dir.path());
     const QString png = dir.filePath("freq.png");
     TwvRun r = twv({ "chart", wpj, "--type", "bar", "-o", png });
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();

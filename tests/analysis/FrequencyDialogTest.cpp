@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "analysis/windows/ChartDraw.h"
 #include "analysis/windows/GridPrint.h"
 #include "analysis/windows/TBarChartDlg.h"
@@ -31,14 +32,6 @@ using namespace tw::analysis;
 
 namespace {
 
-QString copySample(const QTemporaryDir& dir)
-{
-    const QDir src(QStringLiteral(TW_SOURCE_DIR "/resources/sample"));
-    for (const QString& name : src.entryList(QDir::Files))
-        QFile::copy(src.filePath(name), dir.filePath(name));
-    return dir.filePath(QStringLiteral("Sample.wpj"));
-}
-
 class FrequencyDialog : public ::testing::Test {
 protected:
     void SetUp() override
@@ -49,7 +42,7 @@ protected:
         tw::ui::MessageBox::clearShown();
         tw::store::OpenEnvironment env;
         env.readOnly = true;
-        ASSERT_TRUE(session.open(copySample(dir), env).ok);
+        ASSERT_TRUE(session.open(twtest::copySample(dir.path()), env).ok);
     }
     // Counts and waits for the job to end.
     void count(TCodeListDlg& dlg)
@@ -238,7 +231,7 @@ TEST_F(FrequencyDialog, ChartWindowMeasuresKindsTitlesAndFiles)
 TEST_F(FrequencyDialog, RoadFromOpeningToTheSavedDelimitedGrid)
 {
     QTemporaryDir work;
-    const QString wpj = copySample(work);
+    const QString wpj = twtest::copySample(work.path());
     TMain main;
     main.show();
     main.OpenTheFile(wpj);

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "TwvRun.h"
 #include "store/StoreFixtures.h"
 
@@ -144,9 +145,7 @@ TEST(TwvCodeSearch, RefusedQueriesSayWhyWithExitTwo)
 TEST(TwvCodeSearch, ImageAreasOnTheSample)
 {
     QTemporaryDir dir;
-    const QDir src(QStringLiteral(TW_SOURCE_DIR "/resources/sample"));
-    for (const QString& name : src.entryList(QDir::Files))
-        QFile::copy(src.filePath(name), dir.filePath(name));
+    twtest::copySample(dir.path());
     const QString wpj = dir.filePath("Sample.wpj");
     const TwvRun info = twv({ "info", wpj, "--json" });
     const QJsonObject i = QJsonDocument::fromJson(info.out.toUtf8()).object();

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "TwvRun.h"
 
 #include <QDir>
@@ -10,22 +11,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QString copySample(const QTemporaryDir& dir)
-{
-    const QDir src(QStringLiteral(TW_SOURCE_DIR "/resources/sample"));
-    for (const QString& name : src.entryList(QDir::Files))
-        QFile::copy(src.filePath(name), dir.filePath(name));
-    return dir.filePath(QStringLiteral("Sample.wpj"));
-}
-
-} // namespace
+namespace { } // namespace
 
 TEST(TwvFrequency, GridOfTheSampleWithImagesAndKeys)
 {
     QTemporaryDir dir;
-    const QString wpj = copySample(dir);
+    const QString wpj = twtest::copySample(dir.path());
     const TwvRun r = twv({ "frequency", wpj, "--json" });
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
@@ -57,7 +48,7 @@ TEST(TwvFrequency, GridOfTheSampleWithImagesAndKeys)
 TEST(TwvFrequency, FormatsWriteThroughTheTableWriters)
 {
     QTemporaryDir dir;
-    const QString wpj = copySample(dir);
+    const QString wpj = twtest::copySample(dir.path());
     const QString csv = dir.filePath("freq.CSV");
     TwvRun r = twv({ "frequency", wpj, "--format", "csv", "-o", csv });
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();

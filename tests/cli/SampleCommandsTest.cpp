@@ -10,23 +10,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// A private copy of the bundled sample project.
-QString copySample(const QTemporaryDir& dir)
-{
-    const QDir src(QStringLiteral(TW_SOURCE_DIR "/resources/sample"));
-    for (const QString& name : src.entryList(QDir::Files))
-        QFile::copy(src.filePath(name), dir.filePath(name));
-    return dir.filePath(QStringLiteral("Sample.wpj"));
-}
-
-} // namespace
+namespace { } // namespace
 
 TEST(TwvOnSample, CodingsOfTextAndImageDocuments)
 {
     QTemporaryDir dir;
-    const QString wpj = copySample(dir);
+    const QString wpj = twtest::copySample(dir.path());
     const TwvRun r = twv({ "codings", wpj, "--json" });
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();
     const QJsonArray rows = QJsonDocument::fromJson(r.out.toUtf8()).object()["rows"].toArray();
@@ -54,7 +43,7 @@ TEST(TwvOnSample, CodingsOfTextAndImageDocuments)
 TEST(TwvOnSample, ReaderArchiveOpensLikeTheProject)
 {
     QTemporaryDir dir;
-    copySample(dir);
+    twtest::copySample(dir.path());
     const TwvRun r = twv({ "info", dir.filePath("Sample.wpz"), "--json" });
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
@@ -65,7 +54,7 @@ TEST(TwvOnSample, ReaderArchiveOpensLikeTheProject)
 TEST(TwvOnSample, CommentsListEveryVisibleCommentedCodingWithTheWindowsColumns)
 {
     QTemporaryDir dir;
-    const QString wpj = copySample(dir);
+    const QString wpj = twtest::copySample(dir.path());
     const TwvRun r = twv({ "comments", wpj, "--json" });
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();

@@ -1,5 +1,7 @@
-#include "coding/CodingWalk.h"
+#include "TestSupport.h"
+
 #include "coding/CodingOps.h"
+#include "coding/CodingWalk.h"
 
 #include "platform/zip/ReaderArchive.h"
 #include "store/CaseList.h"
@@ -158,9 +160,7 @@ TEST(CodingWalk, ProgressCancelAndVisitorStopTheWalk)
 TEST(CodingWalk, ImageCodingsComeFromTheStoreThroughTheImageKey)
 {
     QTemporaryDir dir, temp;
-    const QDir src(QStringLiteral(TW_SOURCE_DIR "/resources/sample"));
-    for (const QString& name : src.entryList(QDir::Files))
-        QFile::copy(src.filePath(name), dir.filePath(name));
+    twtest::copySample(dir.path());
     tw::store::Project p;
     ASSERT_TRUE(p.OpenTheFile(dir.filePath("Sample.wpj"), env(temp.path())).ok);
     std::vector<int> all;

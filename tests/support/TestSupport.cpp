@@ -33,4 +33,13 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return f.write(bytes) == bytes.size();
 }
 
+QString copySample(const QString& folder)
+{
+    const QDir src(QStringLiteral(TW_SOURCE_DIR "/resources/sample"));
+    const QDir to(folder);
+    for (const QString& name : src.entryList(QDir::Files))
+        QFile::copy(src.filePath(name), to.filePath(name));
+    return to.filePath(QStringLiteral("Sample.wpj"));
+}
+
 } // namespace twtest

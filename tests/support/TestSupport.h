@@ -14,4 +14,7 @@ QByteArray readFile(const QString& path);
 // Writes a whole file, creating folders; returns false on failure.
 bool writeFile(const QString& path, const QByteArray& bytes);
 
+// Copies the bundled sample project's files into a folder; returns its Sample.wpj there.
+QString copySample(const QString& folder);
+
 } // namespace twtest

@@ -422,9 +422,7 @@ protected:
         qputenv("XDG_DATA_HOME", config.path().toUtf8());
         tw::ui::MessageBox::setTestMode(true);
         tw::ui::MessageBox::clearShown();
-        const QDir src(QStringLiteral(TW_SOURCE_DIR "/resources/sample"));
-        for (const QString& name : src.entryList(QDir::Files))
-            QFile::copy(src.filePath(name), work.filePath(name));
+        twtest::copySample(work.path());
     }
     void TearDown() override
     {
