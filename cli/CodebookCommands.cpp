@@ -114,10 +114,11 @@ int runCodings(const CliOptions& opts, CommandIo& io)
         table->setMinimumWidth(0, int(QString::number(*std::max_element(cases->begin(), cases->end())).size()));
     // JSON rows are written on the threads that read the documents; the visitor only
     // prints them in case order.
+    walk.keepCodings = !json;
     if (json)
         walk.format = [](const tw::coding::WalkedDocument& d) {
-            QString text;
-            JsonRow row;
+            QByteArray text;
+            thread_local JsonRow row; // keeps its buffer from row to row
             for (const tw::coding::Coding& c : d.codings.codings) {
                 // The date as data: ISO 8601, whatever the locale's short format. Members in
                 // key order, as a JSON object lists them.
@@ -136,7 +137,7 @@ int runCodings(const CliOptions& opts, CommandIo& io)
                 }
                 row.add(u"variable", d.variable);
                 if (!text.isEmpty())
-                    text += u',';
+                    text += ',';
                 text += row.text();
                 row.clear();
             }

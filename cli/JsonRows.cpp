@@ -1,137 +1,168 @@
 #include "JsonRows.h"
 
+#include <QIODevice>
 #include <QJsonDocument>
+
+#include <charconv>
 
 namespace twcli {
 
 namespace {
 
-char16_t hexDigit(unsigned v)
+char hexDigit(unsigned v)
 {
-    return char16_t(v < 10 ? u'0' + v : u'a' + v - 10);
-}
-
-void appendEscape(QString& out, char16_t u)
-{
-    const char16_t e[6] = { u'\\', u'u', hexDigit((u >> 12) & 0xF), hexDigit((u >> 8) & 0xF), hexDigit((u >> 4) & 0xF),
-        hexDigit(u & 0xF) };
-    out.append(reinterpret_cast<const QChar*>(e), 6);
+    return char(v < 10 ? '0' + v : 'a' + v - 10);
 }
 
 // The members of an object written compact, without the braces.
-QString membersText(const QJsonObject& o)
+QByteArray membersBytes(const QJsonObject& o)
 {
-    QString text = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    const QByteArray text = QJsonDocument(o).toJson(QJsonDocument::Compact);
     return text.mid(1, text.size() - 2);
 }
 
+// Blocks of this size go to the device at once.
+constexpr qsizetype kBlock = qsizetype(1) << 16;
+
 } // namespace
 
-void appendJsonString(QString& out, QStringView text)
+void appendJsonString(QByteArray& out, QStringView text)
 {
-    out.reserve(out.size() + text.size() + 2);
-    out.append(u'"');
+    // Room for the worst case (every unit as \uXXXX), written through a pointer and cut to
+    // what was used: one pass, no growing.
+    const qsizetype at = out.size();
+    out.resize(at + text.size() * 6 + 2);
+    char* o = out.data() + at;
+    *o++ = '"';
     const char16_t* s = text.utf16();
     const char16_t* const end = s + text.size();
-    const char16_t* run = s; // characters copied as they are
-    auto flush = [&](const char16_t* upTo) {
-        if (upTo > run)
-            out.append(reinterpret_cast<const QChar*>(run), upTo - run);
-    };
     while (s < end) {
-        const char16_t u = *s;
-        if (u >= 0x20 && u != u'"' && u != u'\\' && (u < 0xD800 || u > 0xDFFF)) {
-            ++s;
-            continue;
+        const char16_t u = *s++;
+        if (u < 0x80) {
+            if (u >= 0x20 && u != u'"' && u != u'\\') {
+                *o++ = char(u);
+                continue;
+            }
+            *o++ = '\\';
+            switch (u) {
+            case u'"':
+                *o++ = '"';
+                break;
+            case u'\\':
+                *o++ = '\\';
+                break;
+            case 0x8:
+                *o++ = 'b';
+                break;
+            case 0xC:
+                *o++ = 'f';
+                break;
+            case 0xA:
+                *o++ = 'n';
+                break;
+            case 0xD:
+                *o++ = 'r';
+                break;
+            case 0x9:
+                *o++ = 't';
+                break;
+            default: // other control characters
+                *o++ = 'u';
+                *o++ = '0';
+                *o++ = '0';
+                *o++ = hexDigit(u >> 4);
+                *o++ = hexDigit(u & 0xF);
+                break;
+            }
+        } else if (u < 0x800) {
+            *o++ = char(0xC0 | (u >> 6));
+            *o++ = char(0x80 | (u & 0x3F));
+        } else if (u < 0xD800 || u > 0xDFFF) {
+            *o++ = char(0xE0 | (u >> 12));
+            *o++ = char(0x80 | ((u >> 6) & 0x3F));
+            *o++ = char(0x80 | (u & 0x3F));
+        } else if (u <= 0xDBFF && s < end && *s >= 0xDC00 && *s <= 0xDFFF) {
+            // A surrogate pair goes out as its UTF-8 form.
+            const char32_t c = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(*s++) - 0xDC00);
+            *o++ = char(0xF0 | (c >> 18));
+            *o++ = char(0x80 | ((c >> 12) & 0x3F));
+            *o++ = char(0x80 | ((c >> 6) & 0x3F));
+            *o++ = char(0x80 | (c & 0x3F));
+        } else { // a lone surrogate
+            const char e[6] = { '\\', 'u', hexDigit((u >> 12) & 0xF), hexDigit((u >> 8) & 0xF),
+                hexDigit((u >> 4) & 0xF), hexDigit(u & 0xF) };
+            for (char c : e)
+                *o++ = c;
         }
-        if (u >= 0xD800 && u <= 0xDBFF && s + 1 < end && s[1] >= 0xDC00 && s[1] <= 0xDFFF) {
-            s += 2; // a surrogate pair goes out as its UTF-8 form
-            continue;
-        }
-        flush(s);
-        switch (u) {
-        case u'"':
-            out.append(QLatin1StringView("\\\""));
-            break;
-        case u'\\':
-            out.append(QLatin1StringView("\\\\"));
-            break;
-        case 0x8:
-            out.append(QLatin1StringView("\\b"));
-            break;
-        case 0xC:
-            out.append(QLatin1StringView("\\f"));
-            break;
-        case 0xA:
-            out.append(QLatin1StringView("\\n"));
-            break;
-        case 0xD:
-            out.append(QLatin1StringView("\\r"));
-            break;
-        case 0x9:
-            out.append(QLatin1StringView("\\t"));
-            break;
-        default: // other control characters and lone surrogates
-            appendEscape(out, u);
-            break;
-        }
-        run = ++s;
     }
-    flush(end);
-    out.append(u'"');
+    *o++ = '"';
+    out.resize(o - out.constData());
 }
 
-void JsonRow::separate()
+void writeUtf8(QTextStream& out, QByteArrayView bytes)
 {
-    if (m_text.isEmpty())
+    if (bytes.isEmpty())
         return;
-    m_text.append(u',');
+    if (QIODevice* device = out.device()) {
+        out.flush();
+        device->write(bytes.data(), bytes.size());
+        return;
+    }
+    out << QString::fromUtf8(bytes);
+}
+
+void JsonRow::separate(bool keyed)
+{
+    if (m_text.isEmpty()) {
+        m_keys = keyed;
+        m_text.append(keyed ? '{' : '[');
+        return;
+    }
+    m_text.append(',');
 }
 
 JsonRow& JsonRow::add(QStringView key, QStringView value)
 {
-    separate();
-    m_keys = true;
+    separate(true);
     appendJsonString(m_text, key);
-    m_text.append(u':');
+    m_text.append(':');
     appendJsonString(m_text, value);
     return *this;
 }
 
 JsonRow& JsonRow::add(QStringView key, qint64 value)
 {
-    separate();
-    m_keys = true;
+    separate(true);
     appendJsonString(m_text, key);
-    m_text.append(u':');
-    m_text.append(QString::number(value));
+    m_text.append(':');
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof digits, value);
+    m_text.append(digits, r.ptr - digits);
     return *this;
 }
 
 JsonRow& JsonRow::add(QStringView key, const QJsonValue& value)
 {
-    separate();
-    m_keys = true;
+    separate(true);
     appendJsonString(m_text, key);
-    m_text.append(u':');
+    m_text.append(':');
     // A lone value is written as the one element of an array, whose brackets are dropped.
-    const QString array = QString::fromUtf8(QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact));
-    m_text.append(QStringView(array).mid(1, array.size() - 2));
+    const QByteArray array = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
+    m_text.append(array.constData() + 1, array.size() - 2);
     return *this;
 }
 
 JsonRow& JsonRow::addNull(QStringView key)
 {
-    separate();
-    m_keys = true;
+    separate(true);
     appendJsonString(m_text, key);
-    m_text.append(QLatin1StringView(":null"));
+    m_text.append(":null");
     return *this;
 }
 
 JsonRow& JsonRow::append(QStringView value)
 {
-    separate();
+    separate(false);
     appendJsonString(m_text, value);
     return *this;
 }
@@ -143,11 +174,12 @@ void JsonRow::clear()
     m_closed = false;
 }
 
-const QString& JsonRow::text()
+const QByteArray& JsonRow::text()
 {
     if (!m_closed) {
-        m_text.prepend(m_keys ? u'{' : u'[');
-        m_text.append(m_keys ? u'}' : u']');
+        if (m_text.isEmpty())
+            m_text.append('[');
+        m_text.append(m_keys ? '}' : ']');
         m_closed = true;
     }
     return m_text;
@@ -156,47 +188,67 @@ const QString& JsonRow::text()
 JsonRowWriter::JsonRowWriter(QTextStream& out, const QJsonObject& head)
     : m_out(out)
 {
-    m_out << "{";
+    m_pending.reserve(kBlock + kBlock / 4);
+    m_pending.append('{');
     if (!head.isEmpty())
-        m_out << membersText(head) << ",";
-    m_out << "\"rows\":[";
+        m_pending.append(membersBytes(head)).append(',');
+    m_pending.append("\"rows\":[");
 }
 
-void JsonRowWriter::addText(QStringView json)
+JsonRowWriter::~JsonRowWriter()
+{
+    flush();
+}
+
+void JsonRowWriter::flush()
+{
+    writeUtf8(m_out, m_pending);
+    m_pending.resize(0);
+}
+
+void JsonRowWriter::addBytes(QByteArrayView json)
 {
     if (!m_first)
-        m_out << ",";
+        m_pending.append(',');
     m_first = false;
-    m_out << json;
+    if (json.size() >= kBlock) {
+        flush();
+        writeUtf8(m_out, json);
+        return;
+    }
+    m_pending.append(json);
+    if (m_pending.size() >= kBlock)
+        flush();
 }
 
-void JsonRowWriter::addRows(QStringView json)
+void JsonRowWriter::addRows(QByteArrayView json)
 {
-    addText(json);
+    addBytes(json);
 }
 
 void JsonRowWriter::add(JsonRow& row)
 {
-    addText(row.text());
+    addBytes(row.text());
     row.clear();
 }
 
 void JsonRowWriter::add(const QJsonObject& row)
 {
-    addText(QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact)));
+    addBytes(QJsonDocument(row).toJson(QJsonDocument::Compact));
 }
 
 void JsonRowWriter::add(const QJsonArray& row)
 {
-    addText(QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact)));
+    addBytes(QJsonDocument(row).toJson(QJsonDocument::Compact));
 }
 
 void JsonRowWriter::finish(const QJsonObject& tail)
 {
-    m_out << "]";
+    m_pending.append(']');
     if (!tail.isEmpty())
-        m_out << "," << membersText(tail);
-    m_out << "}\n";
+        m_pending.append(',').append(membersBytes(tail));
+    m_pending.append("}\n");
+    flush();
 }
 
 } // namespace twcli

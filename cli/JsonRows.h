@@ -9,7 +9,7 @@
 #include <initializer_list>
 
 // Compact JSON written as it is produced, byte for byte what QJsonDocument::Compact writes for
-// the same values, so that a long result never has to be held whole.
+// the same values (UTF-8), so that a long result never has to be held whole.
 //
 //   JsonRowWriter rows(out, {{"columns", QJsonArray{"A", "B"}}});   // {"columns":["A","B"],"rows":[
 //   JsonRow row;
@@ -21,8 +21,13 @@
 // caller that wants QJsonDocument's bytes adds them in that order.
 namespace twcli {
 
-// Appends `text` as a JSON string literal (quotes included) as QJsonDocument escapes it.
-void appendJsonString(QString& out, QStringView text);
+// Appends `text` as a JSON string literal (quotes included) in UTF-8, as QJsonDocument
+// escapes it.
+void appendJsonString(QByteArray& out, QStringView text);
+
+// Writes UTF-8 bytes to a text stream: straight to its device when it has one (after what the
+// stream holds), else through the stream.
+void writeUtf8(QTextStream& out, QByteArrayView bytes);
 
 // One row (an object or an array) built member by member.
 class JsonRow {
@@ -38,31 +43,38 @@ public:
     JsonRow& append(const QString& value) { return append(QStringView(value)); }
     // Starts the next row, keeping the buffer's memory.
     void clear();
-    // The row as compact JSON, as an object when keys were given, else as an array.
-    const QString& text();
+    // The row as compact JSON (UTF-8), as an object when keys were given, else as an array.
+    const QByteArray& text();
 
 private:
-    void separate();
-    QString m_text;
+    void separate(bool keyed);
+    QByteArray m_text;
     bool m_keys = false;
     bool m_closed = false;
 };
 
-// Writes {HEAD..., "rows":[ROW,ROW,...], TAIL...} one row at a time.
+// Writes {HEAD..., "rows":[ROW,ROW,...], TAIL...} one row at a time. The bytes go out in
+// blocks; nothing else should write to the stream until finish() (or the writer's end, which
+// writes what it holds).
 class JsonRowWriter {
 public:
     explicit JsonRowWriter(QTextStream& out, const QJsonObject& head = {});
+    ~JsonRowWriter();
+    JsonRowWriter(const JsonRowWriter&) = delete;
+    JsonRowWriter& operator=(const JsonRowWriter&) = delete;
     void add(JsonRow& row);
     void add(const QJsonObject& row);
     void add(const QJsonArray& row);
-    // Rows already written, joined by commas.
-    void addRows(QStringView json);
+    // Rows already written (UTF-8), joined by commas.
+    void addRows(QByteArrayView json);
     // "]", the members known only at the end, "}" and the line break.
     void finish(const QJsonObject& tail = {});
 
 private:
-    void addText(QStringView json);
+    void addBytes(QByteArrayView json);
+    void flush();
     QTextStream& m_out;
+    QByteArray m_pending;
     bool m_first = true;
 };
 

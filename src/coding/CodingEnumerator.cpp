@@ -3,30 +3,45 @@
 #include "coding/AreaGeometry.h"
 #include "coding/Codebook.h"
 
+#include "platform/text/StringHash.h"
+
 #include <QHash>
+
+#include <unordered_map>
+#include <vector>
 
 namespace tw::coding {
 
 namespace {
 
-// Steps 3 and 4 of every reader: visibility, virtual groups, parsing.
+// Steps 3 and 4 of every reader: visibility, virtual groups, parsing. `fill` gets the index
+// of the name in `names`.
 void collect(const QStringList& names, const AccessContext& access, const Codebook* virtualGroups,
-    const std::function<void(const QString& marker, Coding& coding)>& fill, DocumentCodings& out)
+    const std::function<void(qsizetype index, Coding& coding)>& fill, DocumentCodings& out)
 {
-    QStringList visible = names;
-    CheckCodeListAccess(visible, access.rights, access.coder);
+    const CodingAccessRule rule(access.rights, access.coder);
+    QStringList visible;
+    std::vector<qsizetype> from; // index in `names` of each visible name
+    visible.reserve(names.size());
+    from.reserve(size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (rule.visible(names[i])) {
+            visible.append(names[i]);
+            from.push_back(i);
+        }
     QStringList reported = visible;
     if (virtualGroups)
         virtualGroups->GetVirtualCodes(reported);
-    for (int i = 0; i < visible.size(); ++i) {
+    out.codings.reserve(out.codings.size() + visible.size());
+    for (qsizetype i = 0; i < visible.size(); ++i) {
         Coding c;
         c.marker = visible.at(i);
         c.reported = reported.at(i);
         c.info = GetCodeInfo(c.reported);
         if (!c.info.error.isEmpty())
             out.messages.append(c.info.error);
-        fill(c.marker, c);
-        out.codings.append(c);
+        fill(from[size_t(i)], c);
+        out.codings.append(std::move(c));
     }
 }
 
@@ -42,18 +57,30 @@ DocumentCodings codingsFromBookmarks(
 {
     DocumentCodings out;
     out.loaded = true;
+    // One coding per name, the first bookmark of a name winning. Documents hold few
+    // bookmarks, so they are compared directly; a long list is indexed.
     QStringList names;
-    QHash<QString, int> byName;
+    std::vector<int> first; // index in `bookmarks` of each name
+    names.reserve(bookmarks.size());
+    first.reserve(size_t(bookmarks.size()));
+    constexpr qsizetype kCompareUpTo = 24;
+    std::unordered_map<QString, int, tw::text::StringHash> byName;
     for (int i = 0; i < bookmarks.size(); ++i) {
-        if (byName.contains(bookmarks[i].name))
+        const QString& name = bookmarks[i].name;
+        bool seen = false;
+        if (bookmarks.size() <= kCompareUpTo)
+            seen = names.contains(name);
+        else
+            seen = !byName.emplace(name, i).second;
+        if (seen)
             continue;
-        byName.insert(bookmarks[i].name, i);
-        names.append(bookmarks[i].name);
+        names.append(name);
+        first.push_back(i);
     }
     collect(
         names, access, virtualGroups,
-        [&](const QString& marker, Coding& c) {
-            const BookmarkSpan& b = bookmarks[byName.value(marker)];
+        [&](qsizetype index, Coding& c) {
+            const BookmarkSpan& b = bookmarks[first[size_t(index)]];
             c.start = b.start;
             c.end = b.end;
             c.text = b.text;
@@ -122,8 +149,8 @@ DocumentCodings enumerateImageCodings(const QString& mmInfo, const AccessContext
     GBookmarkGetList(names);
     collect(
         names, access, virtualGroups,
-        [&](const QString& marker, Coding& c) {
-            const auto it = areas.constFind(marker);
+        [&](qsizetype index, Coding& c) {
+            const auto it = areas.constFind(names[index]);
             if (it == areas.constEnd()) {
                 c.image = true;
                 return;

@@ -21,13 +21,14 @@ DocumentCodings enumerateTextCodings(QByteArrayView rtf, const AccessContext& ac
         return out;
     }
     QList<BookmarkSpan> spans;
+    spans.reserve(r.document.bookmarks.size());
     for (const tw::rtf::Bookmark& b : r.document.bookmarks) {
         BookmarkSpan s;
         s.name = b.name;
         s.start = int(b.start);
         s.end = int(b.end);
         s.text = r.document.text.mid(b.textOffset, b.end - b.start);
-        spans.append(s);
+        spans.append(std::move(s));
     }
     DocumentCodings out = codingsFromBookmarks(spans, access, virtualGroups);
     out.textLength = r.textLength;

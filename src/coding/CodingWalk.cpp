@@ -108,6 +108,7 @@ WalkedDocument codingsOfDocument(
         readImageDocument(project, d, options);
     else
         readTextDocument(*table, d, options);
+    d.codingCount = int(d.codings.codings.size());
     return d;
 }
 
@@ -145,8 +146,12 @@ tw::Result<CodingWalkSummary> walkCodings(const tw::store::Project& project, con
             d.image = f.image;
             if (!f.image) {
                 readTextDocument(*table, d, options);
-                if (options.format)
+                d.codingCount = int(d.codings.codings.size());
+                if (options.format) {
                     d.formatted = options.format(d);
+                    if (!options.keepCodings)
+                        d.codings.codings = {};
+                }
             }
         }
         return docs;
@@ -178,11 +183,12 @@ tw::Result<CodingWalkSummary> walkCodings(const tw::store::Project& project, con
         for (WalkedDocument& d : docs) {
             if (d.image) {
                 readImageDocument(project, d, options);
+                d.codingCount = int(d.codings.codings.size());
                 if (options.format)
                     d.formatted = options.format(d);
             }
             ++summary.documents;
-            summary.codings += int(d.codings.codings.size());
+            summary.codings += d.codingCount;
             if (!d.codings.error.isEmpty())
                 summary.damaged.append(
                     QStringLiteral("case %1, %2: %3").arg(d.caseNumber).arg(d.variable, d.codings.error));

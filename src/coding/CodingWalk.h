@@ -4,6 +4,7 @@
 #include "platform/text/Progress.h"
 #include "platform/text/Result.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -53,9 +54,12 @@ struct CodingWalkOptions {
     QStringList variables; // document or image variable names (letter case ignored); empty: all
     const Codebook* virtualGroups = nullptr; // when set, grouped codes are reported under their group
     int threads = 0; // threads decoding text documents; 0: one per core, at most 4
-    // Optional: turns a document into text on the thread that read it, so that a long walk
-    // formats its output in parallel too; the visitor finds it in WalkedDocument::formatted.
-    std::function<QString(const WalkedDocument&)> format;
+    // Optional: turns a document into output bytes on the thread that read it, so that a long
+    // walk formats its output in parallel too; the visitor finds them in WalkedDocument::formatted.
+    std::function<QByteArray(const WalkedDocument&)> format;
+    // False: once formatted, a document's codings are freed on the thread that read them (the
+    // visitor then finds only WalkedDocument::formatted and WalkedDocument::codingCount).
+    bool keepCodings = true;
 };
 
 // One document visited by the walk.
@@ -66,7 +70,8 @@ struct WalkedDocument {
     int field = -1; // its field index in the case table
     bool image = false; // an image document (codings carry rectangles, no text)
     DocumentCodings codings;
-    QString formatted; // CodingWalkOptions::format's text for this document
+    QByteArray formatted; // CodingWalkOptions::format's output for this document
+    int codingCount = 0; // codings.codings.size(), kept when they are freed
 };
 
 // Return false to stop the walk after this document.

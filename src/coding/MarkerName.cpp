@@ -21,7 +21,10 @@ constexpr qint64 kLastDay = 2958465;
 
 QString formatDay(int day)
 {
-    return tw::text::formatDayNumber(day, tw::text::shortDateFormat());
+    // The system's format, looked up once: asking the locale for every coding costs more
+    // than the rest of reading its name.
+    static const QString format = tw::text::shortDateFormat();
+    return tw::text::formatDayNumber(day, format);
 }
 
 } // namespace
@@ -29,19 +32,20 @@ QString formatDay(int day)
 CodeInfo GetCodeInfo(const QString& marker)
 {
     CodeInfo info;
-    QString rest = marker;
-    const int colon = marker.indexOf(u':');
+    // The parts are cut from views: only the fields kept are copied.
+    QStringView rest = marker;
+    const qsizetype colon = rest.indexOf(u':');
     if (colon >= 0) {
-        info.code = marker.left(colon);
-        rest = marker.mid(colon + 1);
+        info.code = rest.left(colon).toString();
+        rest = rest.mid(colon + 1);
     }
-    const int amp = rest.indexOf(u'&');
+    const qsizetype amp = rest.indexOf(u'&');
     if (amp >= 0) {
         bool ok = false;
         const qint64 day = rest.left(amp).toLongLong(&ok, 10);
         if (ok && day >= INT_MIN && day <= INT_MAX) {
             if (day < kFirstDay || day > kLastDay) {
-                info.error = QStringLiteral("GetCodeinfo ") + rest;
+                info.error = QStringLiteral("GetCodeinfo ") + rest.toString();
                 return info;
             }
             info.dayNumber = int(day);
@@ -50,18 +54,18 @@ CodeInfo GetCodeInfo(const QString& marker)
         }
         rest = rest.mid(amp + 1);
     }
-    const int pct = rest.indexOf(u'%');
+    const qsizetype pct = rest.indexOf(u'%');
     if (pct >= 0) {
-        info.coder = rest.left(pct);
+        info.coder = rest.left(pct).toString();
         rest = rest.mid(pct + 1);
     }
-    const int bar = rest.indexOf(QChar(kCommentSeparator));
+    const qsizetype bar = rest.indexOf(QChar(kCommentSeparator));
     if (bar >= 0) {
-        info.key = rest.left(bar);
-        info.comment = rest.mid(bar + 1);
+        info.key = rest.left(bar).toString();
+        info.comment = rest.mid(bar + 1).toString();
         info.comment.replace(QChar(kCommentLineBreak), QStringLiteral("\r\n"));
     } else {
-        info.key = rest;
+        info.key = rest.toString();
     }
     return info;
 }
@@ -91,17 +95,24 @@ QString coderField(const QString& marker)
     return marker.mid(amp + 1, pct - amp - 1);
 }
 
+CodingAccessRule::CodingAccessRule(const QString& rights, const QString& coder)
+    : m_seeAll(rights.size() >= 8 && rights.at(7) == u'1')
+    , m_wanted(u'+' + coder.toUpper() + u'+')
+{ }
+
+bool CodingAccessRule::visible(const QString& name) const
+{
+    if (!isCodingName(name))
+        return false;
+    if (m_seeAll)
+        return true;
+    return (u'+' + coderField(name).toUpper() + u'+').contains(m_wanted);
+}
+
 void CheckCodeListAccess(QStringList& names, const QString& rights, const QString& coder)
 {
-    const bool seeAll = rights.size() >= 8 && rights.at(7) == u'1';
-    const QString wanted = u'+' + coder.toUpper() + u'+';
-    names.removeIf([&](const QString& name) {
-        if (!isCodingName(name))
-            return true;
-        if (seeAll)
-            return false;
-        return !(u'+' + coderField(name).toUpper() + u'+').contains(wanted);
-    });
+    const CodingAccessRule rule(rights, coder);
+    names.removeIf([&](const QString& name) { return !rule.visible(name); });
 }
 
 QString MakeSegmentKey()

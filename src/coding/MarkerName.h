@@ -53,6 +53,17 @@ QString coderField(const QString& marker);
 // ":" and "%" are always removed.
 void CheckCodeListAccess(QStringList& names, const QString& rights, const QString& coder);
 
+// The same rule for one name at a time (made once for a walk over many names).
+class CodingAccessRule {
+public:
+    CodingAccessRule(const QString& rights, const QString& coder);
+    bool visible(const QString& name) const;
+
+private:
+    bool m_seeAll;
+    QString m_wanted; // "+CODER+"
+};
+
 // 12 random characters from digits, upper- and lower-case letters.
 QString MakeSegmentKey();
 

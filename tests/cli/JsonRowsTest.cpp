@@ -11,10 +11,10 @@ using twcli::AlignedTableWriter;
 using twcli::JsonRow;
 using twcli::JsonRowWriter;
 
-QString compact(const QJsonValue& v)
+QByteArray compact(const QJsonValue& v)
 {
     const QJsonDocument d = v.isObject() ? QJsonDocument(v.toObject()) : QJsonDocument(v.toArray());
-    return QString::fromUtf8(d.toJson(QJsonDocument::Compact));
+    return d.toJson(QJsonDocument::Compact);
 }
 
 TEST(JsonRows, StringsAreEscapedAsQJsonDocumentEscapesThem)

@@ -2,6 +2,7 @@
 
 #include "platform/rtf/RtfParser.h"
 #include "platform/text/CodePage.h"
+#include "platform/text/StringHash.h"
 
 #include <QHash>
 
@@ -9,7 +10,12 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tw::rtf {
 
@@ -584,8 +590,8 @@ private:
     int curTable = -1, curRow = 0, curCell = 0;
 
     // bookmarks
-    QHash<QString, int> bookmarkIndex; // name -> index in doc.bookmarks
-    QHash<QString, int> openBookmarks; // names whose start is waiting for its end
+    std::unordered_map<QString, int, tw::text::StringHash> bookmarkIndex; // name -> index in doc.bookmarks
+    int openBookmarks = 0; // bookmarks whose start is waiting for its end
 
     // picture groups for removal
     struct PicGroup {
@@ -665,7 +671,7 @@ private:
             noteRun();
         if (watching)
             watchBefore(tokenBegin);
-        if (sparse && openBookmarks.isEmpty()) {
+        if (sparse && openBookmarks == 0) {
             ++len;
             ++gap;
             return;
@@ -850,12 +856,13 @@ private:
 
     void finishBookmark(bool isStart, qsizetype begin, qsizetype end)
     {
-        QString name = collect;
-        collect.clear();
+        // A copy of its own, so that the collector keeps its memory for the next name.
+        QString name(collect.constData(), collect.size());
+        collect.resize(0);
         if (extras)
             extras->tags.append(Tag { isStart, name, len, begin, end });
         if (isStart) {
-            if (bookmarkIndex.contains(name))
+            if (!bookmarkIndex.emplace(name, int(doc.bookmarks.size())).second)
                 return; // one entry per name: the first pair wins
             Bookmark b;
             b.name = name;
@@ -866,19 +873,18 @@ private:
             b.closed = false;
             b.startTagBegin = begin;
             b.startTagEnd = end;
-            bookmarkIndex.insert(name, int(doc.bookmarks.size()));
-            openBookmarks.insert(name, int(doc.bookmarks.size()));
+            ++openBookmarks;
             doc.bookmarks.append(b);
         } else {
-            auto it = openBookmarks.find(name);
-            if (it == openBookmarks.end())
-                return; // an end without a start is ignored
-            Bookmark& b = doc.bookmarks[it.value()];
+            const auto it = bookmarkIndex.find(name);
+            if (it == bookmarkIndex.end() || doc.bookmarks[it->second].closed)
+                return; // an end without a start (or a second end) is ignored
+            Bookmark& b = doc.bookmarks[it->second];
             b.end = len;
             b.closed = true;
             b.endTagBegin = begin;
             b.endTagEnd = end;
-            openBookmarks.erase(it);
+            --openBookmarks;
         }
     }
 
@@ -1081,28 +1087,53 @@ void Parser::byteChar(uchar b, qsizetype tokenBegin)
     put((*table)[b], tokenBegin);
 }
 
+namespace {
+
+const std::array<bool, 256> kSpecial = [] {
+    std::array<bool, 256> t {};
+    t['{'] = t['}'] = t['\\'] = t['\r'] = t['\n'] = true;
+    return t;
+}();
+
+// Where the plain bytes from p end: the first brace, backslash or line end (or n). Sixteen
+// bytes at a time, since text runs are long.
+qsizetype plainEnd(const uchar* s, qsizetype p, qsizetype n)
+{
+#if defined(__SSE2__)
+    const __m128i open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}'), slash = _mm_set1_epi8('\\'),
+                  cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    while (p + 16 <= n) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + p));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, close)),
+            _mm_or_si128(_mm_cmpeq_epi8(v, slash), _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+        if (const int bits = _mm_movemask_epi8(hit))
+            return p + __builtin_ctz(unsigned(bits));
+        p += 16;
+    }
+#endif
+    while (p < n && !kSpecial[s[p]])
+        ++p;
+    return p;
+}
+
+} // namespace
+
 // A run of plain bytes (no braces, backslashes or line ends).
 void Parser::plainRun()
 {
-    static const auto special = [] {
-        std::array<bool, 256> t {};
-        t['{'] = t['}'] = t['\\'] = t['\r'] = t['\n'] = true;
-        return t;
-    }();
-    if (st().dest == Dest::Normal && !watching) {
+    const Dest dest = st().dest;
+    if (dest == Dest::Normal && !watching) {
         // Fast path: decode straight into the text buffer.
-        while (skip > 0 && p < n && !special[s[p]]) {
+        while (skip > 0 && p < n && !kSpecial[s[p]]) {
             --skip;
             ++p;
         }
-        qsizetype e = p;
-        while (e < n && !special[s[e]])
-            ++e;
+        const qsizetype e = plainEnd(s, p, n);
         if (e == p)
             return;
         if (cfChanged)
             noteRun();
-        if (sparse && openBookmarks.isEmpty()) {
+        if (sparse && openBookmarks == 0) {
             len += e - p;
             gap += e - p;
             p = e;
@@ -1119,7 +1150,21 @@ void Parser::plainRun()
         p = e;
         return;
     }
-    while (p < n && !special[s[p]]) {
+    if ((dest == Dest::BookmarkStart || dest == Dest::BookmarkEnd || dest == Dest::FieldInst) && !watching
+        && skip == 0) {
+        // A bookmark name or a field instruction: the whole run at once, within the collector's cap.
+        const qsizetype e = plainEnd(s, p, n);
+        const qsizetype at = collect.size();
+        const qsizetype take = std::clamp<qsizetype>(65536 - at, 0, e - p);
+        collect.resize(at + take);
+        char16_t* o = reinterpret_cast<char16_t*>(collect.data()) + at;
+        const std::array<char16_t, 256>& t = *table;
+        for (qsizetype i = p; i < p + take; ++i)
+            *o++ = t[s[i]];
+        p = e;
+        return;
+    }
+    while (p < n && !kSpecial[s[p]]) {
         const qsizetype b = p++;
         byteChar(s[b], b);
         if (watching)

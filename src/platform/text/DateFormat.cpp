@@ -2,6 +2,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <vector>
+
 namespace tw::text {
 
 QDate dateFromDayNumber(qint64 dayNumber)
@@ -40,17 +43,24 @@ QString formatShortDate(QDate date, const QString& shortFormat)
 
 QString formatDayNumber(qint64 dayNumber, const QString& shortFormat)
 {
-    // Walks over many codings meet the same few hundred days again and again: each thread
-    // keeps the texts it made for the current format.
-    thread_local QString cachedFormat;
-    thread_local QHash<qint64, QString> cached;
-    if (cachedFormat != shortFormat || cached.size() >= 4096) {
-        cached.clear();
-        cachedFormat = shortFormat;
+    // Walks over many codings meet the same few hundred days again and again, often in two
+    // formats at once (the user's and ISO): each thread keeps the texts it made, per format.
+    struct Formatted {
+        QString format;
+        QHash<qint64, QString> days;
+    };
+    thread_local std::vector<Formatted> cached;
+    auto f = std::find_if(cached.begin(), cached.end(), [&](const Formatted& c) { return c.format == shortFormat; });
+    if (f == cached.end()) {
+        if (cached.size() >= 4)
+            cached.clear();
+        f = cached.insert(cached.end(), Formatted { shortFormat, {} });
     }
-    auto it = cached.constFind(dayNumber);
-    if (it == cached.constEnd())
-        it = cached.insert(dayNumber, formatShortDate(dateFromDayNumber(dayNumber), shortFormat));
+    if (f->days.size() >= 4096)
+        f->days.clear();
+    auto it = f->days.constFind(dayNumber);
+    if (it == f->days.constEnd())
+        it = f->days.insert(dayNumber, formatShortDate(dateFromDayNumber(dayNumber), shortFormat));
     return *it;
 }
 
