@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <charconv>
 #include <numeric>
+#include <string>
 #include <utility>
 
 namespace tw::store {
@@ -279,24 +281,26 @@ QString CaseList::descriptor(int caseNumber, const DescriptorPlan& plan) const
     VariableDictionary& dict = m_project.dictionary();
     // Pieces gather in a buffer each thread keeps; the descriptor itself is one exact-size copy,
     // so a long list holds no spare capacity per case.
-    thread_local QString d;
-    d.resize(0); // keeps the capacity
-    if (d.capacity() < 64)
-        d.reserve(64);
+    thread_local std::u16string d;
+    d.clear(); // keeps the capacity
+    auto add = [](const QString& s) { d.append(reinterpret_cast<const char16_t*>(s.constData()), size_t(s.size())); };
     for (const DescriptorPiece& piece : plan) {
         switch (piece.kind) {
         case DescriptorPiece::Literal:
-            d += piece.text;
+            add(piece.text);
             break;
-        case DescriptorPiece::CaseNumber:
-            d += QString::number(caseNumber);
+        case DescriptorPiece::CaseNumber: {
+            char digits[16];
+            const auto r = std::to_chars(digits, digits + sizeof digits, caseNumber);
+            d.append(digits, r.ptr); // ASCII digits widen one to one
             break;
+        }
         case DescriptorPiece::Variable:
-            d += dict.FormatValue(piece.text, t ? t->text(caseNumber, piece.field) : QString());
+            add(dict.FormatValue(piece.text, t ? t->text(caseNumber, piece.field) : QString()));
             break;
         }
     }
-    return QString(d.constData(), d.size());
+    return QString(reinterpret_cast<const QChar*>(d.data()), qsizetype(d.size()));
 }
 
 QString CaseList::GetDesc(int caseNumber)
