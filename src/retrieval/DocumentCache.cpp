@@ -1,11 +1,15 @@
 #include "retrieval/DocumentCache.h"
 
+#include "retrieval/TextQuery.h"
+
 namespace tw::retrieval {
 
 std::shared_ptr<const CachedDocument> makeCachedDocument(tw::rtf::Document&& document)
 {
     auto d = std::make_shared<CachedDocument>();
     d->text = std::move(document.text);
+    if (!upperCaseInto(d->text, d->upper))
+        d->upper = QString();
     d->paragraphs = std::move(document.paragraphs);
     d->bookmarks = std::move(document.bookmarks);
     return d;
@@ -32,7 +36,8 @@ std::shared_ptr<const CachedDocument> DocumentCache::insert(
     int recno, int field, QByteArrayView memoPointer, tw::rtf::Document&& document)
 {
     std::shared_ptr<const CachedDocument> d = makeCachedDocument(std::move(document));
-    const qint64 bytes = d->text.size() * 2 + d->paragraphs.size() * qint64(sizeof(tw::rtf::Paragraph)) + 64;
+    const qint64 bytes
+        = (d->text.size() + d->upper.size()) * 2 + d->paragraphs.size() * qint64(sizeof(tw::rtf::Paragraph)) + 64;
     std::lock_guard lock(m_mutex);
     if (m_used + bytes <= m_budget) {
         m_docs.insert(key(recno, field, memoPointer), d);

@@ -17,7 +17,10 @@
 namespace tw::retrieval {
 
 struct CachedDocument {
-    QString text; // a search upper-cases it into a buffer of its own when it needs to
+    QString text;
+    // The text upper-cased unit by unit, as searches that ignore case compare it, made once
+    // when the document is decoded; null when upper-casing would change its length.
+    QString upper;
     QList<tw::rtf::Paragraph> paragraphs;
     QList<tw::rtf::Bookmark> bookmarks;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/RtfReader.h"
+#include "platform/text/UnitSearch.h"
 #include "platform/xbase/XbaseExpr.h"
 #include "retrieval/Thesaurus.h"
 
@@ -9,6 +10,10 @@
 
 #include <algorithm>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tw::retrieval {
 
@@ -349,7 +354,7 @@ bool TextQuery::PreCheckPrepared(QStringView prepared) const
     if (m_pieces.isEmpty())
         return true;
     for (const QString& p : m_pieces)
-        if (prepared.contains(p))
+        if (tw::text::findUnits(prepared, p) >= 0)
             return true;
     return false;
 }
@@ -385,9 +390,8 @@ void TextQuery::IndexDocument(QStringView prepared)
         // unit's ends or non-alphanumeric characters (a failed place cannot hide another).
         p.settled = !term.wildcard
             && (!m_wholeWords || std::all_of(p.needle.begin(), p.needle.end(), [](QChar c) { return isAlnum(c); }));
-        if (p.matcher.pattern() != p.needle)
-            p.matcher.setPattern(p.needle);
-        for (qsizetype i = p.matcher.indexIn(prepared); i >= 0; i = p.matcher.indexIn(prepared, i + 1))
+        for (qsizetype i = tw::text::findUnits(prepared, p.needle); i >= 0;
+             i = tw::text::findUnits(prepared, p.needle, i + 1))
             p.positions.push_back(i);
     }
 }
@@ -480,7 +484,8 @@ void caseFoldInto(QStringView text, QString& out)
     char16_t* o = reinterpret_cast<char16_t*>(out.data());
     const char16_t* s = text.utf16();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    // One unit (or a surrogate pair); the index of the next.
+    auto fold = [&](qsizetype i) {
         const char16_t u = s[i];
         if (u < 0x80) {
             o[i] = char16_t(unsigned(u - u'A') < 26u ? u + 32 : u);
@@ -488,11 +493,35 @@ void caseFoldInto(QStringView text, QString& out)
             const char32_t f = QChar::toCaseFolded(QChar::surrogateToUcs4(u, s[i + 1]));
             o[i] = QChar::highSurrogate(f);
             o[i + 1] = QChar::lowSurrogate(f);
-            ++i;
+            return i + 2;
         } else {
             o[i] = char16_t(QChar::toCaseFolded(char32_t(u)));
         }
+        return i + 1;
+    };
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight ASCII units at a time (only A to Z change); a block with any other unit goes
+    // unit by unit.
+    const __m128i high = _mm_set1_epi16(short(0xFF80));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i beforeA = _mm_set1_epi16('A' - 1);
+    const __m128i afterZ = _mm_set1_epi16('Z' + 1);
+    const __m128i toLower = _mm_set1_epi16(32);
+    while (i + 8 <= n) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, high), zero)) != 0xFFFF) {
+            for (const qsizetype stop = i + 8; i < stop;)
+                i = fold(i);
+            continue;
+        }
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi16(v, beforeA), _mm_cmplt_epi16(v, afterZ));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_add_epi16(v, _mm_and_si128(upper, toLower)));
+        i += 8;
     }
+#endif
+    while (i < n)
+        i = fold(i);
 }
 
 bool upperCaseInto(QStringView text, QString& out)
@@ -623,12 +652,13 @@ QString TextQuery::truthString() const
 
 tw::Result<bool> TextQuery::EvaluateUnit()
 {
-    QByteArray key(qsizetype(m_counters.size()), '0');
+    std::string& key = m_truthKey; // reused: one key per unit, no allocation
+    key.assign(m_counters.size(), '0');
     for (size_t i = 0; i < m_counters.size(); ++i)
         if (m_counters[i] >= 1)
-            key[qsizetype(i)] = '1';
-    if (auto it = m_truthCache.constFind(key); it != m_truthCache.constEnd())
-        return *it;
+            key[i] = '1';
+    if (auto it = m_truthCache.find(key); it != m_truthCache.end())
+        return it->second;
 
     auto decide = [&]() -> tw::Result<bool> {
         const QString s = truthString();
@@ -661,7 +691,7 @@ tw::Result<bool> TextQuery::EvaluateUnit()
         return *v;
     };
     tw::Result<bool> r = decide();
-    m_truthCache.insert(key, r);
+    m_truthCache.emplace(key, r);
     return r;
 }
 
@@ -696,7 +726,7 @@ QString TextQuery::HighlightTerms(const QString& display) const
         QString shown; // the word as a mark shows it, made at the first mark
         qsizetype from = 0;
         while (true) {
-            const qsizetype i = haystack.indexOf(needle, from);
+            const qsizetype i = tw::text::findUnits(haystack, needle, from);
             if (i < 0)
                 return;
             const qsizetype e = i + word.size();
@@ -740,19 +770,19 @@ QString TextQuery::HighlightTerms(const QString& display) const
 QString displayText(QStringView unit)
 {
     // Control characters, line breaks and objects show as blanks; blanks at either end go.
-    const auto blank = [](QChar c) {
-        const char16_t u = c.unicode();
-        return u <= 0x20 || u == 0x7F || u == tw::rtf::kLineBreak || u == tw::rtf::kObjectChar;
-    };
+    const auto blank
+        = [](char16_t u) { return u <= 0x20 || u == 0x7F || u == tw::rtf::kLineBreak || u == tw::rtf::kObjectChar; };
+    const char16_t* in = unit.utf16();
     qsizetype a = 0, b = unit.size();
-    while (a < b && blank(unit.at(a)))
+    while (a < b && blank(in[a]))
         ++a;
-    while (b > a && blank(unit.at(b - 1)))
+    while (b > a && blank(in[b - 1]))
         --b;
-    QString s = unit.mid(a, b - a).toString(); // the one copy
-    for (QChar& c : s)
-        if (c.unicode() != u' ' && blank(c))
-            c = u' ';
+    // The one copy, each unit mapped as it goes (a blank stays a blank).
+    QString s(b - a, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(s.data());
+    for (qsizetype i = a; i < b; ++i)
+        out[i - a] = blank(in[i]) ? u' ' : in[i];
     return s;
 }
 

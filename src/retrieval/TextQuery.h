@@ -7,9 +7,10 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QStringMatcher>
 #include <QStringView>
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 // The text search query language: an expression is compiled once, then every search unit is
@@ -144,14 +145,14 @@ private:
     // positions alone, and where that text occurs in the document.
     struct TermPlaces {
         QString needle; // empty: the term is searched in every unit
-        QStringMatcher matcher; // the needle's skip table, made once rather than at every find
         bool settled = false;
         std::vector<qsizetype> positions;
     };
     std::vector<TermPlaces> m_places;
     // Truth of each combination of found terms met so far ('0'/'1' per term): the truth
     // string depends only on which terms were found.
-    QHash<QByteArray, tw::Result<bool>> m_truthCache;
+    std::unordered_map<std::string, tw::Result<bool>> m_truthCache;
+    std::string m_truthKey;
 };
 
 // Case-folds `text` into `out` as a case-insensitive comparison folds it (same length).

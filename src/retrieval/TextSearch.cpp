@@ -42,6 +42,11 @@ struct PartialHit {
     QString marker;
     QString code;
     QString text;
+    // Cells made on the worker (the case-list order adds the rest): the hidden key, the
+    // unit's cell (but for sentences, numbered across cases) and the count of terms found.
+    QString key;
+    QString unitCell;
+    QString nbCell;
 };
 
 struct CaseOutcome {
@@ -85,6 +90,31 @@ public:
                 break;
             document(recno, int(f), out);
         }
+        const QString number = QString::number(recno);
+        for (PartialHit& h : out.hits) {
+            const QString& variable = m_opt.documentVariables.at(h.field);
+            switch (m_opt.unit) {
+            case SearchUnit::Paragraphs:
+                h.unitCell = QString::number(h.paragraph);
+                h.key = number + u'\t' + variable + u'\t' + h.unitCell;
+                break;
+            case SearchUnit::Sentences:
+                h.key = QStringLiteral("%1\t%2\t%3\t%4\t%5")
+                            .arg(recno)
+                            .arg(variable)
+                            .arg(h.paragraph)
+                            .arg(h.offset)
+                            .arg(h.length);
+                break;
+            case SearchUnit::CodedSegments:
+                h.unitCell = h.code;
+                h.key = number + u'\t' + variable + u'\t' + h.marker;
+                break;
+            case SearchUnit::Documents:
+                break;
+            }
+            h.nbCell = QString::number(h.nbHits);
+        }
         return out;
     }
 
@@ -109,7 +139,6 @@ private:
     std::shared_ptr<const CachedDocument> passing(int recno, int f, CaseOutcome& out, bool codedSegments)
     {
         // A new document (it may even sit where the last one was freed).
-        m_preparedOf = nullptr;
         m_indexedOf = nullptr;
         const int field = m_fields[size_t(f)];
         const QByteArrayView pointer = m_table.rawField(recno, field);
@@ -142,17 +171,15 @@ private:
     }
 
     // The document's text as the terms are compared with it (upper-cased unless the search
-    // is case sensitive), made once per document in a buffer this worker keeps; null when
-    // upper-casing would change the length (each unit is then upper-cased alone).
+    // is case sensitive, as the decoded document keeps it); null when upper-casing would
+    // change the length (each unit is then upper-cased alone).
     const QString* prepared(const CachedDocument& doc)
     {
         if (m_query.caseSensitive())
             return &doc.text;
-        if (m_preparedOf != &doc) {
-            m_preparedOf = &doc;
-            m_preparedOk = upperCaseInto(doc.text, m_upper);
-        }
-        return m_preparedOk ? &m_upper : nullptr;
+        if (!doc.upper.isNull() || doc.text.isEmpty())
+            return &doc.upper;
+        return nullptr;
     }
 
     bool decodedPasses(const CachedDocument& doc)
@@ -353,9 +380,6 @@ private:
 
     QByteArray m_stored; // the stored document last read
     // The current document prepared for comparison.
-    QString m_upper;
-    const CachedDocument* m_preparedOf = nullptr;
-    bool m_preparedOk = false;
     const CachedDocument* m_indexedOf = nullptr; // the document the query has indexed
 };
 
@@ -535,29 +559,11 @@ tw::Result<TextSearchResult> RunTextSearch(tw::store::Project& project, tw::stor
             h.marker = p.marker;
             h.start = p.start;
             h.end = p.end;
-            QString unitCell;
-            switch (options.unit) {
-            case SearchUnit::Paragraphs:
-                unitCell = QString::number(p.paragraph);
-                h.key = number + u'\t' + h.variable + u'\t' + unitCell;
-                break;
-            case SearchUnit::Sentences:
-                unitCell = QString::number(runningSentence + p.sentence);
-                h.key = QStringLiteral("%1\t%2\t%3\t%4\t%5")
-                            .arg(recno)
-                            .arg(h.variable)
-                            .arg(p.paragraph)
-                            .arg(p.offset)
-                            .arg(p.length);
-                break;
-            case SearchUnit::CodedSegments:
-                unitCell = p.code;
-                h.key = QStringLiteral("%1\t%2\t%3").arg(recno).arg(h.variable, p.marker);
-                break;
-            case SearchUnit::Documents:
-                break;
-            }
-            h.cells = QStringList { number, desc, h.variable, unitCell, QString::number(p.nbHits), std::move(p.text) };
+            h.key = std::move(p.key);
+            if (options.unit == SearchUnit::Sentences)
+                p.unitCell = QString::number(runningSentence + p.sentence);
+            h.cells = QStringList { number, desc, h.variable, std::move(p.unitCell), std::move(p.nbCell),
+                std::move(p.text) };
             if (!added.isEmpty())
                 h.cells += added;
             result.hits.push_back(std::move(h));

@@ -293,7 +293,11 @@ TEST(TextQueryIndex, UpperCasingAndFoldingAsQtDoes)
 {
     const QString texts[] = { QStringLiteral("plain ascii 123"), QStringLiteral("café naïve ÿ µ ı ſ K"),
         QString::fromUtf16(u"\U00010428 deseret"), QString(QChar(0xD800)) + QStringLiteral("lone"),
-        QStringLiteral("straße"), QStringLiteral("ŉ ǰ ﬀ") };
+        QStringLiteral("straße"), QStringLiteral("ŉ ǰ ﬀ"),
+        // Long runs go eight units at a time: letters next to A and Z, a block with one
+        // accented letter, a surrogate pair across a block's end.
+        QStringLiteral("@AZ[`az{ MIXED Case Text, then MORE AND MORE"), QStringLiteral("ABCDEFGHIJKLMÉNOPQRSTUVWXYZ"),
+        QString::fromUtf16(u"ABCDEFG𐐀HIJKLMNOPQ") };
     for (const QString& t : texts) {
         QString up;
         const bool same = upperCaseInto(t, up);
