@@ -5,6 +5,10 @@
 
 #include <charconv>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace twcli {
 
 namespace {
@@ -37,6 +41,23 @@ void appendJsonString(QByteArray& out, QStringView text)
     const char16_t* s = text.utf16();
     const char16_t* const end = s + text.size();
     while (s < end) {
+#if defined(__SSE2__)
+        // Eight printable ASCII units that need no escape go out as eight bytes at once.
+        if (end - s >= 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+            const __m128i w = _mm_sub_epi16(v, _mm_set1_epi16(0x20));
+            const __m128i printable = _mm_and_si128(
+                _mm_cmpgt_epi16(w, _mm_set1_epi16(-1)), _mm_cmplt_epi16(w, _mm_set1_epi16(0x80 - 0x20)));
+            const __m128i special
+                = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('"')), _mm_cmpeq_epi16(v, _mm_set1_epi16('\\')));
+            if (_mm_movemask_epi8(_mm_andnot_si128(special, printable)) == 0xFFFF) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(v, v));
+                o += 8;
+                s += 8;
+                continue;
+            }
+        }
+#endif
         const char16_t u = *s++;
         if (u < 0x80) {
             if (u >= 0x20 && u != u'"' && u != u'\\') {

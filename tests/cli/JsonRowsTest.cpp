@@ -22,7 +22,11 @@ TEST(JsonRows, StringsAreEscapedAsQJsonDocumentEscapesThem)
     const QString texts[] = { QString(), QStringLiteral("plain"), QStringLiteral("quote \" and \\ back"),
         QStringLiteral("tab\tline\nreturn\r feed\f back\b"), QString(QChar(0x01)) + QChar(0x1F) + QChar(0x7F),
         QStringLiteral("café naïve — “quoted” \u2028"), QString::fromUtf16(u"pair \U0001F600 end"),
-        QString(QChar(0xD800)) + QStringLiteral("lone") + QChar(0xDC00) };
+        QString(QChar(0xD800)) + QStringLiteral("lone") + QChar(0xDC00),
+        // Long runs go eight units at a time: escapes and the first non-ASCII units at the
+        // edges of those blocks.
+        QStringLiteral("1234567\"1234567\\12345678") + QChar(0x7F) + QStringLiteral("1234567") + QChar(0x80)
+            + QStringLiteral("abcdefg") + QChar(0x1F) + QStringLiteral("abcdefgh ") + QChar(0x20) + QChar(0x7E) };
     for (const QString& t : texts) {
         JsonRow row;
         row.add(u"a", t).add(u"b", 42).add(u"c", -7);

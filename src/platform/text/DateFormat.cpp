@@ -50,7 +50,9 @@ QString formatDayNumber(qint64 dayNumber, const QString& shortFormat)
         QHash<qint64, QString> days;
     };
     thread_local std::vector<Formatted> cached;
-    auto f = std::find_if(cached.begin(), cached.end(), [&](const Formatted& c) { return c.format == shortFormat; });
+    // Callers pass the same string again and again: its data is compared before its text.
+    auto f = std::find_if(cached.begin(), cached.end(),
+        [&](const Formatted& c) { return c.format.constData() == shortFormat.constData() || c.format == shortFormat; });
     if (f == cached.end()) {
         if (cached.size() >= 4)
             cached.clear();
