@@ -2,8 +2,8 @@
 
 #include <QHash>
 
-#include <algorithm>
-#include <vector>
+#include <array>
+#include <memory>
 
 namespace tw::text {
 
@@ -44,26 +44,39 @@ QString formatShortDate(QDate date, const QString& shortFormat)
 QString formatDayNumber(qint64 dayNumber, const QString& shortFormat)
 {
     // Walks over many codings meet the same few hundred days again and again, often in two
-    // formats at once (the user's and ISO): each thread keeps the texts it made, per format.
-    struct Formatted {
-        QString format;
-        QHash<qint64, QString> days;
+    // formats at once (the user's and ISO): each thread keeps the texts it made, per format,
+    // in a table indexed by the day.
+    struct Entry {
+        qint64 day = 0;
+        QString text;
+        bool used = false;
     };
-    thread_local std::vector<Formatted> cached;
-    // Callers pass the same string again and again: its data is compared before its text.
-    auto f = std::find_if(cached.begin(), cached.end(),
-        [&](const Formatted& c) { return c.format.constData() == shortFormat.constData() || c.format == shortFormat; });
-    if (f == cached.end()) {
-        if (cached.size() >= 4)
-            cached.clear();
-        f = cached.insert(cached.end(), Formatted { shortFormat, {} });
+    struct Table {
+        QString format;
+        std::array<Entry, 1024> entries;
+    };
+    thread_local std::array<std::unique_ptr<Table>, 4> tables;
+    thread_local size_t nextTable = 0;
+    Table* table = nullptr;
+    // Callers pass the same format string again and again: its data is compared before its text.
+    for (const std::unique_ptr<Table>& t : tables)
+        if (t && (t->format.constData() == shortFormat.constData() || t->format == shortFormat)) {
+            table = t.get();
+            break;
+        }
+    if (!table) {
+        std::unique_ptr<Table>& t = tables[nextTable++ % tables.size()];
+        t = std::make_unique<Table>();
+        t->format = shortFormat;
+        table = t.get();
     }
-    if (f->days.size() >= 4096)
-        f->days.clear();
-    auto it = f->days.constFind(dayNumber);
-    if (it == f->days.constEnd())
-        it = f->days.insert(dayNumber, formatShortDate(dateFromDayNumber(dayNumber), shortFormat));
-    return *it;
+    Entry& e = table->entries[size_t(dayNumber) % table->entries.size()];
+    if (!e.used || e.day != dayNumber) {
+        e.day = dayNumber;
+        e.text = formatShortDate(dateFromDayNumber(dayNumber), shortFormat);
+        e.used = true;
+    }
+    return e.text;
 }
 
 QString EngineDateFormat::qtFormat() const
