@@ -1,26 +1,39 @@
 #include "AlignedTable.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace twcli {
 
-QStringList wrapCell(const QString& text, int width)
+namespace {
+
+// The pieces of a cell `width` wide at most, as views of it (see wrapCell).
+void wrapInto(QStringView text, int width, std::vector<QStringView>& pieces)
 {
-    if (text.size() <= width)
-        return { text };
-    QStringList pieces;
+    pieces.clear();
     qsizetype at = 0;
     while (text.size() - at > width) {
         // Break after the last blank of the piece when it is in its second half.
         // (Only the piece itself is searched: the whole cell would make long cells quadratic.)
         qsizetype cut = width;
-        const qsizetype blank = QStringView(text).mid(at, width).lastIndexOf(QLatin1Char(' '));
+        const qsizetype blank = text.mid(at, width).lastIndexOf(QLatin1Char(' '));
         if (blank >= width / 2)
             cut = blank + 1;
-        pieces.append(text.mid(at, cut));
+        pieces.push_back(text.mid(at, cut));
         at += cut;
     }
-    pieces.append(text.mid(at));
+    pieces.push_back(text.mid(at));
+}
+
+} // namespace
+
+QStringList wrapCell(const QString& text, int width)
+{
+    std::vector<QStringView> views;
+    wrapInto(text, width, views);
+    QStringList pieces;
+    for (QStringView v : views)
+        pieces.append(v.toString());
     return pieces;
 }
 
@@ -40,38 +53,35 @@ QList<int> columnWidths(const QList<QStringList>& rows)
 
 void writeRow(QTextStream& out, const QStringList& r, const QList<int>& widths)
 {
-    // One line when no cell needs wrapping.
-    if (std::all_of(r.begin(), r.end(), [](const QString& c) { return c.size() <= kMaxColumnWidth; })) {
-        QString line;
-        for (int i = 0; i < r.size(); ++i) {
-            line += r.at(i);
+    // The row's lines gather in one buffer, its cells' pieces as views: nothing is copied
+    // but into that buffer.
+    thread_local QString text;
+    thread_local std::vector<std::vector<QStringView>> cells;
+    text.resize(0);
+    if (cells.size() < size_t(r.size()))
+        cells.resize(size_t(r.size()));
+    size_t lines = 1;
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        wrapInto(r.at(i), kMaxColumnWidth, cells[size_t(i)]);
+        lines = std::max(lines, cells[size_t(i)].size());
+    }
+    for (size_t ln = 0; ln < lines; ++ln) {
+        const qsizetype lineStart = text.size();
+        for (qsizetype i = 0; i < r.size(); ++i) {
+            const std::vector<QStringView>& pieces = cells[size_t(i)];
+            const QStringView piece = ln < pieces.size() ? pieces[ln] : QStringView();
+            text.append(piece);
             if (i + 1 < r.size())
-                line.resize(std::max(line.size(), line.size() - r.at(i).size() + widths.value(i)) + 2, u' ');
-        }
-        out << line << "\n";
-        return;
-    }
-    QList<QStringList> cells;
-    qsizetype lines = 1;
-    for (const QString& cell : r) {
-        cells.append(wrapCell(cell));
-        lines = std::max(lines, cells.last().size());
-    }
-    for (qsizetype ln = 0; ln < lines; ++ln) {
-        QString line;
-        for (int i = 0; i < cells.size(); ++i) {
-            const QString piece = cells.at(i).value(ln);
-            if (i + 1 < cells.size())
-                line += piece.leftJustified(widths.value(i)) + QStringLiteral("  ");
-            else
-                line += piece;
+                text.resize(text.size() + std::max<qsizetype>(0, widths.value(int(i)) - piece.size()) + 2, u' ');
         }
         // A continuation line without a piece in the last column carries no padding.
-        if (ln > 0 && cells.last().value(ln).isEmpty())
-            while (line.endsWith(QLatin1Char(' ')))
-                line.chop(1);
-        out << line << "\n";
+        if (ln > 0
+            && (r.isEmpty() || ln >= cells[size_t(r.size() - 1)].size() || cells[size_t(r.size() - 1)][ln].isEmpty()))
+            while (text.size() > lineStart && text.back() == u' ')
+                text.chop(1);
+        text.append(u'\n');
     }
+    out << text;
 }
 
 } // namespace
