@@ -780,9 +780,26 @@ QString displayText(QStringView unit)
         --b;
     // The one copy, each unit mapped as it goes (a blank stays a blank).
     QString s(b - a, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(s.data());
-    for (qsizetype i = a; i < b; ++i)
-        out[i - a] = blank(in[i]) ? u' ' : in[i];
+    char16_t* out = reinterpret_cast<char16_t*>(s.data()) - a;
+    qsizetype i = a;
+#if defined(__SSE2__)
+    // Eight units at a time.
+    const __m128i space = _mm_set1_epi16(0x20);
+    const __m128i del = _mm_set1_epi16(0x7F);
+    const __m128i lineBreak = _mm_set1_epi16(short(tw::rtf::kLineBreak));
+    const __m128i object = _mm_set1_epi16(short(tw::rtf::kObjectChar));
+    for (; i + 8 <= b; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i control = _mm_cmpeq_epi16(_mm_subs_epu16(v, space), _mm_setzero_si128()); // v <= 0x20
+        const __m128i other = _mm_or_si128(
+            _mm_cmpeq_epi16(v, del), _mm_or_si128(_mm_cmpeq_epi16(v, lineBreak), _mm_cmpeq_epi16(v, object)));
+        const __m128i mask = _mm_or_si128(control, other);
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out + i), _mm_or_si128(_mm_and_si128(mask, space), _mm_andnot_si128(mask, v)));
+    }
+#endif
+    for (; i < b; ++i)
+        out[i] = blank(in[i]) ? u' ' : in[i];
     return s;
 }
 

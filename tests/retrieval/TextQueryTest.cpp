@@ -1,4 +1,5 @@
 #include "retrieval/TextQuery.h"
+#include "platform/rtf/RtfDocument.h"
 #include "retrieval/Thesaurus.h"
 
 #include <gtest/gtest.h>
@@ -308,6 +309,24 @@ TEST(TextQueryIndex, UpperCasingAndFoldingAsQtDoes)
         caseFoldInto(t, folded);
         EXPECT_EQ(folded, t.toCaseFolded()) << qPrintable(t);
     }
+}
+
+// Hit texts: control characters, line breaks and objects become blanks, blanks at either
+// end go; long texts are mapped eight units at a time, so the units sit at every position.
+TEST(TextQueryDisplay, HitTextsShowBlanksForControlsBreaksAndObjects)
+{
+    const QChar odd[] = { QChar(0x01), QChar(0x1F), QChar(0x7F), QChar(tw::rtf::kLineBreak),
+        QChar(tw::rtf::kObjectChar), QChar(u'\t') };
+    for (qsizetype at = 0; at < 19; ++at)
+        for (QChar c : odd) {
+            QString text = QStringLiteral("abcdefghijklmnopqrstu") + QChar(0x80) + QChar(0x2029) + QChar(0xFFFD);
+            text[at] = c;
+            QString expected = text;
+            expected[at] = u' ';
+            EXPECT_EQ(displayText(text), at == 0 ? expected.mid(1) : expected) << at;
+        }
+    EXPECT_EQ(displayText(u" \t\u2028 word \uFFFC "), QStringLiteral("word"));
+    EXPECT_EQ(displayText(u"\u2028\u2028"), QString());
 }
 
 } // namespace
