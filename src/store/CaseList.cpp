@@ -224,6 +224,13 @@ void CaseList::ActivateDesc(const QString& templ)
     for (const QString& name : m_descVars)
         m_descFields.push_back(t ? t->fieldIndex(name) : -1);
     m_descPlan = planDescriptor(m_template, m_descVars, m_descFields);
+    markStoredPieces(m_descPlan, m_project.dictionary());
+}
+
+void CaseList::markStoredPieces(DescriptorPlan& plan, const VariableDictionary& dict)
+{
+    for (DescriptorPiece& piece : plan)
+        piece.asStored = piece.kind == DescriptorPiece::Variable && !dict.FormatsValues(piece.text);
 }
 
 CaseList::DescriptorPlan CaseList::planDescriptor(
@@ -296,6 +303,8 @@ QString CaseList::descriptor(int caseNumber, const DescriptorPlan& plan) const
             break;
         }
         case DescriptorPiece::Variable:
+            if (piece.asStored && t && t->appendCharacterText(caseNumber, piece.field, d))
+                break;
             add(dict.FormatValue(piece.text, t ? t->text(caseNumber, piece.field) : QString()));
             break;
         }
@@ -501,7 +510,8 @@ CaseListResult CaseList::BuildRecordList(int preferredCase, tw::Progress& progre
         std::vector<int> descFields;
         for (const QString& name : descVars)
             descFields.push_back(table->fieldIndex(name));
-        const DescriptorPlan descPlan = planDescriptor(r.templateInUse, descVars, descFields);
+        DescriptorPlan descPlan = planDescriptor(r.templateInUse, descVars, descFields);
+        markStoredPieces(descPlan, dict);
 
         if (filterOk) {
             r.rows.reserve(visible.size() + (headings ? visible.size() / 8 : 0));

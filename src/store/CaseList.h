@@ -176,10 +176,13 @@ private:
     struct DescriptorPiece {
         QString text; // literal text, or the variable's name
         int field = -1; // field of a variable place
+        bool asStored = false; // a text variable: its field's text is the value
         enum Kind : uint8_t { Literal, CaseNumber, Variable } kind = Literal;
     };
     using DescriptorPlan = std::vector<DescriptorPiece>;
     static DescriptorPlan planDescriptor(const QString& templ, const QStringList& vars, const std::vector<int>& fields);
+    // Marks the places whose value is their field's text as stored.
+    static void markStoredPieces(DescriptorPlan& plan, const VariableDictionary& dict);
     QString descriptor(int caseNumber, const DescriptorPlan& plan) const;
 
     Project& m_project;

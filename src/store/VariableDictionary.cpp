@@ -349,6 +349,12 @@ QString VariableDictionary::FormatValue(const QString& name, const QString& raw)
     return formatNumber(idx, raw, false);
 }
 
+bool VariableDictionary::FormatsValues(const QString& name) const
+{
+    const int idx = VariableIndex(name);
+    return idx >= 0 && isNumericType(m_vars.at(idx).FieldType);
+}
+
 QString VariableDictionary::FormatValueAt(int index, const QString& raw)
 {
     return formatNumber(index, raw, true);

@@ -98,6 +98,9 @@ public:
     QString LookupValueLabel(int index, double value);
     QString LookupLabelValue(int index, const QString& label) const;
     QString FormatValue(const QString& name, const QString& raw);
+    // Whether FormatValue may show a value of this variable otherwise than as stored
+    // (a numeric variable of the dictionary); false for text and unknown variables.
+    bool FormatsValues(const QString& name) const;
     QString FormatValueAt(int index, const QString& raw);
 
     // Text of the labels of a .VLB in normal form (what the rewrite writes).

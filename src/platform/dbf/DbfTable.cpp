@@ -240,6 +240,7 @@ struct DbfTable::Impl {
     int memoFd = -1;
     quint8 version = 0x30;
     int codePage = 1252;
+    const std::array<char16_t, 256>* charTable = nullptr; // decoding table of codePage
     int headerLength = 0;
     int recordLength = 1;
     int recordCount = 0;
@@ -442,6 +443,9 @@ std::unique_ptr<DbfTable> DbfTable::open(const QString& path, Error* error, Mode
     impl->headerLength = le16(h32 + 8);
     impl->recordLength = le16(h32 + 10);
     impl->codePage = text::codePageFromDbfByte(quint8(h32[29]));
+    impl->charTable = text::singleByteTable(impl->codePage);
+    if (!impl->charTable)
+        impl->charTable = text::singleByteTable(text::kDefaultCodePage);
     if (impl->headerLength < 33 || impl->headerLength > size)
         return fail(kErrorCorrupt,
             QStringLiteral("the table header is truncated or its length (%1) is wrong").arg(impl->headerLength));
@@ -920,6 +924,26 @@ bool DbfTable::memoIsEmpty(int recno, int field) const
     if (!readAll(d->memoFd, head, 8, block * d->memoBlockSize))
         return true;
     return be32(head + 4) == 0;
+}
+
+bool DbfTable::appendCharacterText(int recno, int field, std::u16string& out) const
+{
+    const QByteArrayView raw = rawField(recno, field);
+    if (raw.isNull())
+        return false;
+    const char type = d->fields[size_t(field)].type;
+    if (type != 'C' && type != 'V' && type != 'Q')
+        return false;
+    const std::array<char16_t, 256>* table = d->charTable;
+    if (!table)
+        return false;
+    const int n = codec::trimmedLength(raw.data(), int(raw.size()));
+    const auto* src = reinterpret_cast<const unsigned char*>(raw.data());
+    const size_t at = out.size();
+    out.resize(at + size_t(n));
+    for (int i = 0; i < n; ++i)
+        out[at + size_t(i)] = (*table)[src[i]];
+    return true;
 }
 
 QString DbfTable::text(int recno, int field) const

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 // FoxPro-compatible case tables: a .DBF file with an optional .FPT memo file.
@@ -163,6 +164,9 @@ public:
     // (empty for blank dates); date-times with " hh:mm:ss"; memos the memo text (binary memos
     // as Latin-1 bytes); "" for bad record or field numbers.
     QString text(int recno, int field) const;
+    // A character field's text (C V Q) appended to `out` without a string of its own, for
+    // lists that build a line from many fields; false (nothing appended) for other kinds.
+    bool appendCharacterText(int recno, int field, std::u16string& out) const;
 
     // Typed values. Empty when the field is blank, of another kind, or the numbers are bad.
     std::optional<double> number(int recno, int field) const; // N F I B Y
