@@ -115,18 +115,59 @@ int runCodings(const CliOptions& opts, CommandIo& io)
     // JSON rows are written on the threads that read the documents; the visitor only
     // prints them in case order.
     walk.keepCodings = !json;
-    if (json)
-        walk.format = [](const tw::coding::WalkedDocument& d) {
+    if (json) {
+        // JSON rows are written on the threads that read the documents; the visitor only
+        // prints them in case order. The date as data: ISO 8601, whatever the locale's short
+        // format. Members in key order, as a JSON object lists them.
+        auto head = [](JsonRow& row, const tw::coding::WalkedDocument& d, QStringView code, QStringView coder,
+                        QStringView comment, bool hasDate, int dayNumber) -> JsonRow& {
+            return row.add(u"case", d.caseNumber)
+                .add(u"code", code)
+                .add(u"coder", coder)
+                .add(u"comment", comment)
+                .add(u"date", hasDate ? tw::text::formatDayNumber(dayNumber, kIsoDate) : QString());
+        };
+        auto close = [](QByteArray& text, JsonRow& row, const tw::coding::WalkedDocument& d) {
+            row.add(u"variable", d.variable);
+            if (!text.isEmpty())
+                text += ',';
+            text += row.text();
+            row.clear();
+        };
+        // Text documents straight from their stored text: no string is kept per coding.
+        walk.formatStored = [head, close, access = walk.access](tw::coding::WalkedDocument& d, QByteArrayView stored) {
             QByteArray text;
             thread_local JsonRow row; // keeps its buffer from row to row
+            thread_local QString comment; // a comment with its line breaks as CR LF
+            d.codingCount = tw::coding::visitTextCodings(
+                stored, access,
+                [&](const tw::coding::CodingText& c) {
+                    const tw::coding::MarkerParts m = tw::coding::splitMarker(c.marker);
+                    if (m.bad)
+                        d.codings.messages.append(m.error());
+                    QStringView note = m.comment;
+                    if (note.contains(QChar(tw::coding::kCommentLineBreak))) {
+                        comment = note.toString();
+                        comment.replace(QChar(tw::coding::kCommentLineBreak), QStringLiteral("\r\n"));
+                        note = comment;
+                    }
+                    head(row, d, m.code, m.coder, note, m.hasDate, m.dayNumber)
+                        .add(u"end", c.end)
+                        .add(u"key", m.key)
+                        .add(u"marker", c.marker)
+                        .add(u"start", c.start)
+                        .add(u"text", c.text);
+                    close(text, row, d);
+                },
+                &d.codings.error);
+            return text;
+        };
+        // Image documents from their listed codings.
+        walk.format = [head, close](const tw::coding::WalkedDocument& d) {
+            QByteArray text;
+            thread_local JsonRow row;
             for (const tw::coding::Coding& c : d.codings.codings) {
-                // The date as data: ISO 8601, whatever the locale's short format. Members in
-                // key order, as a JSON object lists them.
-                row.add(u"case", d.caseNumber)
-                    .add(u"code", c.info.code)
-                    .add(u"coder", c.info.coder)
-                    .add(u"comment", c.info.comment)
-                    .add(u"date", c.info.hasDate ? tw::text::formatDayNumber(c.info.dayNumber, kIsoDate) : QString());
+                head(row, d, c.info.code, c.info.coder, c.info.comment, c.info.hasDate, c.info.dayNumber);
                 if (c.image) {
                     row.add(u"key", c.info.key)
                         .add(u"marker", c.marker)
@@ -135,14 +176,11 @@ int runCodings(const CliOptions& opts, CommandIo& io)
                     row.add(u"end", c.end).add(u"key", c.info.key).add(u"marker", c.marker);
                     row.add(u"start", c.start).add(u"text", c.text);
                 }
-                row.add(u"variable", d.variable);
-                if (!text.isEmpty())
-                    text += ',';
-                text += row.text();
-                row.clear();
+                close(text, row, d);
             }
             return text;
         };
+    }
     tw::NullProgress progress;
     const tw::Result<tw::coding::CodingWalkSummary> walked
         = tw::coding::walkCodings(p, *cases, walk, progress, [&](const tw::coding::WalkedDocument& d) {

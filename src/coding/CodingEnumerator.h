@@ -73,6 +73,21 @@ DocumentCodings codingsFromBookmarks(
 DocumentCodings enumerateTextCodings(
     QByteArrayView rtf, const AccessContext& access, const Codebook* virtualGroups = nullptr);
 
+// One coding of a text document as views into its decoded bookmarks (valid during a visit).
+struct CodingText {
+    QStringView marker;
+    int start = 0;
+    int end = 0;
+    QStringView text;
+};
+
+// The codings enumerateTextCodings lists (without virtual groups), in the same order, each
+// handed to `visit` instead of being kept: for walks that format many codings and keep none,
+// no string is made per coding. Returns how many were visited; `error` says why a document
+// could not be read (none are visited then).
+int visitTextCodings(QByteArrayView rtf, const AccessContext& access,
+    const std::function<void(const CodingText&)>& visit, QString* error);
+
 // MMInfo lines into their marker names, last line first: a line beginning with
 // "[" becomes the text after its first "] ", any other line is removed.
 void GBookmarkGetList(QStringList& lines);

@@ -42,4 +42,39 @@ DocumentCodings enumerateTextCodings(QByteArrayView rtf, const AccessContext& ac
 #endif
 }
 
+int visitTextCodings(QByteArrayView rtf, const AccessContext& access,
+    const std::function<void(const CodingText&)>& visit, QString* error)
+{
+    if (!mayHoldCodings(rtf))
+        return 0;
+#ifdef TW_CODING_HAS_RTF
+    tw::rtf::ReadOptions o;
+    o.mode = tw::rtf::ReadMode::BookmarkText;
+    const tw::rtf::ReadResult r = tw::rtf::readRtf(rtf, o);
+    if (!r.ok()) {
+        if (error)
+            *error = r.error;
+        return 0;
+    }
+    // The reader lists each bookmark name once (the first pair wins), as
+    // codingsFromBookmarks would keep them.
+    const CodingAccessRule rule(access.rights, access.coder);
+    int visited = 0;
+    for (const tw::rtf::Bookmark& b : r.document.bookmarks) {
+        if (!rule.visible(b.name))
+            continue;
+        visit(CodingText {
+            b.name, int(b.start), int(b.end), QStringView(r.document.text).mid(b.textOffset, b.end - b.start) });
+        ++visited;
+    }
+    return visited;
+#else
+    (void)access;
+    (void)visit;
+    if (error)
+        *error = QStringLiteral("text documents cannot be read: the rich-text engine is not part of this build");
+    return 0;
+#endif
+}
+
 } // namespace tw::coding

@@ -62,18 +62,25 @@ WalkField walkField(const tw::store::Project& project, int field)
     return f;
 }
 
-// The codings of a text document: reads the case table and decodes, nothing else, so that
-// several threads may do it at once.
-void readTextDocument(const tw::dbf::DbfTable& table, WalkedDocument& d, const CodingWalkOptions& options)
+// Hands a text document's stored bytes to `use`, read into a buffer this thread keeps; a
+// failed read becomes the document's error. Reads the case table only, so that several
+// threads may do it at once.
+void withStoredText(
+    const tw::dbf::DbfTable& table, WalkedDocument& d, const std::function<void(QByteArrayView stored)>& use)
 {
     tw::dbf::Error err;
     thread_local QByteArray buffer; // one buffer per thread for every document it reads
-    table.withMemo(
-        d.caseNumber, d.field, &buffer,
-        [&](QByteArrayView stored) { d.codings = enumerateTextCodings(stored, options.access, options.virtualGroups); },
-        &err);
+    table.withMemo(d.caseNumber, d.field, &buffer, use, &err);
     if (!err.ok())
         d.codings.error = err.message;
+}
+
+// The codings of a text document: reads the case table and decodes, nothing else.
+void readTextDocument(const tw::dbf::DbfTable& table, WalkedDocument& d, const CodingWalkOptions& options)
+{
+    withStoredText(table, d, [&](QByteArrayView stored) {
+        d.codings = enumerateTextCodings(stored, options.access, options.virtualGroups);
+    });
 }
 
 // The codings of an image document, through the supplementary store (this thread only).
@@ -144,7 +151,10 @@ tw::Result<CodingWalkSummary> walkCodings(const tw::store::Project& project, con
             d.field = f.field;
             d.variable = f.variable;
             d.image = f.image;
-            if (!f.image) {
+            if (!f.image && options.formatStored) {
+                withStoredText(
+                    *table, d, [&](QByteArrayView stored) { d.formatted = options.formatStored(d, stored); });
+            } else if (!f.image) {
                 readTextDocument(*table, d, options);
                 d.codingCount = int(d.codings.codings.size());
                 if (options.format) {

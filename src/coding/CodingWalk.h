@@ -60,6 +60,10 @@ struct CodingWalkOptions {
     // False: once formatted, a document's codings are freed on the thread that read them (the
     // visitor then finds only WalkedDocument::formatted and WalkedDocument::codingCount).
     bool keepCodings = true;
+    // Optional, for text documents: formats one straight from its stored text on the thread
+    // that read it (through visitTextCodings), in place of listing its codings for `format`.
+    // It sets WalkedDocument::codingCount and, for a document it cannot read, codings.error.
+    std::function<QByteArray(WalkedDocument&, QByteArrayView stored)> formatStored;
 };
 
 // One document visited by the walk.

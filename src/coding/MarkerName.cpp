@@ -29,14 +29,13 @@ QString formatDay(int day)
 
 } // namespace
 
-CodeInfo GetCodeInfo(const QString& marker)
+MarkerParts splitMarker(QStringView marker)
 {
-    CodeInfo info;
-    // The parts are cut from views: only the fields kept are copied.
+    MarkerParts parts;
     QStringView rest = marker;
     const qsizetype colon = rest.indexOf(u':');
     if (colon >= 0) {
-        info.code = rest.left(colon).toString();
+        parts.code = rest.left(colon);
         rest = rest.mid(colon + 1);
     }
     const qsizetype amp = rest.indexOf(u'&');
@@ -45,28 +44,52 @@ CodeInfo GetCodeInfo(const QString& marker)
         const qint64 day = rest.left(amp).toLongLong(&ok, 10);
         if (ok && day >= INT_MIN && day <= INT_MAX) {
             if (day < kFirstDay || day > kLastDay) {
-                info.error = QStringLiteral("GetCodeinfo ") + rest.toString();
-                return info;
+                parts.bad = true;
+                parts.badRest = rest;
+                return parts;
             }
-            info.dayNumber = int(day);
-            info.hasDate = true;
-            info.date = formatDay(int(day));
+            parts.dayNumber = int(day);
+            parts.hasDate = true;
         }
         rest = rest.mid(amp + 1);
     }
     const qsizetype pct = rest.indexOf(u'%');
     if (pct >= 0) {
-        info.coder = rest.left(pct).toString();
+        parts.coder = rest.left(pct);
         rest = rest.mid(pct + 1);
     }
     const qsizetype bar = rest.indexOf(QChar(kCommentSeparator));
     if (bar >= 0) {
-        info.key = rest.left(bar).toString();
-        info.comment = rest.mid(bar + 1).toString();
-        info.comment.replace(QChar(kCommentLineBreak), QStringLiteral("\r\n"));
+        parts.key = rest.left(bar);
+        parts.comment = rest.mid(bar + 1);
     } else {
-        info.key = rest.toString();
+        parts.key = rest;
     }
+    return parts;
+}
+
+QString MarkerParts::error() const
+{
+    return bad ? QStringLiteral("GetCodeinfo ") + badRest.toString() : QString();
+}
+
+CodeInfo GetCodeInfo(const QString& marker)
+{
+    const MarkerParts parts = splitMarker(marker);
+    CodeInfo info;
+    info.code = parts.code.toString();
+    if (parts.bad) {
+        info.error = parts.error();
+        return info;
+    }
+    info.dayNumber = parts.dayNumber;
+    info.hasDate = parts.hasDate;
+    if (parts.hasDate)
+        info.date = formatDay(parts.dayNumber);
+    info.coder = parts.coder.toString();
+    info.key = parts.key.toString();
+    info.comment = parts.comment.toString();
+    info.comment.replace(QChar(kCommentLineBreak), QStringLiteral("\r\n"));
     return info;
 }
 

@@ -38,6 +38,18 @@ struct CodeInfo {
 // Parses a marker name, each separator taken at its first occurrence.
 CodeInfo GetCodeInfo(const QString& marker);
 
+// GetCodeInfo's parts as views of the marker (the comment with its line breaks as stored),
+// for walks that format many codings and keep none.
+struct MarkerParts {
+    QStringView code, coder, key, comment;
+    int dayNumber = 0;
+    bool hasDate = false;
+    QStringView badRest; // set when the day is outside the calendar
+    bool bad = false;
+    QString error() const; // GetCodeInfo's error: "GetCodeinfo " + the unparsed rest
+};
+MarkerParts splitMarker(QStringView marker);
+
 // "Category: ...\r\nCode: ...\r\nDate: ...\r\nCoder: ..." (+ "\r\n\r\n" comment).
 QString GetCodeHint(const Codebook& codebook, const QString& marker);
 
