@@ -137,6 +137,7 @@ int runCodings(const CliOptions& opts, CommandIo& io)
         // Text documents straight from their stored text: no string is kept per coding.
         walk.formatStored = [head, close, access = walk.access](tw::coding::WalkedDocument& d, QByteArrayView stored) {
             QByteArray text;
+            text.reserve(stored.size() / 2 + 256); // the rows take about half the stored size
             thread_local JsonRow row; // keeps its buffer from row to row
             thread_local QString comment; // a comment with its line breaks as CR LF
             d.codingCount = tw::coding::visitTextCodings(

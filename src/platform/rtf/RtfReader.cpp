@@ -590,7 +590,21 @@ private:
     int curTable = -1, curRow = 0, curCell = 0;
 
     // bookmarks
-    std::unordered_map<QString, int, tw::text::StringHash> bookmarkIndex; // name -> index in doc.bookmarks
+    // name -> index in doc.bookmarks, made once a document holds more than kScannedBookmarks
+    // (fewer are compared one by one)
+    std::unordered_map<QString, int, tw::text::StringHash> bookmarkIndex;
+    static constexpr qsizetype kScannedBookmarks = 16;
+    int findBookmark(const QString& name) const
+    {
+        if (doc.bookmarks.size() <= kScannedBookmarks) {
+            for (qsizetype i = 0; i < doc.bookmarks.size(); ++i)
+                if (doc.bookmarks[i].name == name)
+                    return int(i);
+            return -1;
+        }
+        const auto it = bookmarkIndex.find(name);
+        return it == bookmarkIndex.end() ? -1 : it->second;
+    }
     int openBookmarks = 0; // bookmarks whose start is waiting for its end
 
     // picture groups for removal
@@ -862,7 +876,7 @@ private:
         if (extras)
             extras->tags.append(Tag { isStart, name, len, begin, end });
         if (isStart) {
-            if (!bookmarkIndex.emplace(name, int(doc.bookmarks.size())).second)
+            if (findBookmark(name) >= 0)
                 return; // one entry per name: the first pair wins
             Bookmark b;
             b.name = name;
@@ -875,11 +889,18 @@ private:
             b.startTagEnd = end;
             ++openBookmarks;
             doc.bookmarks.append(b);
+            if (doc.bookmarks.size() > kScannedBookmarks) {
+                if (bookmarkIndex.empty()) // the list outgrew the scan: index it whole
+                    for (qsizetype i = 0; i < doc.bookmarks.size(); ++i)
+                        bookmarkIndex.emplace(doc.bookmarks[i].name, int(i));
+                else
+                    bookmarkIndex.emplace(doc.bookmarks.back().name, int(doc.bookmarks.size() - 1));
+            }
         } else {
-            const auto it = bookmarkIndex.find(name);
-            if (it == bookmarkIndex.end() || doc.bookmarks[it->second].closed)
+            const int at = findBookmark(name);
+            if (at < 0 || doc.bookmarks[at].closed)
                 return; // an end without a start (or a second end) is ignored
-            Bookmark& b = doc.bookmarks[it->second];
+            Bookmark& b = doc.bookmarks[at];
             b.end = len;
             b.closed = true;
             b.endTagBegin = begin;
