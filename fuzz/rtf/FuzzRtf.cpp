@@ -18,6 +18,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const tw::rtf::Bookmark& b : d.bookmarks)
         if (b.start < 0 || b.end < b.start || b.end > d.text.size())
             std::abort();
+    // The coded parts alone (as walks over codings read them) are the same bookmarks, with the
+    // same texts, as the whole read finds.
+    tw::rtf::ReadOptions coded;
+    coded.mode = tw::rtf::ReadMode::BookmarkText;
+    const tw::rtf::ReadResult sparse = tw::rtf::readRtf(bytes, coded);
+    if (!sparse.ok() || sparse.textLength != d.text.size() || sparse.document.bookmarks.size() != d.bookmarks.size())
+        std::abort();
+    for (qsizetype i = 0; i < d.bookmarks.size(); ++i) {
+        const tw::rtf::Bookmark& a = d.bookmarks[i];
+        const tw::rtf::Bookmark& b = sparse.document.bookmarks[i];
+        if (a.name != b.name || a.start != b.start || a.end != b.end || b.textOffset < 0
+            || b.textOffset + (b.end - b.start) > sparse.document.text.size()
+            || QStringView(sparse.document.text).mid(b.textOffset, b.end - b.start)
+                != QStringView(d.text).mid(a.start, a.end - a.start))
+            std::abort();
+    }
     tw::rtf::removePictures(bytes);
     // Removing a bookmark keeps the text and every other bookmark, or is refused with no output.
     if (!d.bookmarks.isEmpty()) {

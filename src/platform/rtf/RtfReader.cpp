@@ -746,11 +746,15 @@ private:
     void endParagraph(qsizetype tokenBegin)
     {
         putMain(kParagraphEnd, tokenBegin);
+        // Where the next paragraph starts is kept in every mode: a row's end adds a paragraph
+        // end only after text of its own.
+        const qsizetype start = paraStart;
+        paraStart = len;
         if (sparse)
             return;
         Paragraph para;
-        para.start = paraStart;
-        para.length = len - 1 - paraStart;
+        para.start = start;
+        para.length = len - 1 - start;
         para.format = st().pf;
         if (full && st().inTable) {
             if (curTable < 0) {
@@ -766,7 +770,6 @@ private:
             curTable = -1;
         }
         doc.paragraphs.append(para);
-        paraStart = len;
     }
 
     // --- groups ---------------------------------------------------------------------------------

@@ -230,6 +230,9 @@ TEST(RtfReader, BookmarkTextModeKeepsTheBookmarkedCharactersAndEveryPosition)
         "{\\*\\bkmkend Z}h{\\*\\bkmkstart X}i{\\*\\bkmkstart U}j caf\\'e9 \\u8364? k{\\*\\bkmkstart E}}",
         "{\\rtf1 {\\*\\bkmkstart A}{\\*\\bkmkend A}empty then {\\b bold {\\*\\bkmkstart B}in}side{\\*\\bkmkend B}}",
         "{\\rtf1 no bookmarks at all\\par}",
+        // Rows: a row's end after a cell's end adds no paragraph end of its own.
+        "{\\rtf1 A\\par\\trowd\\cellx100\\cellx200\\pard\\intbl x\\cell y\\cell\\row\\pard "
+        "{\\*\\bkmkstart R}after{\\*\\bkmkend R} rows\\par x\\cell\\row {\\*\\bkmkstart S}z{\\*\\bkmkend S}}",
     };
     for (const QByteArray& rtf : docs) {
         const ReadResult text = readRtfText(rtf);
