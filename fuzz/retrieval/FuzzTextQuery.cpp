@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -30,6 +31,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             (void)q->EvaluateUnit();
             (void)q->HighlightTerms(tw::retrieval::displayText(unit));
             (void)q->PreCheck(bytes);
+            // Counting a part of a document from the places its terms were found gives what
+            // searching that part alone gives.
+            QString prepared;
+            if (!cs && tw::retrieval::upperCaseInto(unit, prepared)) {
+                tw::retrieval::TextQuery indexed = *q;
+                tw::retrieval::TextQuery plain = *q;
+                indexed.IndexDocument(prepared);
+                const qsizetype start = prepared.size() / 3;
+                const qsizetype length = prepared.size() / 2;
+                indexed.resetCounters();
+                plain.resetCounters();
+                if (indexed.CountIndexedUnit(prepared, start, length)
+                        != plain.CountPreparedTerms(QStringView(prepared).mid(start, length))
+                    || indexed.counters() != plain.counters() || indexed.matchedWords() != plain.matchedWords())
+                    std::abort();
+            }
         }
     }
     return 0;

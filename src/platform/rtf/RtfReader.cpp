@@ -1435,10 +1435,15 @@ void Parser::controlWord(Cmd cmd, bool hasParam, int param, qsizetype tokenBegin
         g.dest = Dest::Normal;
         return;
     case Cmd::BkmkStart:
-        startDest(Dest::BookmarkStart);
-        return;
     case Cmd::BkmkEnd:
-        startDest(Dest::BookmarkEnd);
+        // A tag inside a picture's data, a field's instruction or the colour table marks no
+        // text: the text reads skip those groups whole, and the whole read must not find a
+        // bookmark there either.
+        if (g.dest == Dest::Pict || g.dest == Dest::FieldInst || g.dest == Dest::ColorTable) {
+            skipGroup();
+            return;
+        }
+        startDest(cmd == Cmd::BkmkStart ? Dest::BookmarkStart : Dest::BookmarkEnd);
         return;
     case Cmd::ListText:
         return;

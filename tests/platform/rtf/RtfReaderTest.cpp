@@ -259,3 +259,26 @@ TEST(RtfReader, BookmarkTextModeKeepsTheBookmarkedCharactersAndEveryPosition)
         EXPECT_TRUE(marks.document.paragraphs.isEmpty());
     }
 }
+
+// Tags standing in a picture's data, a field's instruction or the colour table mark no text:
+// every read ignores them, so the window and the walks over codings list the same bookmarks.
+TEST(RtfReader, TagsOutsideTheTextAreNoBookmarksInAnyRead)
+{
+    const QByteArray docs[] = {
+        "{\\rtf1 a{\\pict\\pngblip {\\*\\bkmkstart P}89504e{\\*\\bkmkend P}}b{\\*\\bkmkstart K}c{\\*\\bkmkend K}}",
+        "{\\rtf1 a{\\field{\\*\\fldinst {\\*\\bkmkstart P}HYPERLINK \"x\"{\\*\\bkmkend P}}{\\fldrslt l}}"
+        "{\\*\\bkmkstart K}c{\\*\\bkmkend K}}",
+        "{\\rtf1 {\\colortbl;\\red255\\green0\\blue0;{\\*\\bkmkstart P}{\\*\\bkmkend P}}a{\\*\\bkmkstart "
+        "K}c{\\*\\bkmkend K}}",
+    };
+    for (const QByteArray& rtf : docs) {
+        ReadOptions o;
+        for (ReadMode mode : { ReadMode::Full, ReadMode::TextOnly, ReadMode::BookmarkText }) {
+            o.mode = mode;
+            const ReadResult r = readRtf(rtf, o);
+            ASSERT_TRUE(r.ok()) << rtf.constData();
+            ASSERT_EQ(r.document.bookmarks.size(), 1) << rtf.constData() << " mode " << int(mode);
+            EXPECT_EQ(r.document.bookmarks[0].name, QStringLiteral("K"));
+        }
+    }
+}
