@@ -1400,7 +1400,9 @@ void Parser::controlWord(Cmd cmd, bool hasParam, int param, qsizetype tokenBegin
             startDest(Dest::Discard);
         return;
     case Cmd::Field:
-        if (!full)
+        // Fields are read by the whole read only, and never inside a bookmark's tag (whose
+        // text is its name, as the text reads take it).
+        if (!full || g.dest == Dest::BookmarkStart || g.dest == Dest::BookmarkEnd)
             return;
         doc.fields.append(Field {});
         g.closes = State::Closes::Field;
@@ -1410,7 +1412,7 @@ void Parser::controlWord(Cmd cmd, bool hasParam, int param, qsizetype tokenBegin
         doc.fields[g.index].resultEnd = len;
         return;
     case Cmd::FldInst:
-        if (!full || openFields.empty()) {
+        if (!full || openFields.empty() || g.dest == Dest::BookmarkStart || g.dest == Dest::BookmarkEnd) {
             skipGroup();
             return;
         }

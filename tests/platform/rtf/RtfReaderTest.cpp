@@ -281,4 +281,14 @@ TEST(RtfReader, TagsOutsideTheTextAreNoBookmarksInAnyRead)
             EXPECT_EQ(r.document.bookmarks[0].name, QStringLiteral("K"));
         }
     }
+    // A field's words inside a tag are no field: the name reads the same in every read.
+    const QByteArray fieldInTag = "{\\rtf1 a{\\*\\bkmkstart K{\\field*\\fldinst x}1}b{\\*\\bkmkend K*1}}";
+    for (ReadMode mode : { ReadMode::Full, ReadMode::TextOnly, ReadMode::BookmarkText }) {
+        ReadOptions o;
+        o.mode = mode;
+        const ReadResult r = readRtf(fieldInTag, o);
+        ASSERT_EQ(r.document.bookmarks.size(), 1) << int(mode);
+        EXPECT_EQ(r.document.bookmarks[0].name, QStringLiteral("K*1")) << int(mode);
+        EXPECT_TRUE(r.document.bookmarks[0].closed) << int(mode);
+    }
 }
