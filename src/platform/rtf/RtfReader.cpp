@@ -528,6 +528,9 @@ struct State {
     int uc = 1;
     Dest dest = Dest::Normal;
     bool ownsDest = false; // this group opened the destination
+    // Inside picture data, a field instruction or the colour table: groups the text reads skip
+    // whole, so no bookmark tag there counts (nested groups inherit it).
+    bool hidden = false;
     bool star = false; // \* seen at the start of this group
     bool firstWord = true; // no control word yet in this group
     int codePage = 0; // of the current font; 0 = the document's
@@ -1056,6 +1059,8 @@ private:
         State& g = st();
         g.dest = d;
         g.ownsDest = true;
+        if (d == Dest::Pict || d == Dest::FieldInst || d == Dest::ColorTable)
+            g.hidden = true;
         collect.clear();
     }
 
@@ -1351,6 +1356,7 @@ void Parser::controlWord(Cmd cmd, bool hasParam, int param, qsizetype tokenBegin
             picGroups[size_t(activePicGroup)].pictures.append(idx);
         }
         g.dest = Dest::Pict;
+        g.hidden = true;
         g.ownsDest = true;
         pictData = &doc.pictures[idx].data;
         pictNibble = -1;
@@ -1440,8 +1446,8 @@ void Parser::controlWord(Cmd cmd, bool hasParam, int param, qsizetype tokenBegin
     case Cmd::BkmkEnd:
         // A tag inside a picture's data, a field's instruction or the colour table marks no
         // text: the text reads skip those groups whole, and the whole read must not find a
-        // bookmark there either.
-        if (g.dest == Dest::Pict || g.dest == Dest::FieldInst || g.dest == Dest::ColorTable) {
+        // bookmark there either, however deep.
+        if (g.hidden) {
             skipGroup();
             return;
         }
