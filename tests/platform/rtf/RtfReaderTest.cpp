@@ -270,6 +270,9 @@ TEST(RtfReader, TagsOutsideTheTextAreNoBookmarksInAnyRead)
         "{\\*\\bkmkstart K}c{\\*\\bkmkend K}}",
         "{\\rtf1 {\\colortbl;\\red255\\green0\\blue0;{\\*\\bkmkstart P}{\\*\\bkmkend P}}a{\\*\\bkmkstart "
         "K}c{\\*\\bkmkend K}}",
+        // However deep: a font table opened inside an instruction is still inside it.
+        "{\\rtf1 a{\\field{\\*\\fldinst {\\fonttbl{\\*\\bkmkstart P}x{\\*\\bkmkend P}}}{\\fldrslt l}}"
+        "{\\*\\bkmkstart K}c{\\*\\bkmkend K}}",
     };
     for (const QByteArray& rtf : docs) {
         ReadOptions o;
