@@ -1292,6 +1292,37 @@ void Parser::controlWord(Cmd cmd, bool hasParam, int param, qsizetype tokenBegin
         return;
     }
 
+    // Inside picture data, a field instruction or the colour table (groups the text reads skip
+    // whole) nothing may reach the text, the bookmarks or the document's settings: only the
+    // words that fill those groups themselves count.
+    if (g.hidden) {
+        switch (cmd) {
+        case Cmd::Ansi:
+        case Cmd::Mac:
+        case Cmd::Pc:
+        case Cmd::Pca:
+        case Cmd::AnsiCpg:
+        case Cmd::Deff:
+            return;
+        case Cmd::FontTbl:
+        case Cmd::Pict:
+        case Cmd::Field:
+        case Cmd::FldRslt:
+        case Cmd::BkmkStart:
+        case Cmd::BkmkEnd:
+        case Cmd::Result:
+        case Cmd::ShpInst:
+        case Cmd::ShpTxt:
+        case Cmd::Shp:
+        case Cmd::ShpPict:
+        case Cmd::Object:
+            skipGroup();
+            return;
+        default:
+            break;
+        }
+    }
+
     switch (cmd) {
     case Cmd::None:
         if (g.star && first)
@@ -1443,15 +1474,10 @@ void Parser::controlWord(Cmd cmd, bool hasParam, int param, qsizetype tokenBegin
         g.dest = Dest::Normal;
         return;
     case Cmd::BkmkStart:
+        startDest(Dest::BookmarkStart);
+        return;
     case Cmd::BkmkEnd:
-        // A tag inside a picture's data, a field's instruction or the colour table marks no
-        // text: the text reads skip those groups whole, and the whole read must not find a
-        // bookmark there either, however deep.
-        if (g.hidden) {
-            skipGroup();
-            return;
-        }
-        startDest(cmd == Cmd::BkmkStart ? Dest::BookmarkStart : Dest::BookmarkEnd);
+        startDest(Dest::BookmarkEnd);
         return;
     case Cmd::ListText:
         return;

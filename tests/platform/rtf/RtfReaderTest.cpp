@@ -295,3 +295,25 @@ TEST(RtfReader, TagsOutsideTheTextAreNoBookmarksInAnyRead)
         EXPECT_TRUE(r.document.bookmarks[0].closed) << int(mode);
     }
 }
+
+// What stands inside picture data, a field instruction or the colour table changes neither
+// the text nor the document's code page in the whole read, as the text reads skip it whole.
+TEST(RtfReader, GroupsTheTextReadsSkipChangeNothingInTheWholeRead)
+{
+    const struct {
+        const char* rtf;
+        QString text;
+    } cases[] = {
+        { "{\\rtf1\\ansi a{\\field{\\*\\fldinst X\\ansicpg1253}{\\fldrslt b}}\\'e9}", QStringLiteral("ab\u00E9") },
+        { "{\\rtf1 a{\\field{\\*\\fldinst X{\\result hidden}}{\\fldrslt b}}c}", QStringLiteral("abc") },
+        { "{\\rtf1 a{\\field{\\*\\fldinst IF {\\field{\\*\\fldinst M}{\\fldrslt inner}}}{\\fldrslt b}}c}",
+            QStringLiteral("abc") },
+        { "{\\rtf1 a{\\pict\\pngblip {\\*\\x{\\fldrslt hidden}}89}c}", QStringLiteral("a\uFFFCc") },
+    };
+    for (const auto& c : cases) {
+        const ReadResult full = readRtf(c.rtf);
+        ASSERT_TRUE(full.ok()) << c.rtf;
+        EXPECT_EQ(full.document.text, c.text) << c.rtf;
+        EXPECT_EQ(readRtfText(c.rtf).document.text, c.text) << c.rtf;
+    }
+}
