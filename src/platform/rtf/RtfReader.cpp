@@ -1338,7 +1338,9 @@ void Parser::controlWord(Cmd cmd, bool hasParam, int param, qsizetype tokenBegin
         fontIndex = -1;
         return;
     case Cmd::ColorTbl:
-        if (!full) {
+        // Read by the whole read only, and never inside a bookmark's tag (whose text is its
+        // name, as the text reads take it).
+        if (!full || g.dest == Dest::BookmarkStart || g.dest == Dest::BookmarkEnd) {
             skipGroup();
             return;
         }

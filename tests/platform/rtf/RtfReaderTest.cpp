@@ -284,16 +284,19 @@ TEST(RtfReader, TagsOutsideTheTextAreNoBookmarksInAnyRead)
             EXPECT_EQ(r.document.bookmarks[0].name, QStringLiteral("K"));
         }
     }
-    // A field's words inside a tag are no field: the name reads the same in every read.
-    const QByteArray fieldInTag = "{\\rtf1 a{\\*\\bkmkstart K{\\field*\\fldinst x}1}b{\\*\\bkmkend K*1}}";
-    for (ReadMode mode : { ReadMode::Full, ReadMode::TextOnly, ReadMode::BookmarkText }) {
-        ReadOptions o;
-        o.mode = mode;
-        const ReadResult r = readRtf(fieldInTag, o);
-        ASSERT_EQ(r.document.bookmarks.size(), 1) << int(mode);
-        EXPECT_EQ(r.document.bookmarks[0].name, QStringLiteral("K*1")) << int(mode);
-        EXPECT_TRUE(r.document.bookmarks[0].closed) << int(mode);
-    }
+    // A field's or a colour table's words inside a tag are neither: the name reads the same in
+    // every read.
+    const QByteArray inTag[] = { "{\\rtf1 a{\\*\\bkmkstart K{\\field*\\fldinst x}1}b{\\*\\bkmkend K*1}}",
+        "{\\rtf1 a{\\*\\bkmkstart K*{\\colortbl;\\red1;}1}b{\\*\\bkmkend K*1}}" };
+    for (const QByteArray& rtf : inTag)
+        for (ReadMode mode : { ReadMode::Full, ReadMode::TextOnly, ReadMode::BookmarkText }) {
+            ReadOptions o;
+            o.mode = mode;
+            const ReadResult r = readRtf(rtf, o);
+            ASSERT_EQ(r.document.bookmarks.size(), 1) << rtf.constData() << " mode " << int(mode);
+            EXPECT_EQ(r.document.bookmarks[0].name, QStringLiteral("K*1")) << rtf.constData() << " mode " << int(mode);
+            EXPECT_TRUE(r.document.bookmarks[0].closed) << rtf.constData() << " mode " << int(mode);
+        }
 }
 
 // What stands inside picture data, a field instruction or the colour table changes neither
