@@ -112,8 +112,6 @@ int runCodings(const CliOptions& opts, CommandIo& io)
         table.emplace(io.out, QStringList { "CASE", "VARIABLE", "CODE", "CODER", "DATE", "KEY", "COMMENT", "SEGMENT" });
     if (table && !cases->empty())
         table->setMinimumWidth(0, int(QString::number(*std::max_element(cases->begin(), cases->end())).size()));
-    // JSON rows are written on the threads that read the documents; the visitor only
-    // prints them in case order.
     walk.keepCodings = !json;
     if (json) {
         // JSON rows are written on the threads that read the documents; the visitor only

@@ -938,11 +938,9 @@ bool DbfTable::appendCharacterText(int recno, int field, std::u16string& out) co
     if (!table)
         return false;
     const int n = codec::trimmedLength(raw.data(), int(raw.size()));
-    const auto* src = reinterpret_cast<const unsigned char*>(raw.data());
     const size_t at = out.size();
     out.resize(at + size_t(n));
-    for (int i = 0; i < n; ++i)
-        out[at + size_t(i)] = (*table)[src[i]];
+    text::decodeInto(raw.first(n), *table, out.data() + at);
     return true;
 }
 

@@ -529,8 +529,11 @@ struct State {
     Dest dest = Dest::Normal;
     bool ownsDest = false; // this group opened the destination
     // Inside picture data, a field instruction or the colour table: groups the text reads skip
-    // whole, so no bookmark tag there counts (nested groups inherit it).
+    // whole, so nothing there reaches the text, the bookmarks or the document's settings
+    // (nested groups inherit it).
     bool hidden = false;
+    // Inside a bookmark's tag, whose text is its name.
+    bool inTag() const { return dest == Dest::BookmarkStart || dest == Dest::BookmarkEnd; }
     bool star = false; // \* seen at the start of this group
     bool firstWord = true; // no control word yet in this group
     int codePage = 0; // of the current font; 0 = the document's
@@ -1340,7 +1343,7 @@ void Parser::controlWord(Cmd cmd, bool hasParam, int param, qsizetype tokenBegin
     case Cmd::ColorTbl:
         // Read by the whole read only, and never inside a bookmark's tag (whose text is its
         // name, as the text reads take it).
-        if (!full || g.dest == Dest::BookmarkStart || g.dest == Dest::BookmarkEnd) {
+        if (!full || g.inTag()) {
             skipGroup();
             return;
         }
@@ -1441,7 +1444,7 @@ void Parser::controlWord(Cmd cmd, bool hasParam, int param, qsizetype tokenBegin
     case Cmd::Field:
         // Fields are read by the whole read only, and never inside a bookmark's tag (whose
         // text is its name, as the text reads take it).
-        if (!full || g.dest == Dest::BookmarkStart || g.dest == Dest::BookmarkEnd)
+        if (!full || g.inTag())
             return;
         doc.fields.append(Field {});
         g.closes = State::Closes::Field;
@@ -1451,7 +1454,7 @@ void Parser::controlWord(Cmd cmd, bool hasParam, int param, qsizetype tokenBegin
         doc.fields[g.index].resultEnd = len;
         return;
     case Cmd::FldInst:
-        if (!full || openFields.empty() || g.dest == Dest::BookmarkStart || g.dest == Dest::BookmarkEnd) {
+        if (!full || openFields.empty() || g.inTag()) {
             skipGroup();
             return;
         }

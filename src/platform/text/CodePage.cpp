@@ -111,11 +111,15 @@ QString decode(QByteArrayView bytes, int codePage)
     if (!table)
         table = singleByteTable(kDefaultCodePage);
     QString out(bytes.size(), Qt::Uninitialized);
-    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
+    decodeInto(bytes, *table, reinterpret_cast<char16_t*>(out.data()));
+    return out;
+}
+
+void decodeInto(QByteArrayView bytes, const std::array<char16_t, 256>& table, char16_t* out)
+{
     const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        dst[i] = (*table)[src[i]];
-    return out;
+        out[i] = table[src[i]];
 }
 
 QByteArray encode(QStringView text, int codePage, bool* lossless)

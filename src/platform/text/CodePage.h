@@ -25,6 +25,8 @@ bool isKnownCodePage(int codePage);
 
 // Decodes bytes in a code page (unknown code pages decode as cp1252).
 QString decode(QByteArrayView bytes, int codePage = kDefaultCodePage);
+// Decodes bytes through a code page's table into `out`, which has room for bytes.size() units.
+void decodeInto(QByteArrayView bytes, const std::array<char16_t, 256>& table, char16_t* out);
 
 // Encodes text; characters the code page lacks become '?', and *lossless is set false.
 QByteArray encode(QStringView text, int codePage = kDefaultCodePage, bool* lossless = nullptr);

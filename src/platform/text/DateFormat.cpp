@@ -1,7 +1,5 @@
 #include "platform/text/DateFormat.h"
 
-#include <QHash>
-
 #include <array>
 #include <memory>
 
