@@ -171,14 +171,18 @@ tw::Result<CodingWalkSummary> walkCodings(const tw::store::Project& project, con
     progress.start(QCoreApplication::translate("CodingWalk", "Reading the codings..."), qint64(cases.size()));
     const int threads = options.threads > 0 ? options.threads : tw::workerThreads();
     // The workers take cases a batch at a time: handing over every case alone would cost more
-    // in thread wake-ups than reading a small document.
-    constexpr int kBatch = 16;
+    // in thread wake-ups than reading a small document. A batch holds about half a megabyte of
+    // stored documents, judged from the memo file's size, so that the batches in flight stay
+    // small in a project of long transcripts.
+    constexpr qint64 kBatchBytes = 512 * 1024;
+    const qint64 perCase = table->memoFileSize() / std::max(1, table->recordCount());
+    const int batchSize = int(std::clamp<qint64>(kBatchBytes / std::max<qint64>(perCase, 1), 1, 64));
     const int total = int(cases.size());
-    const int batches = (total + kBatch - 1) / kBatch;
+    const int batches = (total + batchSize - 1) / batchSize;
     auto readBatch = [&](int b) {
         std::vector<CaseDocuments> batch;
-        batch.reserve(kBatch);
-        for (int i = b * kBatch; i < std::min(total, (b + 1) * kBatch); ++i)
+        batch.reserve(batchSize);
+        for (int i = b * batchSize; i < std::min(total, (b + 1) * batchSize); ++i)
             batch.push_back(readCase(i));
         return batch;
     };
@@ -214,7 +218,7 @@ tw::Result<CodingWalkSummary> walkCodings(const tw::store::Project& project, con
         batches, threads, readBatch,
         [&](int b, std::vector<CaseDocuments>&& batch) {
             for (size_t k = 0; k < batch.size(); ++k)
-                if (!visitCase(b * kBatch + int(k), batch[k]))
+                if (!visitCase(b * batchSize + int(k), batch[k]))
                     return false;
             return true;
         },

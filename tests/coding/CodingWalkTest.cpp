@@ -157,6 +157,43 @@ TEST(CodingWalk, ProgressCancelAndVisitorStopTheWalk)
     EXPECT_EQ(visited, 3);
 }
 
+TEST(CodingWalk, ALongCaseListIsVisitedInItsOrderWhateverTheThreads)
+{
+    auto fx = twtest::makeProject(spec());
+    ASSERT_TRUE(fx);
+    QTemporaryDir temp;
+    tw::store::Project p;
+    ASSERT_TRUE(p.OpenTheFile(fx->wpj, env(temp.path())).ok);
+    // Enough cases for many batches, in an order that is not the table's.
+    std::vector<int> cases;
+    for (int i = 0; i < 1000; ++i)
+        cases.push_back(1 + (i * 7) % 3);
+    // Each visit as "case variable codes".
+    const QStringList ofCase[] = { {}, { "1 TEXT1 A", "1 TEXT2 B" }, { "2 TEXT1 A", "2 TEXT2 " },
+        { "3 TEXT1 ", "3 TEXT2 A" } };
+    QStringList expected;
+    for (const int c : cases)
+        expected << ofCase[c];
+    for (const int threads : { 1, 2, 3 }) {
+        SCOPED_TRACE(threads);
+        CodingWalkOptions options;
+        options.access = { "11111111111111111111", "" };
+        options.threads = threads;
+        QStringList seen;
+        tw::NullProgress progress;
+        const tw::Result<CodingWalkSummary> r = walkCodings(p, cases, options, progress, [&](const WalkedDocument& d) {
+            QStringList codes;
+            for (const Coding& coding : d.codings.codings)
+                codes << coding.info.code;
+            seen << QStringLiteral("%1 %2 %3").arg(d.caseNumber).arg(d.variable, codes.join(u','));
+            return true;
+        });
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->cases, 1000);
+        EXPECT_EQ(seen, expected);
+    }
+}
+
 TEST(CodingWalk, ImageCodingsComeFromTheStoreThroughTheImageKey)
 {
     QTemporaryDir dir, temp;

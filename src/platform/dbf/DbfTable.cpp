@@ -746,6 +746,10 @@ int DbfTable::recordCount() const
 {
     return d->recordCount;
 }
+qint64 DbfTable::memoFileSize() const
+{
+    return d->memoFd >= 0 ? d->memoSize : 0;
+}
 int DbfTable::recordLength() const
 {
     return d->recordLength;

@@ -145,6 +145,7 @@ public:
 
     int recordCount() const; // every physical record, deleted ones included
     int recordLength() const;
+    qint64 memoFileSize() const; // bytes in the memo file; 0 without one
     bool isDeleted(int recno) const;
     bool isValidRecord(int recno) const { return recno >= 1 && recno <= recordCount(); }
 
