@@ -3,7 +3,9 @@
 #include <QIODevice>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -30,13 +32,18 @@ constexpr qsizetype kBlock = qsizetype(1) << 16;
 
 } // namespace
 
-void appendJsonString(QByteArray& out, QStringView text)
+namespace {
+
+// The most bytes a string literal of `units` UTF-16 units takes: every unit as \uXXXX.
+qsizetype jsonStringRoom(qsizetype units)
 {
-    // Room for the worst case (every unit as \uXXXX), written through a pointer and cut to
-    // what was used: one pass, no growing.
-    const qsizetype at = out.size();
-    out.resize(at + text.size() * 6 + 2);
-    char* o = out.data() + at;
+    return units * 6 + 2;
+}
+
+// Writes `text` as a JSON string literal at o, which has jsonStringRoom() bytes; returns the
+// end of what was written.
+char* writeJsonString(char* o, QStringView text)
+{
     *o++ = '"';
     const char16_t* s = text.utf16();
     const char16_t* const end = s + text.size();
@@ -117,7 +124,18 @@ void appendJsonString(QByteArray& out, QStringView text)
         }
     }
     *o++ = '"';
-    out.resize(o - out.constData());
+    return o;
+}
+
+} // namespace
+
+void appendJsonString(QByteArray& out, QStringView text)
+{
+    // Room for the worst case, written through a pointer and cut to what was used: one pass,
+    // no growing.
+    const qsizetype at = out.size();
+    out.resize(at + jsonStringRoom(text.size()));
+    out.resize(writeJsonString(out.data() + at, text) - out.constData());
 }
 
 void writeUtf8(QTextStream& out, QByteArrayView bytes)
@@ -132,78 +150,92 @@ void writeUtf8(QTextStream& out, QByteArrayView bytes)
     out << QString::fromUtf8(bytes);
 }
 
-void JsonRow::separate(bool keyed)
+char* JsonRow::room(qsizetype n)
 {
-    if (m_text.isEmpty()) {
+    // The buffer's size is its room; m_size counts what is written.
+    if (m_text.size() < m_size + n)
+        m_text.resize(std::max(m_size + n, 2 * m_text.size()));
+    return m_text.data() + m_size;
+}
+
+void JsonRow::separate(bool keyed, qsizetype more)
+{
+    char* o = room(1 + more);
+    if (m_size == 0) {
         m_keys = keyed;
-        m_text.append(keyed ? '{' : '[');
-        return;
+        *o = keyed ? '{' : '[';
+    } else {
+        *o = ',';
     }
-    m_text.append(',');
+    ++m_size;
+}
+
+void JsonRow::key(QStringView key, qsizetype more)
+{
+    separate(true, jsonStringRoom(key.size()) + 1 + more);
+    char* o = writeJsonString(m_text.data() + m_size, key);
+    *o++ = ':';
+    m_size = o - m_text.constData();
 }
 
 JsonRow& JsonRow::add(QStringView key, QStringView value)
 {
-    separate(true);
-    appendJsonString(m_text, key);
-    m_text.append(':');
-    appendJsonString(m_text, value);
+    this->key(key, jsonStringRoom(value.size()));
+    m_size = writeJsonString(m_text.data() + m_size, value) - m_text.constData();
     return *this;
 }
 
 JsonRow& JsonRow::add(QStringView key, qint64 value)
 {
-    separate(true);
-    appendJsonString(m_text, key);
-    m_text.append(':');
-    char digits[24];
-    const auto r = std::to_chars(digits, digits + sizeof digits, value);
-    m_text.append(digits, r.ptr - digits);
+    constexpr qsizetype kDigits = 24;
+    this->key(key, kDigits);
+    const auto r = std::to_chars(m_text.data() + m_size, m_text.data() + m_size + kDigits, value);
+    m_size = r.ptr - m_text.constData();
     return *this;
 }
 
 JsonRow& JsonRow::add(QStringView key, const QJsonValue& value)
 {
-    separate(true);
-    appendJsonString(m_text, key);
-    m_text.append(':');
     // A lone value is written as the one element of an array, whose brackets are dropped.
     const QByteArray array = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
-    m_text.append(array.constData() + 1, array.size() - 2);
+    this->key(key, array.size());
+    std::memcpy(m_text.data() + m_size, array.constData() + 1, size_t(array.size() - 2));
+    m_size += array.size() - 2;
     return *this;
 }
 
 JsonRow& JsonRow::addNull(QStringView key)
 {
-    separate(true);
-    appendJsonString(m_text, key);
-    m_text.append(":null");
+    this->key(key, 4);
+    std::memcpy(m_text.data() + m_size, "null", 4);
+    m_size += 4;
     return *this;
 }
 
 JsonRow& JsonRow::append(QStringView value)
 {
-    separate(false);
-    appendJsonString(m_text, value);
+    separate(false, jsonStringRoom(value.size()));
+    m_size = writeJsonString(m_text.data() + m_size, value) - m_text.constData();
     return *this;
 }
 
 void JsonRow::clear()
 {
-    m_text.resize(0);
+    m_size = 0;
     m_keys = false;
-    m_closed = false;
 }
 
-const QByteArray& JsonRow::text()
+QByteArrayView JsonRow::text()
 {
-    if (!m_closed) {
-        if (m_text.isEmpty())
-            m_text.append('[');
-        m_text.append(m_keys ? '}' : ']');
-        m_closed = true;
-    }
-    return m_text;
+    char* o = room(2);
+    if (m_size == 0)
+        *o++ = '[';
+    *o++ = m_keys ? '}' : ']';
+    const qsizetype size = o - m_text.constData();
+    // Closed: what is added next starts a new row.
+    m_size = 0;
+    m_keys = false;
+    return QByteArrayView(m_text.constData(), size);
 }
 
 JsonRowWriter::JsonRowWriter(QTextStream& out, const QJsonObject& head)

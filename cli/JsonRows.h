@@ -43,14 +43,17 @@ public:
     JsonRow& append(const QString& value) { return append(QStringView(value)); }
     // Starts the next row, keeping the buffer's memory.
     void clear();
-    // The row as compact JSON (UTF-8), as an object when keys were given, else as an array.
-    const QByteArray& text();
+    // The row as compact JSON (UTF-8), as an object when keys were given, else as an array;
+    // valid until the row is changed. It closes the row: what is added next starts a new one.
+    QByteArrayView text();
 
 private:
-    void separate(bool keyed);
-    QByteArray m_text;
+    char* room(qsizetype n);
+    void separate(bool keyed, qsizetype more);
+    void key(QStringView key, qsizetype more);
+    QByteArray m_text; // its size is the room; m_size bytes are written
+    qsizetype m_size = 0;
     bool m_keys = false;
-    bool m_closed = false;
 };
 
 // Writes {HEAD..., "rows":[ROW,ROW,...], TAIL...} one row at a time. The bytes go out in

@@ -27,13 +27,13 @@ TEST(JsonRows, StringsAreEscapedAsQJsonDocumentEscapesThem)
         // edges of those blocks.
         QStringLiteral("1234567\"1234567\\12345678") + QChar(0x7F) + QStringLiteral("1234567") + QChar(0x80)
             + QStringLiteral("abcdefg") + QChar(0x1F) + QStringLiteral("abcdefgh ") + QChar(0x20) + QChar(0x7E) };
+    JsonRow row; // one row for every text: it keeps and grows its buffer
     for (const QString& t : texts) {
-        JsonRow row;
         row.add(u"a", t).add(u"b", 42).add(u"c", -7);
-        EXPECT_EQ(row.text(), compact(QJsonObject { { "a", t }, { "b", 42 }, { "c", -7 } })) << qPrintable(t);
-        JsonRow array;
-        array.append(t).append(t);
-        EXPECT_EQ(array.text(), compact(QJsonArray { t, t })) << qPrintable(t);
+        EXPECT_EQ(row.text().toByteArray(), compact(QJsonObject { { "a", t }, { "b", 42 }, { "c", -7 } }))
+            << qPrintable(t);
+        row.append(t).append(t);
+        EXPECT_EQ(row.text().toByteArray(), compact(QJsonArray { t, t })) << qPrintable(t);
     }
 }
 
@@ -41,7 +41,7 @@ TEST(JsonRows, ValuesOfOtherKindsAndNull)
 {
     JsonRow row;
     row.add(u"a", QJsonValue(2.5)).addNull(u"b").add(u"c", QJsonArray { 1, 2 }).add(u"d", QJsonValue(true));
-    EXPECT_EQ(row.text(),
+    EXPECT_EQ(row.text().toByteArray(),
         compact(QJsonObject { { "a", 2.5 }, { "b", QJsonValue() }, { "c", QJsonArray { 1, 2 } }, { "d", true } }));
 }
 
