@@ -125,18 +125,16 @@ int runCodings(const CliOptions& opts, CommandIo& io)
                 .add(u"comment", comment)
                 .add(u"date", hasDate ? tw::text::formatDayNumber(dayNumber, kIsoDate) : QString());
         };
-        auto close = [](QByteArray& text, JsonRow& row, const tw::coding::WalkedDocument& d) {
-            row.add(u"variable", d.variable);
-            if (!text.isEmpty())
-                text += ',';
-            text += row.text();
-            row.clear();
+        auto close = [](JsonRow& rows, const tw::coding::WalkedDocument& d) {
+            rows.add(u"variable", d.variable);
+            rows.endRow();
         };
-        // Text documents straight from their stored text: no string is kept per coding.
+        // Text documents straight from their stored text: no string is kept per coding. A
+        // document's rows are written one after the other into one buffer, handed over whole.
         walk.formatStored = [head, close, access = walk.access](tw::coding::WalkedDocument& d, QByteArrayView stored) {
-            QByteArray text;
-            text.reserve(stored.size() / 2 + 256); // the rows take about half the stored size
-            thread_local JsonRow row; // keeps its buffer from row to row
+            thread_local JsonRow row;
+            row.clear();
+            row.reserve(stored.size() / 2 + 256); // the rows take about half the stored size
             thread_local QString comment; // a comment with its line breaks as CR LF
             d.codingCount = tw::coding::visitTextCodings(
                 stored, access,
@@ -156,15 +154,15 @@ int runCodings(const CliOptions& opts, CommandIo& io)
                         .add(u"marker", c.marker)
                         .add(u"start", c.start)
                         .add(u"text", c.text);
-                    close(text, row, d);
+                    close(row, d);
                 },
                 &d.codings.error);
-            return text;
+            return row.takeRows();
         };
         // Image documents from their listed codings.
         walk.format = [head, close](const tw::coding::WalkedDocument& d) {
-            QByteArray text;
             thread_local JsonRow row;
+            row.clear();
             for (const tw::coding::Coding& c : d.codings.codings) {
                 head(row, d, c.info.code, c.info.coder, c.info.comment, c.info.hasDate, c.info.dayNumber);
                 if (c.image) {
@@ -175,9 +173,9 @@ int runCodings(const CliOptions& opts, CommandIo& io)
                     row.add(u"end", c.end).add(u"key", c.info.key).add(u"marker", c.marker);
                     row.add(u"start", c.start).add(u"text", c.text);
                 }
-                close(text, row, d);
+                close(row, d);
             }
-            return text;
+            return row.takeRows();
         };
     }
     tw::NullProgress progress;

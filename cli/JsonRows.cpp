@@ -160,14 +160,18 @@ char* JsonRow::room(qsizetype n)
 
 void JsonRow::separate(bool keyed, qsizetype more)
 {
-    char* o = room(1 + more);
-    if (m_size == 0) {
+    char* o = room(2 + more);
+    if (!m_open) {
+        if (m_kept > 0) // after the rows kept so far
+            *o++ = ',';
+        m_rowStart = o - m_text.constData();
+        *o++ = keyed ? '{' : '[';
         m_keys = keyed;
-        *o = keyed ? '{' : '[';
+        m_open = true;
     } else {
-        *o = ',';
+        *o++ = ',';
     }
-    ++m_size;
+    m_size = o - m_text.constData();
 }
 
 void JsonRow::key(QStringView key, qsizetype more)
@@ -221,21 +225,49 @@ JsonRow& JsonRow::append(QStringView value)
 
 void JsonRow::clear()
 {
-    m_size = 0;
-    m_keys = false;
+    m_size = m_kept = m_rowStart = 0;
+    m_keys = m_open = false;
+}
+
+void JsonRow::close()
+{
+    if (!m_open)
+        separate(false, 0);
+    *room(1) = m_keys ? '}' : ']';
+    ++m_size;
+    m_open = false;
 }
 
 QByteArrayView JsonRow::text()
 {
-    char* o = room(2);
-    if (m_size == 0)
-        *o++ = '[';
-    *o++ = m_keys ? '}' : ']';
-    const qsizetype size = o - m_text.constData();
-    // Closed: what is added next starts a new row.
-    m_size = 0;
-    m_keys = false;
-    return QByteArrayView(m_text.constData(), size);
+    close();
+    const QByteArrayView row(m_text.constData() + m_rowStart, m_size - m_rowStart);
+    m_size = m_kept; // what is added next starts a new row
+    return row;
+}
+
+void JsonRow::endRow()
+{
+    close();
+    m_kept = m_size;
+}
+
+void JsonRow::reserve(qsizetype bytes)
+{
+    room(bytes);
+}
+
+QByteArray JsonRow::takeRows()
+{
+    if (m_kept == 0) { // nothing to hand over: the buffer stays
+        clear();
+        return QByteArray();
+    }
+    QByteArray rows = std::move(m_text);
+    rows.resize(m_kept);
+    m_text = QByteArray();
+    clear();
+    return rows;
 }
 
 JsonRowWriter::JsonRowWriter(QTextStream& out, const QJsonObject& head)

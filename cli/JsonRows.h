@@ -41,19 +41,30 @@ public:
     // Array rows: values without keys.
     JsonRow& append(QStringView value);
     JsonRow& append(const QString& value) { return append(QStringView(value)); }
-    // Starts the next row, keeping the buffer's memory.
+    // Starts again with no row, keeping the buffer's memory.
     void clear();
     // The row as compact JSON (UTF-8), as an object when keys were given, else as an array;
-    // valid until the row is changed. It closes the row: what is added next starts a new one.
+    // valid until the row is changed. What is added next starts a new row.
     QByteArrayView text();
+
+    // Rows kept one after the other, for a block of rows made on one thread: endRow() keeps
+    // the row and starts the next; takeRows() hands over the kept rows, joined by commas,
+    // without a copy.
+    void endRow();
+    QByteArray takeRows();
+    void reserve(qsizetype bytes); // room for this many more bytes
 
 private:
     char* room(qsizetype n);
     void separate(bool keyed, qsizetype more);
     void key(QStringView key, qsizetype more);
+    void close();
     QByteArray m_text; // its size is the room; m_size bytes are written
     qsizetype m_size = 0;
+    qsizetype m_kept = 0; // bytes of the rows kept
+    qsizetype m_rowStart = 0; // where the row being written begins
     bool m_keys = false;
+    bool m_open = false;
 };
 
 // Writes {HEAD..., "rows":[ROW,ROW,...], TAIL...} one row at a time. The bytes go out in

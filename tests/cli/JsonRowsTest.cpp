@@ -45,6 +45,21 @@ TEST(JsonRows, ValuesOfOtherKindsAndNull)
         compact(QJsonObject { { "a", 2.5 }, { "b", QJsonValue() }, { "c", QJsonArray { 1, 2 } }, { "d", true } }));
 }
 
+TEST(JsonRows, KeptRowsAreJoinedByCommasAndHandedOverWhole)
+{
+    JsonRow rows;
+    EXPECT_TRUE(rows.takeRows().isEmpty());
+    rows.add(u"a", 1).endRow();
+    rows.append(u"x").endRow();
+    EXPECT_EQ(rows.add(u"lone", 2).text().toByteArray(), "{\"lone\":2}"); // shown, not kept
+    rows.reserve(1 << 16);
+    rows.add(u"b", QString(300, u'\u00e9')).endRow();
+    const QByteArray taken = rows.takeRows();
+    EXPECT_EQ(taken, "{\"a\":1},[\"x\"],{\"b\":\"" + QString(300, u'\u00e9').toUtf8() + "\"}");
+    rows.add(u"c", 3).endRow(); // a fresh start after the hand-over
+    EXPECT_EQ(rows.takeRows(), "{\"c\":3}");
+}
+
 TEST(JsonRows, WriterFramesRowsWithLeadingAndTrailingMembers)
 {
     QString text;
