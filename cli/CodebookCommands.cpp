@@ -46,8 +46,6 @@ QString oneLine(QString text)
     return text;
 }
 
-const QString kIsoDate = QStringLiteral("yyyy-MM-dd");
-
 } // namespace
 
 int runCodebook(const CliOptions& opts, CommandIo& io)
@@ -119,11 +117,18 @@ int runCodings(const CliOptions& opts, CommandIo& io)
         // format. Members in key order, as a JSON object lists them.
         auto head = [](JsonRow& row, const tw::coding::WalkedDocument& d, QStringView code, QStringView coder,
                         QStringView comment, bool hasDate, int dayNumber) -> JsonRow& {
+            char16_t iso[10];
+            QString wide; // a year outside 1 to 9999
+            QStringView date;
+            if (hasDate && tw::text::writeIsoDay(dayNumber, iso))
+                date = QStringView(iso, 10);
+            else if (hasDate)
+                date = wide = tw::text::formatDayNumber(dayNumber, QStringLiteral("yyyy-MM-dd"));
             return row.add(u"case", d.caseNumber)
                 .add(u"code", code)
                 .add(u"coder", coder)
                 .add(u"comment", comment)
-                .add(u"date", hasDate ? tw::text::formatDayNumber(dayNumber, kIsoDate) : QString());
+                .add(u"date", date);
         };
         auto close = [](JsonRow& rows, const tw::coding::WalkedDocument& d) {
             rows.add(u"variable", d.variable);

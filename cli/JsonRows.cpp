@@ -30,15 +30,24 @@ QByteArray membersBytes(const QJsonObject& o)
 // Blocks of this size go to the device at once.
 constexpr qsizetype kBlock = qsizetype(1) << 16;
 
-} // namespace
-
-namespace {
-
 // The most bytes a string literal of `units` UTF-16 units takes: every unit as \uXXXX.
 qsizetype jsonStringRoom(qsizetype units)
 {
     return units * 6 + 2;
 }
+
+#if defined(__SSE2__)
+// All ones in each of eight units that is not printable ASCII, or is a quote or a backslash.
+__m128i needsWork(__m128i v)
+{
+    const __m128i w = _mm_sub_epi16(v, _mm_set1_epi16(0x20));
+    const __m128i printable
+        = _mm_and_si128(_mm_cmpgt_epi16(w, _mm_set1_epi16(-1)), _mm_cmplt_epi16(w, _mm_set1_epi16(0x80 - 0x20)));
+    const __m128i special
+        = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('"')), _mm_cmpeq_epi16(v, _mm_set1_epi16('\\')));
+    return _mm_or_si128(special, _mm_andnot_si128(printable, _mm_set1_epi16(-1)));
+}
+#endif
 
 // Writes `text` as a JSON string literal at o, which has jsonStringRoom() bytes; returns the
 // end of what was written.
@@ -49,15 +58,21 @@ char* writeJsonString(char* o, QStringView text)
     const char16_t* const end = s + text.size();
     while (s < end) {
 #if defined(__SSE2__)
-        // Eight printable ASCII units that need no escape go out as eight bytes at once.
+        // Printable ASCII units that need no escape go out as bytes, sixteen or eight at once.
+        while (end - s >= 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8));
+            if (_mm_movemask_epi8(_mm_or_si128(needsWork(a), needsWork(b))) != 0)
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(a, b));
+            o += 16;
+            s += 16;
+        }
+        if (s == end)
+            break;
         if (end - s >= 8) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-            const __m128i w = _mm_sub_epi16(v, _mm_set1_epi16(0x20));
-            const __m128i printable = _mm_and_si128(
-                _mm_cmpgt_epi16(w, _mm_set1_epi16(-1)), _mm_cmplt_epi16(w, _mm_set1_epi16(0x80 - 0x20)));
-            const __m128i special
-                = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('"')), _mm_cmpeq_epi16(v, _mm_set1_epi16('\\')));
-            if (_mm_movemask_epi8(_mm_andnot_si128(special, printable)) == 0xFFFF) {
+            if (_mm_movemask_epi8(needsWork(v)) == 0) {
                 _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(v, v));
                 o += 8;
                 s += 8;

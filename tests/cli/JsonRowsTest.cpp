@@ -27,8 +27,13 @@ TEST(JsonRows, StringsAreEscapedAsQJsonDocumentEscapesThem)
         // edges of those blocks.
         QStringLiteral("1234567\"1234567\\12345678") + QChar(0x7F) + QStringLiteral("1234567") + QChar(0x80)
             + QStringLiteral("abcdefg") + QChar(0x1F) + QStringLiteral("abcdefgh ") + QChar(0x20) + QChar(0x7E) };
+    QStringList all(std::begin(texts), std::end(texts));
+    // Each unit that needs work at every place of the blocks of sixteen and eight.
+    for (const QChar odd : { QChar(u'"'), QChar(u'\\'), QChar(0x1F), QChar(0x7F), QChar(0xE9), QChar(0xD83D) })
+        for (int at = 0; at < 34; ++at)
+            all << QString(at, u'a') + odd + QString(40 - at, u'b');
     JsonRow row; // one row for every text: it keeps and grows its buffer
-    for (const QString& t : texts) {
+    for (const QString& t : all) {
         row.add(u"a", t).add(u"b", 42).add(u"c", -7);
         EXPECT_EQ(row.text().toByteArray(), compact(QJsonObject { { "a", t }, { "b", 42 }, { "c", -7 } }))
             << qPrintable(t);

@@ -15,6 +15,18 @@ qint64 dayNumberFromDate(QDate date)
     return dayNumberEpoch().daysTo(date);
 }
 
+bool writeIsoDay(qint64 dayNumber, char16_t* out)
+{
+    int y = 0, m = 0, d = 0;
+    dateFromDayNumber(dayNumber).getDate(&y, &m, &d);
+    if (y < 1 || y > 9999)
+        return false;
+    const int digits[] = { y / 1000, y / 100 % 10, y / 10 % 10, y % 10, -1, m / 10, m % 10, -1, d / 10, d % 10 };
+    for (int i = 0; i < 10; ++i)
+        out[i] = digits[i] < 0 ? u'-' : char16_t(u'0' + digits[i]);
+    return true;
+}
+
 QString widenShortYear(const QString& format)
 {
     if (format.contains(QLatin1String("yyyy"), Qt::CaseInsensitive))

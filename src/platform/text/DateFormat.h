@@ -41,6 +41,9 @@ QString shortDateFormat(const QLocale& locale = QLocale::system());
 // an invalid date gives empty text.
 QString formatShortDate(QDate date, const QString& shortFormat);
 QString formatDayNumber(qint64 dayNumber, const QString& shortFormat);
+// The day number as ISO 8601 "yyyy-MM-dd" in the ten units at `out`, as formatDayNumber writes
+// it with that format, for the years 1 to 9999; false (nothing written) outside them.
+bool writeIsoDay(qint64 dayNumber, char16_t* out);
 
 enum class DateOrder { MonthDayYear, DayMonthYear, YearMonthDay };
 

@@ -28,6 +28,23 @@ TEST(DayNumber, CountsDaysSinceThirtiethDecember1899)
     EXPECT_EQ(formatDayNumber(std::numeric_limits<qint64>::max(), QStringLiteral("dd/MM/yyyy")), QString());
 }
 
+TEST(DayNumber, IsoDaysAreWhatTheIsoFormatWrites)
+{
+    const QString iso = QStringLiteral("yyyy-MM-dd");
+    // The first and last days of years 1 and 9999, around the epoch, a leap day, today's era.
+    for (const qint64 day : { qint64(-693593), qint64(-693229), qint64(-1), qint64(0), qint64(60), qint64(61),
+             qint64(39814), qint64(43890), qint64(45095), qint64(2958100), qint64(2958465) }) {
+        char16_t out[10];
+        ASSERT_TRUE(writeIsoDay(day, out)) << day;
+        EXPECT_EQ(QStringView(out, 10), formatDayNumber(day, iso)) << day;
+    }
+    char16_t out[10] = {};
+    EXPECT_FALSE(writeIsoDay(-693594, out)); // the last day of year 0 (1 BC)
+    EXPECT_FALSE(writeIsoDay(2958466, out)); // 10000-01-01
+    EXPECT_FALSE(writeIsoDay(std::numeric_limits<qint64>::max(), out));
+    EXPECT_EQ(out[0], 0);
+}
+
 TEST(ShortDateFormat, WidensTwoDigitYears)
 {
     EXPECT_EQ(widenShortYear(QStringLiteral("M/d/yy")), QStringLiteral("M/d/yyyy"));
