@@ -139,7 +139,7 @@ int runCodings(const CliOptions& opts, CommandIo& io)
         walk.formatStored = [head, close, access = walk.access](tw::coding::WalkedDocument& d, QByteArrayView stored) {
             thread_local JsonRow row;
             row.clear();
-            row.reserve(stored.size() / 2 + 256); // the rows take about half the stored size
+            row.reserve(stored.size() * 5 / 8 + 256); // the rows take about half the stored size
             thread_local QString comment; // a comment with its line breaks as CR LF
             d.codingCount = tw::coding::visitTextCodings(
                 stored, access,

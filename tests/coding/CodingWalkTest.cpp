@@ -169,8 +169,8 @@ TEST(CodingWalk, ALongCaseListIsVisitedInItsOrderWhateverTheThreads)
     for (int i = 0; i < 1000; ++i)
         cases.push_back(1 + (i * 7) % 3);
     // Each visit as "case variable codes".
-    const QStringList ofCase[] = { {}, { "1 TEXT1 A", "1 TEXT2 B" }, { "2 TEXT1 A", "2 TEXT2 " },
-        { "3 TEXT1 ", "3 TEXT2 A" } };
+    const QStringList ofCase[]
+        = { {}, { "1 TEXT1 A", "1 TEXT2 B" }, { "2 TEXT1 A", "2 TEXT2 " }, { "3 TEXT1 ", "3 TEXT2 A" } };
     QStringList expected;
     for (const int c : cases)
         expected << ofCase[c];

@@ -600,7 +600,7 @@ private:
     // (fewer are compared one by one)
     std::unordered_map<QString, int, tw::text::StringHash> bookmarkIndex;
     static constexpr qsizetype kScannedBookmarks = 16;
-    int findBookmark(const QString& name) const
+    int findBookmark(QStringView name) const
     {
         if (doc.bookmarks.size() <= kScannedBookmarks) {
             for (qsizetype i = 0; i < doc.bookmarks.size(); ++i)
@@ -608,7 +608,7 @@ private:
                     return int(i);
             return -1;
         }
-        const auto it = bookmarkIndex.find(name);
+        const auto it = bookmarkIndex.find(name.toString());
         return it == bookmarkIndex.end() ? -1 : it->second;
     }
     int openBookmarks = 0; // bookmarks whose start is waiting for its end
@@ -879,16 +879,20 @@ private:
 
     void finishBookmark(bool isStart, qsizetype begin, qsizetype end)
     {
-        // A copy of its own, so that the collector keeps its memory for the next name.
-        QString name(collect.constData(), collect.size());
-        collect.resize(0);
+        // The name is looked up in the collector, which keeps its memory for the next name; a
+        // new bookmark gets a copy of its own.
+        const QStringView name = collect;
+        struct Reset {
+            QString& collect;
+            ~Reset() { collect.resize(0); }
+        } reset { collect };
         if (extras)
-            extras->tags.append(Tag { isStart, name, len, begin, end });
+            extras->tags.append(Tag { isStart, name.toString(), len, begin, end });
         if (isStart) {
             if (findBookmark(name) >= 0)
                 return; // one entry per name: the first pair wins
             Bookmark b;
-            b.name = name;
+            b.name = name.toString();
             b.start = len;
             b.end = len;
             if (sparse)
@@ -1064,7 +1068,7 @@ private:
         g.ownsDest = true;
         if (d == Dest::Pict || d == Dest::FieldInst || d == Dest::ColorTable)
             g.hidden = true;
-        collect.clear();
+        collect.resize(0); // keeps its memory for the next one
     }
 
     void beginPictureGroup(bool conditional)
