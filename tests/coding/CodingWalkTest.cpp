@@ -53,13 +53,22 @@ struct Visit {
 
 } // namespace
 
-TEST(CodingWalk, VisitsTheFilteredCasesInCaseListOrderWithTheVisibleCodings)
-{
-    auto fx = twtest::makeProject(spec());
-    ASSERT_TRUE(fx);
+// The project of spec(), open.
+class CodingWalk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fx = twtest::makeProject(spec());
+        ASSERT_TRUE(fx);
+        ASSERT_TRUE(p.OpenTheFile(fx->wpj, env(temp.path())).ok);
+    }
+    decltype(twtest::makeProject(spec())) fx;
     QTemporaryDir temp;
     tw::store::Project p;
-    ASSERT_TRUE(p.OpenTheFile(fx->wpj, env(temp.path())).ok);
+};
+
+TEST_F(CodingWalk, VisitsTheFilteredCasesInCaseListOrderWithTheVisibleCodings)
+{
     tw::store::CaseList list(p);
     const tw::store::CaseListResult cases = list.LoadRecordList(0);
     ASSERT_TRUE(cases.ok) << cases.message.toStdString();
@@ -101,13 +110,8 @@ TEST(CodingWalk, VisitsTheFilteredCasesInCaseListOrderWithTheVisibleCodings)
     }
 }
 
-TEST(CodingWalk, CodingsCarryTheirTextAndRangeAndAnUnknownVariableIsRefused)
+TEST_F(CodingWalk, CodingsCarryTheirTextAndRangeAndAnUnknownVariableIsRefused)
 {
-    auto fx = twtest::makeProject(spec());
-    ASSERT_TRUE(fx);
-    QTemporaryDir temp;
-    tw::store::Project p;
-    ASSERT_TRUE(p.OpenTheFile(fx->wpj, env(temp.path())).ok);
     const WalkedDocument d
         = codingsOfDocument(p, 1, p.table()->fieldIndex(u"TEXT1"), { { "11111111111111111111", "" } });
     ASSERT_EQ(d.codings.codings.size(), 1);
@@ -126,13 +130,8 @@ TEST(CodingWalk, CodingsCarryTheirTextAndRangeAndAnUnknownVariableIsRefused)
     EXPECT_EQ(r.message(), "Unknown document variable: NAME");
 }
 
-TEST(CodingWalk, ProgressCancelAndVisitorStopTheWalk)
+TEST_F(CodingWalk, ProgressCancelAndVisitorStopTheWalk)
 {
-    auto fx = twtest::makeProject(spec());
-    ASSERT_TRUE(fx);
-    QTemporaryDir temp;
-    tw::store::Project p;
-    ASSERT_TRUE(p.OpenTheFile(fx->wpj, env(temp.path())).ok);
     CodingWalkOptions options;
     options.access = { "11111111111111111111", "" };
 
@@ -157,13 +156,8 @@ TEST(CodingWalk, ProgressCancelAndVisitorStopTheWalk)
     EXPECT_EQ(visited, 3);
 }
 
-TEST(CodingWalk, ALongCaseListIsVisitedInItsOrderWhateverTheThreads)
+TEST_F(CodingWalk, ALongCaseListIsVisitedInItsOrderWhateverTheThreads)
 {
-    auto fx = twtest::makeProject(spec());
-    ASSERT_TRUE(fx);
-    QTemporaryDir temp;
-    tw::store::Project p;
-    ASSERT_TRUE(p.OpenTheFile(fx->wpj, env(temp.path())).ok);
     // Enough cases for many batches, in an order that is not the table's.
     std::vector<int> cases;
     for (int i = 0; i < 1000; ++i)
@@ -194,7 +188,7 @@ TEST(CodingWalk, ALongCaseListIsVisitedInItsOrderWhateverTheThreads)
     }
 }
 
-TEST(CodingWalk, ImageCodingsComeFromTheStoreThroughTheImageKey)
+TEST(CodingWalkOnTheSample, ImageCodingsComeFromTheStoreThroughTheImageKey)
 {
     QTemporaryDir dir, temp;
     twtest::copySample(dir.path());
