@@ -34,11 +34,6 @@ const MeasureName kMeasures[] = {
 
 } // namespace
 
-bool needsGuiApplication(const QStringList& args)
-{
-    return !args.isEmpty() && args.first() == QLatin1String("chart");
-}
-
 int runChart(const CliOptions& opts, CommandIo& io)
 {
     using namespace tw::analysis;

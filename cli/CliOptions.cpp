@@ -20,6 +20,7 @@ CliOptions parseCommandLine(const QStringList& args, const OptionSpec& extra)
         spec.listOptions.insert(it.key(), it.value());
 
     CliOptions o;
+    o.arguments = args;
     QStringList positional;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args.at(i);

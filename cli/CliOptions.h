@@ -20,6 +20,7 @@ struct CliOptions {
     QSet<QString> flags; // --name
     QHash<QString, QStringList> lists; // options taking several words
     QString error; // non-empty when the line is malformed
+    QStringList arguments; // the command line as given, the command first
 
     bool has(const QString& name) const
     {

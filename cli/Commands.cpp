@@ -3,7 +3,7 @@
 #include "AddCodingCommand.h"
 #include "AgreementCommand.h"
 #include "CasesCommand.h"
-#include "ChartCommand.h"
+#include "ChartHelper.h"
 #include "CodeSearchCommand.h"
 #include "CodebookCommands.h"
 #include "CommentsCommand.h"
@@ -19,6 +19,13 @@
 namespace twcli {
 
 namespace {
+
+// The chart command this program links, if any (setChartCommand).
+std::function<int(const CliOptions&, CommandIo&)>& chartCommand()
+{
+    static std::function<int(const CliOptions&, CommandIo&)> run;
+    return run;
+}
 
 OptionSpec values(QStringList v, QStringList f = {}, QHash<QString, int> l = {})
 {
@@ -57,7 +64,9 @@ std::vector<Command> makeCommands()
         "--type bar|hbar|pie [--measure count|cases|pct-cases|words|pct-words|kpixels|pct-image] [--in \"[...]\"] "
         "[--codes \"[...]\"] [--3d] -o FILE",
         "draws the coding frequency chart (.png .jpg .bmp .svg .pdf .emf .wmf .krt)",
-        values({ "type", "measure", "in", "codes" }, { "3d" }), runChart });
+        values({ "type", "measure", "in", "codes" }, { "3d" }), [](const CliOptions& opts, CommandIo& io) {
+            return chartCommand() ? chartCommand()(opts, io) : runChartHelper(opts, io);
+        } });
     c.push_back({ "comments", "", "the Comment list grid", {}, runComments });
     c.push_back({ "filter", "--expr XBASE", "the case numbers for which the expression is true", values({ "expr" }),
         runFilter });
@@ -82,6 +91,11 @@ std::vector<Command> makeCommands()
 }
 
 } // namespace
+
+void setChartCommand(std::function<int(const CliOptions&, CommandIo&)> run)
+{
+    chartCommand() = std::move(run);
+}
 
 const std::vector<Command>& commands()
 {

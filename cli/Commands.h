@@ -38,4 +38,10 @@ struct Command {
 // Every command of the tool, in --help order.
 const std::vector<Command>& commands();
 
+// `twv chart` draws with the chart window's code, which needs the widget libraries. It is built
+// into the helper program twv-chart, so that twv and its other commands start without them: a
+// program that links the chart command (the helper, tests) hands it over here; without it,
+// `chart` runs the helper with the same command line.
+void setChartCommand(std::function<int(const CliOptions&, CommandIo&)> run);
+
 } // namespace twcli

@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "TwVersion.h"
+#include "platform/zip/PrivateFolder.h"
 
 namespace twcli {
 
@@ -72,6 +73,19 @@ int runTwv(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     CommandIo io { out, err };
     return cmd->run(opts, io);
+}
+
+int runTwvMain(QCoreApplication& app)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Northfold Labs"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tallyweave Reader"));
+    tw::zip::installSignalCleanup();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const int rc = runTwv(app.arguments().mid(1), out, err);
+    out.flush();
+    err.flush();
+    return rc;
 }
 
 } // namespace twcli

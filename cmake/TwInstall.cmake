@@ -7,6 +7,8 @@ set(TW_DESKTOP_DIR ${CMAKE_SOURCE_DIR}/resources/desktop)
 set(TW_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/${TW_PACKAGE_NAME})
 
 install(TARGETS tallyweave-reader twv RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The helper that draws `twv chart` (twv finds it at ../libexec/tallyweave from its own folder).
+install(TARGETS twv-chart RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tallyweave)
 
 # The program folder.
 install(FILES ${CMAKE_SOURCE_DIR}/resources/Tallyweave.ini DESTINATION ${TW_PROGRAM_DATADIR})

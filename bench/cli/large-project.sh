@@ -1,5 +1,5 @@
 #!/bin/sh
-# Large projects, timed as whole processes with /usr/bin/time (wall, CPU, peak resident memory):
+# Large projects, timed as whole processes (wall; CPU and peak resident memory with /usr/bin/time):
 #   twv codings --json on 10,000 and 100,000 generated cases against `rg -c bkmkstart` on the
 #   same memo file; one 32 MB transcript with 8,000 codings; twv cases on 100,000 cases.
 #
@@ -23,11 +23,13 @@ corpus c100k --cases 100000
 corpus t32 --cases 1 --paragraphs 80000 --codings 8000
 
 # One run of a command (output discarded): WALL USER SYS PEAK_KB. The wall time is taken to the
-# millisecond around the run, since rg on the smaller file takes a few hundredths of a second.
+# millisecond around the bare command, since rg on the smaller file takes a few hundredths of a
+# second; CPU time and peak memory come from a second run under /usr/bin/time.
 run1() {
   t0=$(date +%s%N)
-  /usr/bin/time -o "$data/.time" -f "%U %S %M" "$@" >/dev/null 2>&1 || true
+  "$@" >/dev/null 2>&1 || true
   t1=$(date +%s%N)
+  /usr/bin/time -o "$data/.time" -f "%U %S %M" "$@" >/dev/null 2>&1 || true
   echo "$(( (t1 - t0) / 1000 )) $(tail -n 1 "$data/.time")" | awk '{ printf "%.3f %s %s %s\n", $1 / 1e6, $2, $3, $4 }'
 }
 # Of two runs, the one with the smaller wall time.

@@ -1,6 +1,7 @@
 #include "analysis/windows/ChartDraw.h"
 #include "TestSupport.h"
 
+#include "ChartCommand.h"
 #include "cli/TwvRun.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,9 @@
 using namespace tw::analysis;
 
 namespace {
+
+// `chart` runs here, in the test, as twv-chart runs it.
+const bool kChartLinked = (twcli::setChartCommand(twcli::runChart), true);
 
 QByteArray runReader(const QString& program, const QStringList& args)
 {

@@ -22,3 +22,11 @@ TEST(TwvCli, UsageErrorsExitOne)
     EXPECT_EQ(u.rc, 1);
     EXPECT_TRUE(u.err.contains("unknown command"));
 }
+
+TEST(TwvCli, ChartWithoutItsHelperSaysWhereItLooked)
+{
+    // This program does not link the chart command, and no twv-chart lies beside it.
+    const TwvRun r = twv({ "chart", "x.wpj", "--type", "bar", "-o", "x.png" });
+    EXPECT_EQ(r.rc, 1);
+    EXPECT_TRUE(r.err.contains("the chart helper twv-chart was not found")) << qPrintable(r.err);
+}
