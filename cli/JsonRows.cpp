@@ -10,6 +10,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace twcli {
 
@@ -49,6 +52,40 @@ __m128i needsWork(__m128i v)
 }
 #endif
 
+#if defined(__x86_64__)
+// needsWork for sixteen units, on processors that have AVX2.
+__attribute__((target("avx2"))) __m256i needsWorkAvx2(__m256i v)
+{
+    const __m256i none = _mm256_set1_epi16(-1);
+    const __m256i w = _mm256_sub_epi16(v, _mm256_set1_epi16(0x20));
+    const __m256i printable
+        = _mm256_and_si256(_mm256_cmpgt_epi16(w, none), _mm256_cmpgt_epi16(_mm256_set1_epi16(0x80 - 0x20), w));
+    const __m256i special = _mm256_or_si256(
+        _mm256_cmpeq_epi16(v, _mm256_set1_epi16('"')), _mm256_cmpeq_epi16(v, _mm256_set1_epi16('\\')));
+    return _mm256_or_si256(special, _mm256_andnot_si256(printable, none));
+}
+
+// Copies the printable ASCII units that need no escape from s to o as bytes, thirty-two at a
+// time, while whole blocks of them follow; returns how many it copied.
+__attribute__((target("avx2"))) qsizetype copyPlainAvx2(const char16_t* s, qsizetype n, char* o)
+{
+    qsizetype i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i + 16));
+        const __m256i work = _mm256_or_si256(needsWorkAvx2(a), needsWorkAvx2(b));
+        if (!_mm256_testz_si256(work, work))
+            break;
+        // The pack works within each half; the permutation puts the four quarters in order.
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(o + i), _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8));
+    }
+    return i;
+}
+
+const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 // Writes `text` as a JSON string literal at o, which has jsonStringRoom() bytes; returns the
 // end of what was written.
 char* writeJsonString(char* o, QStringView text)
@@ -57,6 +94,13 @@ char* writeJsonString(char* o, QStringView text)
     const char16_t* s = text.utf16();
     const char16_t* const end = s + text.size();
     while (s < end) {
+#if defined(__x86_64__)
+        if (kHaveAvx2 && end - s >= 32) {
+            const qsizetype copied = copyPlainAvx2(s, end - s, o);
+            s += copied;
+            o += copied;
+        }
+#endif
 #if defined(__SSE2__)
         // Printable ASCII units that need no escape go out as bytes, sixteen or eight at once.
         while (end - s >= 16) {

@@ -16,6 +16,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace tw::rtf {
 
@@ -1131,10 +1134,39 @@ const std::array<bool, 256> kSpecial = [] {
     return t;
 }();
 
+#if defined(__x86_64__)
+// plainEnd thirty-two bytes at a time, for processors that have AVX2: stops at the first
+// special byte, or where fewer than thirty-two bytes are left.
+__attribute__((target("avx2"))) qsizetype plainEndAvx2(const uchar* s, qsizetype p, qsizetype n)
+{
+    const __m256i open = _mm256_set1_epi8('{'), close = _mm256_set1_epi8('}'), slash = _mm256_set1_epi8('\\'),
+                  cr = _mm256_set1_epi8('\r'), lf = _mm256_set1_epi8('\n');
+    while (p + 32 <= n) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + p));
+        const __m256i hit = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, open), _mm256_cmpeq_epi8(v, close)),
+            _mm256_or_si256(
+                _mm256_cmpeq_epi8(v, slash), _mm256_or_si256(_mm256_cmpeq_epi8(v, cr), _mm256_cmpeq_epi8(v, lf))));
+        if (const unsigned bits = unsigned(_mm256_movemask_epi8(hit)))
+            return p + __builtin_ctz(bits);
+        p += 32;
+    }
+    return p;
+}
+
+const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 // Where the plain bytes from p end: the first brace, backslash or line end (or n). Sixteen
-// bytes at a time, since text runs are long.
+// or thirty-two bytes at a time, since text runs are long.
 qsizetype plainEnd(const uchar* s, qsizetype p, qsizetype n)
 {
+#if defined(__x86_64__)
+    if (kHaveAvx2) {
+        p = plainEndAvx2(s, p, n);
+        if (p < n && kSpecial[s[p]])
+            return p; // else fewer than thirty-two bytes are left
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}'), slash = _mm_set1_epi8('\\'),
                   cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');

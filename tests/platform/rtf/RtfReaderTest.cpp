@@ -41,6 +41,29 @@ TEST(RtfReader, DecodesTextAndSpecialCharacters)
     }
 }
 
+TEST(RtfReader, APlainRunEndsAtItsFirstSpecialByteWhereverItFalls)
+{
+    // Runs are scanned in blocks of sixteen and thirty-two bytes: the byte that ends one at every
+    // place of those blocks, with a short or long run after it, in every read.
+    struct Stop {
+        const char* bytes;
+        const char16_t* text;
+    } stops[] = { { "\\par ", u"\n" }, { "{\\b x}", u"x" }, { "\r\n", u"" }, { "\n", u"" }, { "\r", u"" },
+        { "\\'e9", u"\u00e9" } };
+    for (const Stop& stop : stops)
+        for (int before = 0; before < 70; ++before)
+            for (const int after : { 3, 40 }) {
+                const QByteArray rtf
+                    = "{\\rtf1\\ansi " + QByteArray(before, 'a') + stop.bytes + QByteArray(after, 'b') + "}";
+                const QString text = QString(before, u'a') + QString::fromUtf16(stop.text) + QString(after, u'b');
+                EXPECT_EQ(read(rtf).text, text) << rtf.constData();
+                EXPECT_EQ(readRtfText(rtf).document.text, text) << rtf.constData();
+                ReadOptions o;
+                o.mode = ReadMode::BookmarkText;
+                EXPECT_EQ(readRtf(rtf, o).textLength, text.size()) << rtf.constData();
+            }
+}
+
 TEST(RtfReader, ParagraphsHaveStartsAndFormats)
 {
     Document d = read("{\\rtf1 \\pard\\qc\\li300 One\\par\\pard\\qj Two\\par Three}");
