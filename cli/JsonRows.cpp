@@ -1,4 +1,5 @@
 #include "JsonRows.h"
+#include "platform/text/CpuFeatures.h"
 
 #include <QIODevice>
 #include <QJsonDocument>
@@ -83,7 +84,6 @@ __attribute__((target("avx2"))) qsizetype copyPlainAvx2(const char16_t* s, qsize
     return i;
 }
 
-const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
 // Writes `text` as a JSON string literal at o, which has jsonStringRoom() bytes; returns the
@@ -95,7 +95,7 @@ char* writeJsonString(char* o, QStringView text)
     const char16_t* const end = s + text.size();
     while (s < end) {
 #if defined(__x86_64__)
-        if (kHaveAvx2 && end - s >= 32) {
+        if (tw::text::haveAvx2() && end - s >= 32) {
             const qsizetype copied = copyPlainAvx2(s, end - s, o);
             s += copied;
             o += copied;

@@ -1,4 +1,5 @@
 #include "platform/rtf/RtfReader.h"
+#include "platform/text/CpuFeatures.h"
 
 #include "platform/rtf/RtfParser.h"
 #include "platform/text/CodePage.h"
@@ -1153,7 +1154,6 @@ __attribute__((target("avx2"))) qsizetype plainEndAvx2(const uchar* s, qsizetype
     return p;
 }
 
-const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
 // Where the plain bytes from p end: the first brace, backslash or line end (or n). Sixteen
@@ -1161,7 +1161,7 @@ const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
 qsizetype plainEnd(const uchar* s, qsizetype p, qsizetype n)
 {
 #if defined(__x86_64__)
-    if (kHaveAvx2) {
+    if (tw::text::haveAvx2()) {
         p = plainEndAvx2(s, p, n);
         if (p < n && kSpecial[s[p]])
             return p; // else fewer than thirty-two bytes are left

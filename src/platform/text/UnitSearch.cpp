@@ -1,4 +1,5 @@
 #include "platform/text/UnitSearch.h"
+#include "platform/text/CpuFeatures.h"
 
 #include <cstring>
 
@@ -71,7 +72,6 @@ __attribute__((target("avx2"))) qsizetype findAvx2(const Needle& k, qsizetype i)
     return findSse2(k, i);
 }
 
-const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
 } // namespace
@@ -84,7 +84,7 @@ qsizetype findUnits(QStringView text, QStringView needle, qsizetype from)
         return -1;
     const Needle k { text.utf16(), size, needle.utf16(), n, size - n };
 #ifdef TW_UNIT_SEARCH_X86
-    return kHaveAvx2 ? findAvx2(k, from) : findSse2(k, from);
+    return haveAvx2() ? findAvx2(k, from) : findSse2(k, from);
 #else
     return findPlain(k, from);
 #endif
