@@ -23,11 +23,16 @@ struct MenuContext {
     bool documentVariable = false; // the table has a document variable
     bool selectorDocumentVariable = false; // the document selector offers a document variable
     bool contentProgram = false; // the sibling analysis programs are installed
-    bool statisticsProgram = false;
+    bool statisticsProgram = false; // (kContentProgram, kStatisticsProgram in the program folder)
     bool customContact = false; // the project's custom contact item
     QString customCaption;
     bool busy = false; // a job runs: the commands that change or close the project wait
 };
+
+// The sibling analysis programs whose presence in the program folder enables "&Content Analysis..."
+// and "&Statistical Analysis..." of the Analyze menu.
+inline constexpr const char* kContentProgram = "tallyweave-content";
+inline constexpr const char* kStatisticsProgram = "tallyweave-stats";
 
 // Whether position (1-based) of a rights string is "1".
 bool rightOn(const QString& rights, int position);

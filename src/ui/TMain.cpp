@@ -173,8 +173,8 @@ MenuContext TMain::menuContext() const
     for (int i = 0; m_view && i < m_view->TextList()->count(); ++i)
         c.selectorDocumentVariable
             = c.selectorDocumentVariable || m_project.documentVariables().contains(m_view->TextList()->itemText(i));
-    c.contentProgram = QFileInfo::exists(m_folders.program + QStringLiteral("/wordstat"));
-    c.statisticsProgram = QFileInfo::exists(m_folders.program + QStringLiteral("/simstat"));
+    c.contentProgram = QFileInfo::exists(m_folders.program + u'/' + QLatin1String(kContentProgram));
+    c.statisticsProgram = QFileInfo::exists(m_folders.program + u'/' + QLatin1String(kStatisticsProgram));
     c.customContact = m_project.options().customEmail;
     c.customCaption = m_project.options().customCaption;
     return c;

@@ -2,6 +2,7 @@
 // and enabled state against the table of the menus, for each menu level, without and with a
 // project, and for a rights string that withholds commands.
 #include "StoreFixtures.h"
+#include "TestSupport.h"
 #include "store/AppFolders.h"
 #include "ui/MainMenus.h"
 #include "ui/TMain.h"
@@ -414,4 +415,32 @@ TEST(MenuRules, RightsPositionsCountFromOne)
     EXPECT_FALSE(rightOn("10", 2));
     EXPECT_FALSE(rightOn("10", 3));
     EXPECT_FALSE(rightOn("10", 0));
+}
+
+TEST_F(MenuTreeTest, TheSiblingAnalysisItemsNeedTheirProgramsInTheProgramFolder)
+{
+    auto fx = twtest::makeProject(codedProject());
+    ASSERT_TRUE(fx);
+    TMain w;
+    w.setFolders(folders);
+    w.OpenTheFile(fx->wpj);
+    w.jobs().wait();
+    ASSERT_TRUE(w.project().isOpen());
+    w.project().setRights("11111111111111111111");
+    const auto items = [&] {
+        w.menus()->ResetMenus(w.menuContext());
+        return std::pair { enabled(w, "ContentAnalysis1"), enabled(w, "StatisticalAnalysis1") };
+    };
+    EXPECT_FALSE(w.menuContext().contentProgram);
+    EXPECT_FALSE(w.menuContext().statisticsProgram);
+    EXPECT_EQ(items(), std::pair(false, false));
+
+    twtest::writeFile(folders.program + "/tallyweave-content", "#!/bin/sh\n");
+    EXPECT_TRUE(w.menuContext().contentProgram);
+    EXPECT_FALSE(w.menuContext().statisticsProgram);
+    EXPECT_EQ(items(), std::pair(true, false));
+
+    twtest::writeFile(folders.program + "/tallyweave-stats", "#!/bin/sh\n");
+    EXPECT_TRUE(w.menuContext().statisticsProgram);
+    EXPECT_EQ(items(), std::pair(true, true));
 }
