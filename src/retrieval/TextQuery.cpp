@@ -7,8 +7,10 @@
 #include "retrieval/Thesaurus.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -20,7 +22,8 @@ namespace tw::retrieval {
 namespace {
 
 constexpr QStringView kWildcards = u"*?#[_";
-// Expanding references may not grow the expression without end (a category naming itself).
+// Expanding references may not go on without end (categories naming each other) nor grow the
+// expression past what a search can hold.
 constexpr int kMaxReferenceRounds = 1000;
 constexpr qsizetype kMaxExpandedLength = 1 << 20;
 
@@ -134,6 +137,59 @@ QueryTerm prepareTerm(const QString& text)
     return t;
 }
 
+// Every whole occurrence of the reference `ref` in `s` (one followed by a space: a reference
+// runs up to the next space) replaced by `expansion`; nothing when the result would be longer
+// than `limit`. A reference that starts another one ("@FAM" in "@FAMX ") stays as it is.
+std::optional<QString> replaceReference(const QString& s, const QString& ref, const QString& expansion, qsizetype limit)
+{
+    std::vector<qsizetype> places;
+    for (qsizetype i = s.indexOf(ref); i >= 0; i = s.indexOf(ref, i + 1))
+        if (i + ref.size() < s.size() && s.at(i + ref.size()) == u' ') {
+            places.push_back(i);
+            i += ref.size() - 1;
+        }
+    const qsizetype length = s.size() + qsizetype(places.size()) * (expansion.size() - ref.size());
+    if (length > limit)
+        return std::nullopt;
+    QString out;
+    out.reserve(length);
+    qsizetype from = 0;
+    for (qsizetype i : places) {
+        out += QStringView(s).mid(from, i - from);
+        out += expansion;
+        from = i + ref.size();
+    }
+    out += QStringView(s).mid(from);
+    return out;
+}
+
+// Whether category `name` comes back to itself through the references ("@NAME", up to the
+// next space or "|") in its content and the contents it refers to.
+bool refersToItself(const Thesaurus& thesaurus, const QString& name)
+{
+    QSet<QString> seen;
+    QStringList pending { name };
+    while (!pending.isEmpty()) {
+        const int index = thesaurus.FindThesaurusCategory(pending.takeLast());
+        if (index < 0)
+            continue;
+        const QString content = thesaurus.content(index);
+        for (qsizetype at = content.indexOf(u'@'); at >= 0; at = content.indexOf(u'@', at + 1)) {
+            qsizetype end = at + 1;
+            while (end < content.size() && content.at(end) != u' ' && content.at(end) != u'|')
+                ++end;
+            const QString target = content.mid(at + 1, end - at - 1);
+            if (target == name)
+                return true;
+            if (!seen.contains(target)) {
+                seen.insert(target);
+                pending.append(target);
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QueryLanguage queryLanguageFromCode(const QString& code)
@@ -192,7 +248,8 @@ QString TextQuery::FixBoolean(const QString& text)
             ++i;
         tokens.push_back({ s, i });
     }
-    QString out = text;
+    // The places that get " AND", found from the last pair back, then written in one pass.
+    std::vector<qsizetype> inserts;
     for (qsizetype k = qsizetype(tokens.size()) - 2; k >= 0; --k) {
         const Token& a = tokens[size_t(k)];
         const Token& b = tokens[size_t(k + 1)];
@@ -207,8 +264,17 @@ QString TextQuery::FixBoolean(const QString& text)
             else if (text.at(q) != u' ')
                 break;
         }
-        out.insert(at, QStringLiteral(" AND"));
+        inserts.push_back(at);
     }
+    QString out;
+    out.reserve(text.size() + qsizetype(inserts.size()) * 4);
+    qsizetype from = 0;
+    for (auto it = inserts.rbegin(); it != inserts.rend(); ++it) {
+        out += QStringView(text).mid(from, *it - from);
+        out += QLatin1StringView(" AND");
+        from = *it;
+    }
+    out += QStringView(text).mid(from);
     return out;
 }
 
@@ -226,14 +292,22 @@ tw::Result<TextQuery> TextQuery::CompileQuery(const QString& expression, bool ca
         if (sp < 0)
             sp = s.size();
         const QString ref = s.mid(at, sp - at);
+        const QString name = ref.mid(1);
         if (!thesaurus)
-            return tw::Status::error(Texts::tr("Thesaurus entry ") + ref.mid(1) + Texts::tr(" not found!"));
+            return tw::Status::error(Texts::tr("Thesaurus entry ") + name + Texts::tr(" not found!"));
         tw::Result<QString> expansion = thesaurus->ExpandReference(ref);
         if (!expansion)
             return expansion.status();
-        s.replace(ref, *expansion);
-        if (++rounds > kMaxReferenceRounds || s.size() > kMaxExpandedLength)
-            return tw::Status::error(Texts::tr("Thesaurus entry ") + ref.mid(1) + Texts::tr(" refers to itself!"));
+        if (++rounds > kMaxReferenceRounds || refersToItself(*thesaurus, name))
+            return tw::Status::error(Texts::tr("Thesaurus entry ") + name + Texts::tr(" refers to itself!"));
+        std::optional<QString> replaced = replaceReference(s, ref, *expansion, kMaxExpandedLength);
+        if (!replaced)
+            return tw::Status::error(
+                Texts::tr("The search expression with thesaurus entry %1 is longer than %2 characters: "
+                          "use a smaller category.")
+                    .arg(name)
+                    .arg(kMaxExpandedLength));
+        s = std::move(*replaced);
     }
     s.replace(u'(', QStringLiteral(" ( "));
     s.replace(u')', QStringLiteral(" ) "));
@@ -244,8 +318,10 @@ tw::Result<TextQuery> TextQuery::CompileQuery(const QString& expression, bool ca
     s = FixBoolean(s);
 
     q.m_normalised = u' ' + (caseSensitive ? s : s.toUpper()) + u' ';
-    if (retrieveAll)
+    if (retrieveAll) {
+        q.buildTruthTemplate();
         return q;
+    }
 
     // Terms and the parenthesis check.
     const QString scanned = caseSensitive ? s : s.toUpper();
@@ -300,7 +376,30 @@ tw::Result<TextQuery> TextQuery::CompileQuery(const QString& expression, bool ca
     }
     for (const QString& p : q.m_pieces)
         q.m_pieceBytes.append(p.toLatin1());
+    q.buildTruthTemplate();
     return q;
+}
+
+void TextQuery::buildTruthTemplate()
+{
+    // A term stands in the truth string where a blank-bounded word of the normalised form is
+    // its text; the first term of that text decides (all of them count alike).
+    QHash<QStringView, int> firstOfText;
+    for (size_t i = m_terms.size(); i-- > 0;)
+        firstOfText.insert(m_terms[i].text, int(i));
+    m_truthWords.clear();
+    m_truthSlots.clear();
+    const QStringView all(m_normalised);
+    for (qsizetype from = 0;;) {
+        const qsizetype sp = all.indexOf(u' ', from);
+        const QStringView word = all.mid(from, (sp < 0 ? all.size() : sp) - from);
+        const auto it = firstOfText.constFind(word);
+        m_truthSlots.push_back(sp >= 0 && from > 0 && it != firstOfText.cend() ? it.value() : -1);
+        m_truthWords.push_back(word.toString());
+        if (sp < 0)
+            break;
+        from = sp + 1;
+    }
 }
 
 bool TextQuery::PreCheckRaw(QByteArrayView stored) const
@@ -643,10 +742,18 @@ int TextQuery::CountPreparedTerms(QStringView preparedUnit)
 
 QString TextQuery::truthString() const
 {
-    QString s = m_normalised;
-    for (size_t i = 0; i < m_terms.size(); ++i)
-        s.replace(
-            u' ' + m_terms[i].text + u' ', m_counters[i] >= 1 ? QStringLiteral(" TRUE ") : QStringLiteral(" FALSE "));
+    // One pass over the blank-separated words: each term's word becomes TRUE or FALSE.
+    QString s;
+    s.reserve(m_normalised.size() + qsizetype(m_truthWords.size()) * 5);
+    for (size_t w = 0; w < m_truthWords.size(); ++w) {
+        if (w > 0)
+            s += u' ';
+        const int t = m_truthSlots[w];
+        if (t < 0)
+            s += m_truthWords[w];
+        else
+            s += m_counters[size_t(t)] >= 1 ? QLatin1StringView("TRUE") : QLatin1StringView("FALSE");
+    }
     return trimControl(s);
 }
 

@@ -133,6 +133,12 @@ private:
     bool m_caseSensitive = false;
     bool m_wholeWords = true;
 
+    // The normalised form cut at its blanks, and per word the term that stands there (-1: the
+    // word is kept as it is): the truth string in one pass.
+    std::vector<QString> m_truthWords;
+    std::vector<int> m_truthSlots;
+    void buildTruthTemplate();
+
     std::vector<int> m_counters;
     QStringList m_matched;
     QString m_prepared; // the current unit, upper-cased and padded

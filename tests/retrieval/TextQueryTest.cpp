@@ -247,6 +247,123 @@ TEST(TextQuery, ASelfReferringCategoryIsRefusedInsteadOfGrowingForever)
     EXPECT_FALSE(r);
 }
 
+struct PrefixCase {
+    const char* typed;
+    const char* normalised;
+};
+
+class ReferencesSharingAStart : public ::testing::TestWithParam<PrefixCase> { };
+
+// Categories whose names start alike: each reference is replaced whole, whatever the order.
+TEST_P(ReferencesSharingAStart, ExpandEachReferenceWhole)
+{
+    Thesaurus th;
+    th.append("FAM", "family|");
+    th.append("FAMX", "children|");
+    th.append("F", "father|");
+    const PrefixCase& c = GetParam();
+    EXPECT_EQ(compile(c.typed, false, true, QueryLanguage::English, &th).normalised().toStdString(),
+        std::string(c.normalised));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ReferencesSharingAStart,
+    ::testing::Values(PrefixCase { "@FAM OR @FAMX", " ( FAMILY ) OR ( CHILDREN ) " },
+        PrefixCase { "@FAMX OR @FAM", " ( CHILDREN ) OR ( FAMILY ) " },
+        PrefixCase { "@F OR @FAM OR @FAMX", " ( FATHER ) OR ( FAMILY ) OR ( CHILDREN ) " },
+        PrefixCase { "@FAMX @FAM @FAMX", " ( CHILDREN ) AND ( FAMILY ) AND ( CHILDREN ) " },
+        PrefixCase { "x@FAM OR @FAMX", " X ( FAMILY ) OR ( CHILDREN ) " }));
+
+TEST(TextQuery, ReferencesSharingAStartFindTheSameUnitsInEitherOrder)
+{
+    Thesaurus th;
+    th.append("FAM", "family|");
+    th.append("FAMX", "children|");
+    for (const char* typed : { "@FAM OR @FAMX", "@FAMX OR @FAM", "family OR children" }) {
+        TextQuery q = compile(typed, false, true, QueryLanguage::English, &th);
+        EXPECT_EQ(unitTruth(q, "the children play"), true) << typed;
+        EXPECT_EQ(unitTruth(q, "a family"), true) << typed;
+        EXPECT_EQ(unitTruth(q, "nobody"), false) << typed;
+    }
+}
+
+TEST(TextQuery, CategoriesNamingEachOtherAreRefused)
+{
+    Thesaurus th;
+    th.append("A", "a|@B|");
+    th.append("B", "b|@A|");
+    th.append("C", "c|@B|");
+    th.append("D", "d|@E|");
+    th.append("E", "e|");
+    for (const char* typed : { "@A", "@C", "x OR @B" }) {
+        auto r = TextQuery::CompileQuery(typed, false, true, QueryLanguage::English, &th);
+        ASSERT_FALSE(r) << typed;
+        EXPECT_TRUE(r.message().endsWith(" refers to itself!")) << r.message().toStdString();
+    }
+    EXPECT_EQ(compile("@D", false, true, QueryLanguage::English, &th).normalised().toStdString(), " ( D OR ( E ) ) ");
+}
+
+TEST(TextQuery, AnExpansionPastTheLimitIsRefusedAsTooLong)
+{
+    // About 1.6 million characters once expanded: refused for its size, not as a loop.
+    QString content;
+    for (int i = 0; i < 200000; ++i)
+        content += QStringLiteral("w%1|").arg(i);
+    Thesaurus th;
+    th.append("BIG", content);
+    auto r = TextQuery::CompileQuery("@BIG", false, true, QueryLanguage::English, &th);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.message().toStdString(),
+        "The search expression with thesaurus entry BIG is longer than 1048576 characters: use a smaller "
+        "category.");
+}
+
+TEST(TextQuery, ALargeCategoryEvaluatesLikeItsWordsTypedOut)
+{
+    // 20,000 words: the truth string is made in one pass (a pass per term took seconds).
+    QString content;
+    QStringList typed;
+    for (int i = 0; i < 20000; ++i) {
+        content += QStringLiteral("word%1|").arg(i, 5, 10, QLatin1Char('0'));
+        typed += QStringLiteral("word%1").arg(i, 5, 10, QLatin1Char('0'));
+    }
+    Thesaurus th;
+    th.append("MANY", content);
+    TextQuery q = compile("@MANY AND NOT word00007", false, true, QueryLanguage::English, &th);
+    ASSERT_EQ(q.terms().size(), 20001u);
+    EXPECT_EQ(unitTruth(q, "only word19999 here"), true);
+    EXPECT_EQ(unitTruth(q, "word19999 and word00007"), false);
+    EXPECT_EQ(unitTruth(q, "none of them"), false);
+    TextQuery typedOut = compile("( " + typed.join(" OR ") + " ) AND NOT word00007");
+    q.resetCounters();
+    q.CountTerms(u"word00001 word00002");
+    typedOut.resetCounters();
+    typedOut.CountTerms(u"word00001 word00002");
+    EXPECT_EQ(q.truthString(), typedOut.truthString());
+}
+
+struct TruthStringCase {
+    const char* typed;
+    const char* unit;
+    const char* truth;
+};
+
+class TruthStrings : public ::testing::TestWithParam<TruthStringCase> { };
+
+TEST_P(TruthStrings, PutTheValueOfEachTermInItsPlace)
+{
+    const TruthStringCase& c = GetParam();
+    TextQuery q = compile(c.typed);
+    q.resetCounters();
+    q.CountTerms(QString::fromUtf8(c.unit));
+    EXPECT_EQ(q.truthString().toStdString(), std::string(c.truth));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, TruthStrings,
+    ::testing::Values(TruthStringCase { "(power OR conflict) AND NOT war", "power", "( TRUE OR FALSE ) AND NOT FALSE" },
+        TruthStringCase { "war war", "war", "TRUE AND TRUE" },
+        TruthStringCase { "  a     b  ", "b", "FALSE AND   TRUE" }, TruthStringCase { "a,b", "a b", "TRUE AND,B" },
+        TruthStringCase { "NOT", "x", "NOT" }, TruthStringCase { "power NOT war", "war", "FALSE NOT TRUE" }));
+
 TEST(TextQuery, GlobMatchesStarAndQuestionMark)
 {
     EXPECT_TRUE(globMatch(u"*A?C*", u"XXABCYY"));
