@@ -190,6 +190,83 @@ bool refersToItself(const Thesaurus& thesaurus, const QString& name)
     return false;
 }
 
+// The value of an upper-cased truth string made only of TRUE, FALSE, NOT, AND, OR and
+// parentheses, NOT binding tighter than AND and AND tighter than OR; nothing for any other
+// text or a malformed one. One pass with two stacks: no limit of length or depth.
+std::optional<bool> evaluateTruthWords(QStringView text)
+{
+    enum Op : char { Not = 3, And = 2, Or = 1, Open = 0 };
+    std::vector<char> ops;
+    std::vector<bool> values;
+    auto reduce = [&]() -> bool {
+        const char op = ops.back();
+        ops.pop_back();
+        if (op == Not) {
+            if (values.empty())
+                return false;
+            values.back() = !values.back();
+            return true;
+        }
+        if (values.size() < 2)
+            return false;
+        const bool b = values.back();
+        values.pop_back();
+        values.back() = op == And ? (values.back() && b) : (values.back() || b);
+        return true;
+    };
+    bool operand = true; // an operand is expected next
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text.at(i);
+        if (c == u' ') {
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        if (c != u'(' && c != u')')
+            while (end < text.size() && text.at(end) != u' ' && text.at(end) != u'(' && text.at(end) != u')')
+                ++end;
+        const QStringView word = text.mid(i, end - i);
+        i = end;
+        if (operand) {
+            if (word == u"NOT")
+                ops.push_back(Not);
+            else if (word == u"(")
+                ops.push_back(Open);
+            else if (word == u"TRUE" || word == u"FALSE") {
+                values.push_back(word == u"TRUE");
+                operand = false;
+            } else
+                return std::nullopt;
+            continue;
+        }
+        if (word == u"AND" || word == u"OR") {
+            const char op = word == u"AND" ? And : Or;
+            while (!ops.empty() && ops.back() != Open && ops.back() >= op)
+                if (!reduce())
+                    return std::nullopt;
+            ops.push_back(op);
+            operand = true;
+        } else if (word == u")") {
+            while (!ops.empty() && ops.back() != Open)
+                if (!reduce())
+                    return std::nullopt;
+            if (ops.empty())
+                return std::nullopt;
+            ops.pop_back();
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (operand)
+        return std::nullopt;
+    while (!ops.empty())
+        if (ops.back() == Open || !reduce())
+            return std::nullopt;
+    if (values.size() != 1)
+        return std::nullopt;
+    return values.front();
+}
+
 } // namespace
 
 QueryLanguage queryLanguageFromCode(const QString& code)
@@ -791,6 +868,9 @@ tw::Result<bool> TextQuery::EvaluateUnit()
             if (!u.contains(u" OR "))
                 return false;
         }
+        if (const std::optional<bool> v = evaluateTruthWords(u))
+            return *v;
+        // Anything else is the xBase evaluator's to judge (and to name the fault of).
         QString error;
         const std::optional<bool> v = tw::xbase::evaluateTruthString(u, &error);
         if (!v)
