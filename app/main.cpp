@@ -2,11 +2,13 @@
 #include "platform/zip/PrivateFolder.h"
 #include "store/AppFolders.h"
 #include "store/Startup.h"
+#include "store/exchange/QdpxImport.h"
 #include "store/windows/TIntro.h"
 #include "ui/TMain.h"
 #include "widgets/MessageBox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QStandardPaths>
 #include <QTimer>
@@ -28,6 +30,9 @@ int main(int argc, char** argv)
 
     // Folders before any window: user and common folders, the first-run settings copy.
     const tw::store::AppFolders folders = tw::store::AppFolders::standard();
+    // Archive copies and imports of earlier runs that were killed outright.
+    tw::zip::sweepStaleFolders(folders.temporary, { QStringLiteral("archive-") });
+    tw::zip::sweepStaleFolders(QDir::tempPath(), { QLatin1String(tw::exchange::kUnpackPrefix) });
     const tw::store::FolderSetup setup
         = tw::store::prepareFolders(folders, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
 

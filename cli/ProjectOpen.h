@@ -6,6 +6,9 @@
 #include "store/CaseList.h"
 #include "store/Project.h"
 
+#include "platform/zip/PrivateFolder.h"
+
+#include <QDir>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
@@ -15,9 +18,14 @@
 
 namespace twcli {
 
+inline constexpr char kTwvTempPrefix[] = "twv-";
+
 // An open project for one command, with the private folder an archive is extracted into.
 struct CliProject {
-    QTemporaryDir tempDir; // archives are extracted into a private folder inside it
+    // Archives are extracted into a private folder inside it; named after this process
+    // ("twv-<pid>-XXXXXX") and removed on a signal too.
+    QTemporaryDir tempDir { tw::zip::pidTemplate(QDir::tempPath(), QLatin1String(kTwvTempPrefix)) };
+    tw::zip::RemoveOnSignal tempDirOnSignal { tempDir.path() };
     tw::store::Project project;
 };
 

@@ -1,8 +1,12 @@
 #include "TwvCli.h"
 
 #include "Commands.h"
+#include "ProjectOpen.h"
 #include "TwVersion.h"
 #include "platform/zip/PrivateFolder.h"
+#include "store/exchange/QdpxImport.h"
+
+#include <QDir>
 
 namespace twcli {
 
@@ -80,6 +84,9 @@ int runTwvMain(QCoreApplication& app)
     QCoreApplication::setOrganizationName(QStringLiteral("Northfold Labs"));
     QCoreApplication::setApplicationName(QStringLiteral("Tallyweave Reader"));
     tw::zip::installSignalCleanup();
+    // Temporary folders of earlier runs that were killed outright.
+    tw::zip::sweepStaleFolders(
+        QDir::tempPath(), { QLatin1String(kTwvTempPrefix), QLatin1String(tw::exchange::kUnpackPrefix) });
     QTextStream out(stdout);
     QTextStream err(stderr);
     const int rc = runTwv(app.arguments().mid(1), out, err);

@@ -2,6 +2,7 @@
 
 #include "coding/CodingOps.h"
 #include "platform/dbf/DbfTable.h"
+#include "platform/picture/RasterPicture.h"
 #include "platform/supstore/SupStore.h"
 #include "store/Project.h"
 
@@ -40,18 +41,6 @@ int tenthsRoundedEven(int n)
     if (r > 5 || (r == 5 && q % 2 != 0))
         return q + 1;
     return q;
-}
-
-const char* formatOf(int mmType)
-{
-    switch (mmType) {
-    case MMJpeg:
-        return "JPEG";
-    case MMGif:
-        return "GIF";
-    default:
-        return "BMP";
-    }
 }
 
 quint32 le32At(const QByteArray& b, qsizetype at)
@@ -158,7 +147,7 @@ Status checkPictureSize(QSize declared, const ImageLimits& limits)
     return tw::Status::ok();
 }
 
-tw::Result<QImage> decodePicture(const QByteArray& content, int mmType, const ImageLimits& limits, int denominator)
+tw::Result<QImage> decodePicture(const QByteArray& content, int /*mmType*/, const ImageLimits& limits, int denominator)
 {
     if (content.isEmpty())
         return tw::Status::error(Texts::tr("The picture is empty."));
@@ -177,9 +166,10 @@ tw::Result<QImage> decodePicture(const QByteArray& content, int mmType, const Im
     QBuffer buffer;
     buffer.setData(content);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, formatOf(mmType));
-    // The stored bytes decide when they are another format than the type says.
-    reader.setDecideFormatFromContent(true);
+    // The stored bytes decide when they are another format than the type says; drawings are refused.
+    QImageReader reader(&buffer);
+    if (!tw::picture::lockReader(reader, content))
+        return tw::Status::error(tw::picture::notRasterMessage());
     // Qt keeps this cap for the whole process; every caller asks for the same one.
     if (QImageReader::allocationLimit() != limits.allocationMB())
         QImageReader::setAllocationLimit(limits.allocationMB());
@@ -230,15 +220,16 @@ LoadedPicture findPicture(const tw::supstore::SupStore& store, const QString& do
     return out;
 }
 
-QSize declaredPictureSize(const QByteArray& content, int mmType)
+QSize declaredPictureSize(const QByteArray& content, int /*mmType*/)
 {
     if (const std::optional<QSize> bmp = bitmapDeclaredSize(content))
         return *bmp;
     QBuffer buffer;
     buffer.setData(content);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, formatOf(mmType));
-    reader.setDecideFormatFromContent(true);
+    QImageReader reader(&buffer);
+    if (!tw::picture::lockReader(reader, content))
+        return {};
     return reader.size();
 }
 

@@ -76,8 +76,8 @@ QString imageValueText(qint32 key, int width, int height);
 // A size declared by a picture's header is accepted.
 tw::Status checkPictureSize(QSize declared, const ImageLimits& limits);
 
-// Decodes MMContent by MMType (0 and 3 as a Windows bitmap, 1 as JPEG, 2 as GIF; a picture
-// whose bytes say another of these formats is still read) into a 24-bit picture. Checks the
+// Decodes MMContent (0 and 3 a Windows bitmap, 1 JPEG, 2 GIF) by the format its bytes begin with
+// into a 24-bit picture; drawings such as SVG are refused (RasterPicture.h). Checks the
 // declared size before decoding and caps the decoder's allocations. A denominator of 2, 4 or 8
 // decodes a JPEG at that fraction of its size (the decoder skips the detail: much faster).
 tw::Result<QImage> decodePicture(const QByteArray& content, int mmType, const ImageLimits& limits, int denominator = 1);

@@ -3,6 +3,7 @@
 #include "platform/dbf/DbfTable.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ini/UnscrambleText.h"
+#include "platform/picture/RasterPicture.h"
 #include "platform/rtf/RtfEdit.h"
 #include "platform/supstore/SupStore.h"
 #include "platform/text/CodePage.h"
@@ -247,8 +248,8 @@ QByteArray bitmapBytes(const QImage& picture)
         buf.open(QIODevice::WriteOnly);
         picture.save(&buf, "PNG");
     }
-    QImage decoded;
-    decoded.loadFromData(png, "PNG");
+    tw::Result<QImage> read = tw::picture::decodeRaster(png, qint64(picture.width()) * picture.height());
+    const QImage decoded = read ? *read : QImage();
     QByteArray bmp;
     QBuffer buf(&bmp);
     buf.open(QIODevice::WriteOnly);

@@ -66,6 +66,14 @@ TEST_F(TwvImage, RefusalsSayWhyAndWriteNothing)
             36);
         bomb.MMInfo = "99\t65535\t65535";
         ASSERT_TRUE(store.appendImage(bomb));
+        // A drawing with text, stored as a bitmap: drawing its text would need fonts.
+        tw::supstore::MMRecord drawing;
+        drawing.MMRandomKey = 98;
+        drawing.MMType = 0;
+        drawing.MMContent = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">"
+                            "<text x=\"1\" y=\"15\">Hi</text></svg>";
+        drawing.MMInfo = "98\t40\t20";
+        ASSERT_TRUE(store.appendImage(drawing));
     }
     struct Case {
         QStringList args;
@@ -89,7 +97,8 @@ TEST_F(TwvImage, RefusalsSayWhyAndWriteNothing)
     // Damaged pictures: exit 4, the program's message.
     for (const auto& [value, says] :
         { std::pair<QByteArray, const char*> { "1234\t5\t5", "LOADMM: Graphic not found!" },
-            std::pair<QByteArray, const char*> { "99\t65535\t65535", "too large to show: 65535 x 65535" } }) {
+            std::pair<QByteArray, const char*> { "99\t65535\t65535", "too large to show: 65535 x 65535" },
+            std::pair<QByteArray, const char*> { "98\t40\t20", "not a bitmap, JPEG, GIF, PNG" } }) {
         {
             tw::dbf::Error err;
             auto table = tw::dbf::DbfTable::open(fixture.dir.filePath("Photos.dbf"), &err);

@@ -109,13 +109,6 @@ std::optional<qint64> parseInteger(QStringView text)
     return negative ? -result : result;
 }
 
-bool isValidUtf8(QByteArrayView bytes)
-{
-    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString s = dec.decode(bytes);
-    return !dec.hasError();
-}
-
 bool isAscii(QByteArrayView bytes)
 {
     for (char c : bytes)
@@ -190,7 +183,7 @@ void IniFile::loadFromBytes(QByteArrayView bytes)
         text = QString::fromUtf8(bytes.sliced(3));
     } else if (bytes.isEmpty()) {
         m_sourceEncoding = Encoding::Cp1252;
-    } else if (isValidUtf8(bytes)) {
+    } else if (text::isValidUtf8(bytes)) {
         m_sourceEncoding = Encoding::Utf8;
         text = QString::fromUtf8(bytes);
     } else {
@@ -455,7 +448,7 @@ QByteArray IniFile::toBytes() const
     QByteArray cp1252 = text::encode(text, text::kDefaultCodePage, &lossless);
     // cp1252 bytes that happen to form valid UTF-8 would be read back as UTF-8 and
     // change the text, so such content is written as UTF-8 with a mark instead.
-    if (lossless && (isAscii(cp1252) || !isValidUtf8(cp1252)))
+    if (lossless && (isAscii(cp1252) || !text::isValidUtf8(cp1252)))
         return cp1252;
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }

@@ -1,5 +1,7 @@
 #include "platform/rtf/RtfDisplay.h"
 
+#include "platform/picture/RasterPicture.h"
+
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -46,6 +48,9 @@ qsizetype PositionMap::toModel(int docPos) const
 }
 
 namespace {
+
+// The most pixels a picture inside a document may have to be shown.
+constexpr qint64 kMaxShownPixels = 100000000;
 
 QTextBlockFormat blockFormat(const ParagraphFormat& f)
 {
@@ -207,7 +212,8 @@ private:
         if (idx >= 0) {
             const Picture& pic = model.pictures[idx];
             if (pic.kind == PictureKind::Png || pic.kind == PictureKind::Jpeg)
-                img.loadFromData(pic.data);
+                if (tw::Result<QImage> decoded = tw::picture::decodeRaster(pic.data, kMaxShownPixels))
+                    img = std::move(*decoded);
             if (pic.widthGoal > 0 && pic.heightGoal > 0) {
                 w = pic.widthGoal * std::max(pic.scaleX, 1) / 100 / 15;
                 h = pic.heightGoal * std::max(pic.scaleY, 1) / 100 / 15;

@@ -5,7 +5,10 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 namespace tw::text {
 
@@ -230,6 +233,80 @@ quint8 dbfByteFromCodePage(int codePage)
     default:
         return 0x03;
     }
+}
+
+bool isValidUtf8(QByteArrayView bytes)
+{
+    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = dec.decode(bytes);
+    return !dec.hasError();
+}
+
+namespace {
+
+// UTF-16 without a mark: an even number of bytes, most of one parity zero and few of the other.
+std::optional<QStringDecoder::Encoding> unmarkedUtf16(QByteArrayView bytes)
+{
+    if (bytes.size() < 4 || bytes.size() % 2 != 0)
+        return std::nullopt;
+    const qsizetype sample = std::min<qsizetype>(bytes.size(), 1 << 16);
+    qsizetype zeroEven = 0, zeroOdd = 0;
+    for (qsizetype i = 0; i + 1 < sample; i += 2) {
+        zeroEven += bytes[i] == 0;
+        zeroOdd += bytes[i + 1] == 0;
+    }
+    const qsizetype pairs = sample / 2;
+    if (zeroOdd * 10 >= pairs * 7 && zeroEven * 10 < pairs)
+        return QStringDecoder::Utf16LE;
+    if (zeroEven * 10 >= pairs * 7 && zeroOdd * 10 < pairs)
+        return QStringDecoder::Utf16BE;
+    return std::nullopt;
+}
+
+QString decodeWith(QByteArrayView bytes, QStringDecoder::Encoding e)
+{
+    QStringDecoder dec(e, QStringDecoder::Flag::Stateless);
+    return dec.decode(bytes);
+}
+
+} // namespace
+
+QString decodeTextFile(QByteArrayView bytes, QString* encoding)
+{
+    struct Mark {
+        const char* bytes;
+        qsizetype size;
+        QStringDecoder::Encoding encoding;
+        const char* name;
+    };
+    // UTF-32LE before UTF-16LE: its mark begins with the other's.
+    static const Mark marks[] = {
+        { "\xEF\xBB\xBF", 3, QStringDecoder::Utf8, "UTF-8 with a byte order mark" },
+        { "\xFF\xFE\0\0", 4, QStringDecoder::Utf32LE, "UTF-32LE" },
+        { "\0\0\xFE\xFF", 4, QStringDecoder::Utf32BE, "UTF-32BE" },
+        { "\xFF\xFE", 2, QStringDecoder::Utf16LE, "UTF-16LE" },
+        { "\xFE\xFF", 2, QStringDecoder::Utf16BE, "UTF-16BE" },
+    };
+    auto named = [&](const char* name) {
+        if (encoding)
+            *encoding = QString::fromLatin1(name);
+    };
+    for (const Mark& m : marks) {
+        if (bytes.size() >= m.size && std::memcmp(bytes.data(), m.bytes, size_t(m.size)) == 0) {
+            named(m.name);
+            return decodeWith(bytes.sliced(m.size), m.encoding);
+        }
+    }
+    if (isValidUtf8(bytes)) {
+        named("UTF-8");
+        return QString::fromUtf8(bytes);
+    }
+    if (const std::optional<QStringDecoder::Encoding> e = unmarkedUtf16(bytes)) {
+        named(*e == QStringDecoder::Utf16LE ? "UTF-16LE" : "UTF-16BE");
+        return decodeWith(bytes, *e);
+    }
+    named("Windows-1252");
+    return decode(bytes, 1252);
 }
 
 } // namespace tw::text

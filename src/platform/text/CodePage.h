@@ -31,6 +31,19 @@ void decodeInto(QByteArrayView bytes, const std::array<char16_t, 256>& table, ch
 // Encodes text; characters the code page lacks become '?', and *lossless is set false.
 QByteArray encode(QStringView text, int codePage = kDefaultCodePage, bool* lossless = nullptr);
 
+// True when bytes are well-formed UTF-8.
+bool isValidUtf8(QByteArrayView bytes);
+
+// A plain-text file of unknown encoding: a byte order mark (UTF-8, UTF-16, UTF-32) decides, else
+// well-formed UTF-8, else UTF-16 without a mark when every other byte of a mostly Latin text is
+// zero, else cp1252. The mark is not part of the text. *encoding (when given) names what was
+// used: "UTF-8", "UTF-8 with a byte order mark", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE"
+// or "Windows-1252".
+//   decodeTextFile("caf\xC3\xA9")        -> u"café", "UTF-8"
+//   decodeTextFile("caf\xE9")             -> u"café", "Windows-1252"
+//   decodeTextFile("\xFF\xFEh\0i\0")    -> u"hi", "UTF-16LE"
+QString decodeTextFile(QByteArrayView bytes, QString* encoding = nullptr);
+
 // The code-page byte of a DBF header (offset 29) and back.
 int codePageFromDbfByte(quint8 mark);
 quint8 dbfByteFromCodePage(int codePage);

@@ -2,9 +2,11 @@
 
 #include "coding/Codebook.h"
 #include "coding/CodingEnumerator.h"
+#include "coding/ImageDocument.h"
 #include "coding/MarkerName.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/ini/IniFile.h"
+#include "platform/picture/RasterPicture.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/supstore/SupStore.h"
 #include "store/CaseList.h"
@@ -226,13 +228,13 @@ bool pictureFile(const QByteArray& stored, QByteArray* data, QString* extension)
         *extension = QStringLiteral("jpg");
         return true;
     }
-    QImage image;
-    if (!image.loadFromData(stored))
+    tw::Result<QImage> image = tw::picture::decodeRaster(stored, tw::coding::ImageLimits {}.maxPixels());
+    if (!image)
         return false;
     QBuffer buf(data);
     buf.open(QIODevice::WriteOnly);
     *extension = QStringLiteral("png");
-    return image.save(&buf, "PNG");
+    return image->save(&buf, "PNG");
 }
 
 class Exporter {

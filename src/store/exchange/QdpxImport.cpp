@@ -1,10 +1,14 @@
 #include "store/exchange/QdpxImport.h"
 
 #include "coding/Codebook.h"
+#include "coding/ImageDocument.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ini/UnscrambleText.h"
+#include "platform/picture/RasterPicture.h"
 #include "platform/supstore/SupStore.h"
+#include "platform/text/CodePage.h"
+#include "platform/zip/PrivateFolder.h"
 #include "store/ProjectWriter.h"
 #include "store/VariableDictionary.h"
 
@@ -23,6 +27,8 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace tw::exchange {
@@ -33,6 +39,71 @@ namespace {
 constexpr int kMaxXmlDepth = 256;
 // Longest character field; longer texts go to a memo field.
 constexpr int kMaxCharacterField = 254;
+// Most attributes on one element of project.qde: the format's elements carry a dozen at most,
+// and the XML reader's check for repeated attributes takes time growing with their square.
+constexpr int kMaxXmlAttributes = 256;
+// Largest member unpacked and most members: an archive with more or larger ones is refused
+// before anything is unpacked (or, for a size that lies, as soon as the lie shows).
+constexpr qint64 kMaxImportMemberBytes = qint64(256) << 20;
+constexpr int kMaxImportMembers = 65536;
+// Longest code, category or coder name and longest comment kept: a coding's marker (code, coder,
+// key and comment) must stay within the 65,535 characters a document's bookmark name holds.
+constexpr int kMaxNameLength = 255;
+constexpr int kMaxCommentLength = 60000;
+
+// The first element of xml holding more than kMaxXmlAttributes attributes, found by counting
+// the "=" outside quoted values in each tag (comments, processing instructions and character
+// data sections are passed over); its line, or 0 when there is none.
+qint64 lineOfTooManyAttributes(QByteArrayView xml)
+{
+    const char* p = xml.data();
+    const char* const end = p + xml.size();
+    qint64 line = 1;
+    auto skipTo = [&](const char* close) {
+        const QByteArrayView rest(p, end - p);
+        const qsizetype at = rest.indexOf(QByteArrayView(close));
+        const char* stop = at < 0 ? end : p + at + qstrlen(close);
+        line += std::count(p, stop, '\n');
+        p = stop;
+    };
+    while (p < end) {
+        const char* lt = static_cast<const char*>(std::memchr(p, '<', size_t(end - p)));
+        if (!lt)
+            break;
+        line += std::count(p, lt, '\n');
+        p = lt;
+        const QByteArrayView rest(p, end - p);
+        if (rest.startsWith("<!--")) {
+            skipTo("-->");
+        } else if (rest.startsWith("<![CDATA[")) {
+            skipTo("]]>");
+        } else if (rest.startsWith("<?")) {
+            skipTo("?>");
+        } else {
+            const qint64 tagLine = line;
+            int attributes = 0;
+            char quote = 0;
+            for (++p; p < end; ++p) {
+                const char c = *p;
+                if (c == '\n')
+                    ++line;
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '=') {
+                    if (++attributes > kMaxXmlAttributes)
+                        return tagLine;
+                } else if (c == '>') {
+                    ++p;
+                    break;
+                }
+            }
+        }
+    }
+    return 0;
+}
 
 // --- The model read from project.qde ------------------------------------------------------
 
@@ -138,7 +209,8 @@ QString normGuid(const QString& g)
 class QdeParser {
 public:
     explicit QdeParser(const QByteArray& xml)
-        : m_r(xml) // shares the bytes, no copy
+        : m_bytes(xml)
+        , m_r(xml) // shares the bytes, no copy
     { }
 
     tw::Status parse(QdeModel& m);
@@ -163,6 +235,7 @@ private:
     void readSource(QdeModel& m, SourceKind kind);
     void readNote(QdeModel& m);
 
+    QByteArray m_bytes;
     QXmlStreamReader m_r;
     QString m_error;
     int m_depth = 0;
@@ -376,6 +449,10 @@ void QdeParser::readNote(QdeModel& m)
 
 tw::Status QdeParser::parse(QdeModel& m)
 {
+    if (const qint64 line = lineOfTooManyAttributes(m_bytes))
+        return tw::Status::error(QStringLiteral("project.qde, line %1: an element holds more than %2 attributes")
+                                     .arg(line)
+                                     .arg(kMaxXmlAttributes));
     if (!next() || m_r.name() != QLatin1String("Project")) {
         if (m_error.isEmpty() && !m_r.hasError())
             fail(QStringLiteral("the root element is not a Project"));
@@ -600,12 +677,18 @@ public:
 private:
     tw::Status checkReferences();
     tw::Status readSettings();
-    tw::Result<QByteArray> member(const QString& path, const QString& what);
+    // The bytes of an archive member; a member over maxBytes is not read (*tooLarge set).
+    tw::Result<QByteArray> member(
+        const QString& path, const QString& what, qint64 maxBytes = -1, bool* tooLarge = nullptr);
     QString noteText(const QString& guid);
+    // A text file of the archive decoded; one that is not UTF-8 is said in a message.
+    QString textOf(const QByteArray& bytes, const QString& what);
     void buildCodebook(tw::store::ProjectSpec& spec);
     QString coderOf(const QString& userGuid, const QString& fallback);
     int dayOf(const QString& dateTime, const QString& fallback);
     QString commentOf(const QStringList& noteRefs);
+    // A name cut to kMaxNameLength characters, with a message when it was longer.
+    QString cutName(const QString& name, const QString& what);
     QString uniqueKey(const QString& preferred, const QString& seed, QSet<QString>& used);
 
     const QdeModel& m_m;
@@ -618,6 +701,7 @@ private:
 
     QHash<QString, int> m_codeIndex; // guid -> index in m_m.codes
     QHash<QString, QString> m_codeName; // guid -> code name in the project
+    QHash<QString, QString> m_coderName; // user guid -> coder name in the project
     QHash<QString, int> m_sourceIndex;
     QHash<QString, int> m_noteIndex;
     QHash<QString, int> m_variableIndex;
@@ -628,15 +712,28 @@ private:
 
 tw::Status Importer::checkReferences()
 {
-    for (int i = 0; i < m_m.codes.size(); ++i)
-        if (!m_m.codes[i].guid.isEmpty())
-            m_codeIndex.insert(m_m.codes[i].guid, i);
-    for (int i = 0; i < m_m.sources.size(); ++i)
-        m_sourceIndex.insert(m_m.sources[i].guid, i);
-    for (int i = 0; i < m_m.notes.size(); ++i)
-        m_noteIndex.insert(m_m.notes[i].guid, i);
-    for (int i = 0; i < m_m.variables.size(); ++i)
-        m_variableIndex.insert(m_m.variables[i].guid, i);
+    // A GUID names one thing: with two, references would go to whichever came last.
+    auto index = [](const auto& list, QHash<QString, int>& out, const char* what) -> tw::Status {
+        for (int i = 0; i < list.size(); ++i) {
+            const QString& guid = list[i].guid;
+            if (guid.isEmpty())
+                continue;
+            if (const auto other = out.constFind(guid); other != out.constEnd())
+                return tw::Status::error(
+                    QStringLiteral("project.qde: the %1s \"%2\" and \"%3\" have the same GUID %4.")
+                        .arg(QLatin1String(what), list[other.value()].name.left(80), list[i].name.left(80), guid));
+            out.insert(guid, i);
+        }
+        return tw::Status::ok();
+    };
+    if (tw::Status st = index(m_m.codes, m_codeIndex, "code"); !st)
+        return st;
+    if (tw::Status st = index(m_m.sources, m_sourceIndex, "source"); !st)
+        return st;
+    if (tw::Status st = index(m_m.notes, m_noteIndex, "note"); !st)
+        return st;
+    if (tw::Status st = index(m_m.variables, m_variableIndex, "variable"); !st)
+        return st;
 
     auto unknown = [](const QString& what, const QString& guid, const QString& where) {
         return tw::Status::error(QStringLiteral("project.qde: %1 refers to the %2 %3, which the file does not hold.")
@@ -696,7 +793,7 @@ tw::Status Importer::readSettings()
     return tw::Status::ok();
 }
 
-tw::Result<QByteArray> Importer::member(const QString& path, const QString& what)
+tw::Result<QByteArray> Importer::member(const QString& path, const QString& what, qint64 maxBytes, bool* tooLarge)
 {
     if (!path.startsWith(QLatin1String(kInternalScheme)))
         return tw::Status::error(
@@ -718,12 +815,30 @@ tw::Result<QByteArray> Importer::member(const QString& path, const QString& what
     for (const QString& folder : std::as_const(m_sourceFolders)) {
         const QFileInfo fi(QDir(folder).filePath(name));
         if (fi.isFile() && !fi.isSymLink()) {
+            if (maxBytes >= 0 && fi.size() > maxBytes) {
+                if (tooLarge)
+                    *tooLarge = true;
+                return tw::Status::error(QStringLiteral("%1 is not read: it holds %2 bytes, more than the %3 a "
+                                                        "text may hold.")
+                                             .arg(what)
+                                             .arg(fi.size())
+                                             .arg(maxBytes));
+            }
             QFile f(fi.filePath());
             if (f.open(QIODevice::ReadOnly))
                 return f.readAll();
         }
     }
     return tw::Status::error(QStringLiteral("%1: the archive does not hold %2.").arg(what, path));
+}
+
+QString Importer::textOf(const QByteArray& bytes, const QString& what)
+{
+    QString encoding;
+    QString text = tw::text::decodeTextFile(bytes, &encoding);
+    if (!encoding.startsWith(QLatin1String("UTF-8")))
+        result.messages.append(QStringLiteral("%1 is not UTF-8: it is read as %2.").arg(what, encoding));
+    return text;
 }
 
 QString Importer::noteText(const QString& guid)
@@ -734,9 +849,10 @@ QString Importer::noteText(const QString& guid)
     m_usedNotes.insert(guid);
     const QdeNote& n = m_m.notes[i];
     if (!n.path.isEmpty()) {
-        tw::Result<QByteArray> bytes = member(n.path, QStringLiteral("The note \"%1\"").arg(n.name));
+        tw::Result<QByteArray> bytes
+            = member(n.path, QStringLiteral("The note \"%1\"").arg(n.name), m_options.maxTextBytes);
         if (bytes)
-            return QString::fromUtf8(*bytes);
+            return textOf(*bytes, QStringLiteral("The note \"%1\"").arg(n.name));
         result.messages.append(bytes.message());
     }
     return n.content;
@@ -750,7 +866,30 @@ QString Importer::commentOf(const QStringList& noteRefs)
         if (!t.isEmpty())
             parts.append(t);
     }
-    return parts.join(QStringLiteral("\n\n"));
+    QString comment = parts.join(QStringLiteral("\n\n"));
+    if (comment.size() > kMaxCommentLength) {
+        result.messages.append(QStringLiteral("A comment of %1 characters is cut to its first %2.")
+                                   .arg(comment.size())
+                                   .arg(kMaxCommentLength));
+        comment.truncate(kMaxCommentLength);
+    }
+    return comment;
+}
+
+QString Importer::cutName(const QString& name, const QString& what)
+{
+    if (name.size() <= kMaxNameLength)
+        return name;
+    QString cut = name.left(kMaxNameLength);
+    if (cut.back().isHighSurrogate())
+        cut.chop(1);
+    cut = cut.trimmed();
+    result.messages.append(QStringLiteral("The %1 name of %2 characters is cut to its first %3: \"%4\".")
+                               .arg(what)
+                               .arg(name.size())
+                               .arg(cut.size())
+                               .arg(cut));
+    return cut;
 }
 
 QString Importer::coderOf(const QString& userGuid, const QString& fallback)
@@ -765,7 +904,12 @@ QString Importer::coderOf(const QString& userGuid, const QString& fallback)
             result.messages.append(msg);
         return {};
     }
-    return markerSafe(m_m.users.value(g));
+    // Cut once per coder, said once.
+    if (const auto known = m_coderName.constFind(g); known != m_coderName.constEnd())
+        return known.value();
+    const QString name = cutName(markerSafe(m_m.users.value(g)), QStringLiteral("coder"));
+    m_coderName.insert(g, name);
+    return name;
 }
 
 int Importer::dayOf(const QString& dateTime, const QString& fallback)
@@ -821,7 +965,7 @@ void Importer::buildCodebook(tw::store::ProjectSpec& spec)
         extra.addCategory(category, 0);
         for (const QString& g : missing) {
             const QdeCode& c = m_m.codes[m_codeIndex.value(g)];
-            QString name = markerSafe(c.name);
+            QString name = cutName(markerSafe(c.name), QStringLiteral("code"));
             if (name.isEmpty())
                 name = QStringLiteral("Code");
             QString unique = name;
@@ -840,13 +984,13 @@ void Importer::buildCodebook(tw::store::ProjectSpec& spec)
     // Any other program's codebook: categories for codes that cannot be coded or that hold codes.
     tw::store::CodebookLines lines;
     auto uniqueName = [&](const QString& wanted, const QString& what) {
-        QString name = markerSafe(wanted);
+        QString name = cutName(markerSafe(wanted), what);
         if (name.isEmpty())
             name = what;
         QString unique = name;
         for (int i = 2; taken.contains(unique.toUpper()); ++i)
             unique = QStringLiteral("%1 (%2)").arg(name).arg(i);
-        if (unique != wanted)
+        if (unique != wanted && wanted.size() <= kMaxNameLength)
             result.messages.append(
                 QStringLiteral("The %1 \"%2\" is named \"%3\" in the project.").arg(what, wanted, unique));
         taken.insert(unique.toUpper());
@@ -905,6 +1049,22 @@ bool isMissingValue(const QVariant& v)
     return v.typeId() == QMetaType::Double && tw::store::isMissingNumber(v.toDouble());
 }
 
+// A number the variable's field can hold: finite, within a 32-bit integer, a currency's range, or
+// the characters of a numeric field.
+bool numberFits(double x, const tw::store::VariableSpec& var)
+{
+    if (!std::isfinite(x))
+        return false;
+    const QString& type = var.type;
+    if (type == QLatin1String("I"))
+        return x >= -2147483648.0 && x <= 2147483647.0;
+    if (type == QLatin1String("Y"))
+        return std::abs(x) < 9.2e14;
+    if ((type == QLatin1String("N") || type == QLatin1String("F")) && var.length > 0)
+        return QByteArray::number(x, 'f', var.decimals).size() <= var.length;
+    return true;
+}
+
 // Values as DbfTable::appendRecord takes them.
 QVariant valueOf(const QdeValue& v, const tw::store::VariableSpec& var, bool* ok)
 {
@@ -932,7 +1092,7 @@ QVariant valueOf(const QdeValue& v, const tw::store::VariableSpec& var, bool* ok
         // Numbers; a labelled number may come as its label.
         bool numeric = false;
         const double x = t.toDouble(&numeric);
-        if (numeric)
+        if (numeric && numberFits(x, var))
             return x;
         for (const QString& line : var.labels) {
             const int eq = line.indexOf(QStringLiteral(" = "));
@@ -1248,10 +1408,15 @@ tw::Status Importer::build(tw::store::ProjectSpec& spec)
                 if (s.hasContent && s.path.isEmpty()) {
                     plain = s.content;
                 } else {
-                    tw::Result<QByteArray> bytes = member(s.path, what);
+                    bool tooLarge = false;
+                    tw::Result<QByteArray> bytes = member(s.path, what, m_options.maxTextBytes, &tooLarge);
+                    if (!bytes && tooLarge) {
+                        result.skipped.append(bytes.message());
+                        continue;
+                    }
                     if (!bytes)
                         return bytes.status();
-                    plain = QString::fromUtf8(*bytes);
+                    plain = textOf(*bytes, what);
                 }
                 if (plain.startsWith(QChar(0xFEFF)))
                     plain.remove(0, 1);
@@ -1316,8 +1481,14 @@ tw::Status Importer::build(tw::store::ProjectSpec& spec)
                 if (!bytes)
                     return bytes.status();
                 tw::store::ImageSpec image;
-                if (!image.picture.loadFromData(*bytes))
-                    return tw::Status::error(QStringLiteral("%1: the picture %2 cannot be read.").arg(what, s.path));
+                tw::Result<QImage> picture = tw::picture::decodeRaster(*bytes, tw::coding::ImageLimits {}.maxPixels());
+                if (!picture) {
+                    // The case keeps its other values; the picture and its areas are left out.
+                    result.skipped.append(QStringLiteral("%1 skipped: the picture %2 cannot be read. %3")
+                                              .arg(what, s.path, picture.message()));
+                    continue;
+                }
+                image.picture = std::move(*picture);
                 qint32 key = qint32(qHash(s.guid) & 0x7FFFFFFF);
                 while (key == 0 || imageKeys.contains(key))
                     key = qint32((quint32(key) * 1103515245u + 12345u) & 0x7FFFFFFF);
@@ -1449,7 +1620,8 @@ bool isEmptyFolder(const QString& path)
 tw::zip::ExtractLimits defaultImportLimits()
 {
     tw::zip::ExtractLimits limits;
-    limits.maxEntries = 1000000;
+    limits.maxEntries = kMaxImportMembers;
+    limits.maxEntryBytes = kMaxImportMemberBytes;
     return limits;
 }
 
@@ -1484,11 +1656,13 @@ tw::Result<ImportResult> importQdpx(
             QStringLiteral("The folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(parent.path())));
 
     // The archive, unpacked with every member checked.
+    // Named after this process, so that a later run removes it should this one be killed.
     QTemporaryDir unpacked(options.tempFolder.isEmpty()
-            ? QDir::tempPath() + QStringLiteral("/tw-qdpx-XXXXXX")
-            : QDir(options.tempFolder).filePath(QStringLiteral("qdpx-XXXXXX")));
+            ? tw::zip::pidTemplate(QDir::tempPath(), QLatin1String(kUnpackPrefix))
+            : tw::zip::pidTemplate(options.tempFolder, QStringLiteral("qdpx-")));
     if (!unpacked.isValid())
         return tw::Status::error(QStringLiteral("No temporary folder for unpacking the archive."));
+    const tw::zip::RemoveOnSignal unpackedOnSignal(unpacked.path());
     const tw::zip::ExtractResult x = tw::zip::extractArchive(qdpxPath, unpacked.path(), QByteArray(), options.limits);
     if (!x)
         return tw::Status::error(x.error);
@@ -1520,11 +1694,18 @@ tw::Result<ImportResult> importQdpx(
     if (!staging.isValid())
         return tw::Status::error(
             QStringLiteral("Cannot write in the folder \"%1\".").arg(QDir::toNativeSeparators(parent.path())));
+    // After the rename below the staging name is gone, and the registration with it.
+    const tw::zip::RemoveOnSignal stagingOnSignal(staging.path());
+    // Messages name the target: the staging folder is gone when they are read.
+    auto atTarget = [&](QString message) {
+        return message.replace(staging.path(), target.filePath())
+            .replace(QDir::toNativeSeparators(staging.path()), QDir::toNativeSeparators(target.filePath()));
+    };
     const tw::store::ProjectWriteStatus written = tw::store::writeProject(staging.path(), spec);
     if (!written)
-        return tw::Status::error(written.error);
+        return tw::Status::error(atTarget(written.error));
     if (tw::Status st = importer.finish(staging.path()); !st)
-        return st;
+        return tw::Status::error(atTarget(st.message()));
     if (target.exists() && !parent.rmdir(target.fileName()))
         return tw::Status::error(
             QStringLiteral("The folder \"%1\" cannot be replaced.").arg(QDir::toNativeSeparators(target.filePath())));

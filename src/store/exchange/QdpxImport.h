@@ -33,13 +33,17 @@
 // ImportResult::skipped and left out; the rest is imported.
 namespace tw::exchange {
 
-// Archive bounds of an import: the sizes of ReaderArchive.h, and up to a million members (one per source).
+// Archive bounds of an import: the total size of ReaderArchive.h, members of at most 256 MB and at
+// most 65,536 members.
 tw::zip::ExtractLimits defaultImportLimits();
 
 struct ImportOptions {
     QString coderName; // titles the new supplementary store
     tw::zip::ExtractLimits limits = defaultImportLimits(); // bounds of the unpacked archive
     QString tempFolder; // where the archive is unpacked; empty: the system's temporary folder
+    // Largest text source or note file read (larger ones are skipped): the text, the positions of
+    // its characters and its document are held at once, about twelve times these bytes.
+    qint64 maxTextBytes = qint64(64) << 20;
 };
 
 struct ImportResult {
@@ -48,6 +52,10 @@ struct ImportResult {
     QStringList skipped; // sources and graphs the project cannot hold, one line each
     QStringList messages; // names that had to change, notes without a place, ...
 };
+
+// The name of the system temporary folder's folders an import unpacks into, followed by the
+// process id: "tw-qdpx-<pid>-XXXXXX" (sweepStaleFolders removes those of killed runs).
+inline constexpr char kUnpackPrefix[] = "tw-qdpx-";
 
 // Checks and reads project.qde alone (no files written); the error text when it is refused.
 // Used by the import and by the fuzz target.

@@ -40,3 +40,38 @@ TEST(CodePage, DbfMarksMapBothWays)
     EXPECT_EQ(codePageFromDbfByte(0x00), 1252);
     EXPECT_EQ(decode("\xC0", 1251), QString(QChar(0x0410)));
 }
+
+TEST(CodePage, TextFilesOfUnknownEncodingAreReadByTheirMarkOrTheirBytes)
+{
+    struct Case {
+        QByteArray bytes;
+        const char* encoding;
+    } cases[] = {
+        { "caf\xC3\xA9", "UTF-8" },
+        { "", "UTF-8" },
+        { "\xEF\xBB\xBF"
+          "caf\xC3\xA9",
+            "UTF-8 with a byte order mark" },
+        { "caf\xE9", "Windows-1252" },
+        { QByteArray("\xFF\xFE"
+                     "c\0a\0f\0\xE9\0",
+              10),
+            "UTF-16LE" },
+        { QByteArray("\xFE\xFF\0c\0a\0f\0\xE9", 10), "UTF-16BE" },
+        { QByteArray("\xFF\xFE\0\0"
+                     "c\0\0\0a\0\0\0f\0\0\0\xE9\0\0\0",
+              20),
+            "UTF-32LE" },
+        { QByteArray("\0\0\xFE\xFF\0\0\0c\0\0\0a\0\0\0f\0\0\0\xE9", 20), "UTF-32BE" },
+        { QByteArray("c\0a\0f\0\xE9\0", 8), "UTF-16LE" },
+        { QByteArray("\0c\0a\0f\0\xE9", 8), "UTF-16BE" },
+    };
+    for (const Case& c : cases) {
+        QString encoding;
+        const QString text = decodeTextFile(c.bytes, &encoding);
+        EXPECT_EQ(encoding, QLatin1String(c.encoding)) << c.bytes.toHex().constData();
+        EXPECT_EQ(text, c.bytes.isEmpty() ? QString() : QStringLiteral("caf\u00E9")) << c.bytes.toHex().constData();
+    }
+    EXPECT_TRUE(isValidUtf8("caf\xC3\xA9"));
+    EXPECT_FALSE(isValidUtf8("caf\xE9"));
+}

@@ -291,7 +291,7 @@ TEST_F(ReaderArchiveTest, TotalSizeIsBoundedByTheLimitAndTheFreeSpace)
 }
 
 // The private folder of an extracted archive: mode 0700, a new one each time, gone when the
-// object goes and when SIGTERM or SIGINT ends the program.
+// object goes and when SIGTERM, SIGINT or SIGHUP ends the program.
 TEST(PrivateFolder, IsPrivateAndRemovedAtTheEndAndOnSignals)
 {
     QTemporaryDir parent;
@@ -310,7 +310,7 @@ TEST(PrivateFolder, IsPrivateAndRemovedAtTheEndAndOnSignals)
     EXPECT_FALSE(QFileInfo::exists(aPath));
     b.reset();
 
-    for (int sig : { SIGTERM, SIGINT }) {
+    for (int sig : { SIGTERM, SIGINT, SIGHUP }) {
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
         const pid_t pid = fork();

@@ -5,8 +5,10 @@
 #include "store/exchange/QdpxExport.h"
 #include "store/exchange/QdpxImport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -41,6 +43,41 @@ QByteArray textSource(qint64 start, qint64 end, const char* codeGuid = "11111111
 }
 
 const QByteArray kText = "Hello wonderful world\n";
+
+// n attributes "b0=\"\" b1=\"\" ..." for one element.
+QByteArray manyAttributes(int n)
+{
+    QByteArray out;
+    for (int i = 0; i < n; ++i)
+        out += " b" + QByteArray::number(i) + "=\"x\"";
+    return out;
+}
+
+// Imports the archive in-process into work/P; the result, and the project's texts and codings.
+struct Imported {
+    tw::Result<tw::exchange::ImportResult> result = tw::Status::error(QString());
+    QMap<QString, QString> texts;
+    CodingList codings;
+};
+Imported importInto(
+    const QTemporaryDir& work, const QList<tw::zip::ArchiveEntry>& entries, tw::exchange::ImportOptions options = {})
+{
+    Imported out;
+    const QString file = work.filePath(QStringLiteral("In.qdpx"));
+    if (!tw::zip::writeArchive(file, entries, QByteArray()))
+        return out;
+    tw::NullProgress progress;
+    out.result = tw::exchange::importQdpx(file, work.filePath(QStringLiteral("P")), options, progress);
+    if (!out.result)
+        return out;
+    QTemporaryDir temp;
+    tw::store::Project project;
+    if (!openReadOnly(project, out.result->projectFile, temp.path()).ok)
+        return out;
+    out.texts = projectTexts(project);
+    out.codings = projectCodings(project);
+    return out;
+}
 
 QList<tw::zip::ArchiveEntry> archiveWith(const QByteArray& projectXml, QList<tw::zip::ArchiveEntry> more = {})
 {
@@ -214,6 +251,14 @@ TEST(QdpxImport, HostileArchivesAreRefusedWithAMessageAndWriteNothing)
             "external file" },
         { "not XML", archiveWith("PK not xml at all <"), "project.qde" },
         { "no project file", { { QStringLiteral("readme.txt"), "hello" } }, "holds no project.qde" },
+        { "many attributes on one element",
+            archiveWith(qde(QByteArray(kCodeBook).replace("<Codes>", "<Codes a1=\"\" " + manyAttributes(300) + ">"))),
+            "line 2: an element holds more than 256 attributes" },
+        { "two codes with one GUID",
+            archiveWith(qde(QByteArray(kCodeBook).replace("</Codes>",
+                                "<Code guid=\"11111111-1111-1111-1111-111111111111\" name=\"Sad\"/></Codes>")
+                + textSource(0, 5))),
+            "the codes \"Joy\" and \"Sad\" have the same GUID 11111111-1111-1111-1111-111111111111" },
     };
     for (const HostileCase& hc : cases) {
         QTemporaryDir work;
@@ -281,4 +326,163 @@ TEST(QdpxImport, ProposedFolderIsNamedAfterTheFileAndAvoidsTakenNames)
     ASSERT_TRUE(twtest::writeFile(projects.filePath(QStringLiteral("My study/a.txt")), "x"));
     EXPECT_EQ(tw::exchange::proposedImportFolder(QStringLiteral("/x/My study.qdpx"), projects.path()),
         projects.filePath(QStringLiteral("My study 2")));
+}
+
+TEST(QdpxImport, DrawingsAreSkippedWithAMessageWhateverTheirNameAndPixelPicturesAreKept)
+{
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">"
+                           "<text x=\"1\" y=\"15\">Hi</text></svg>";
+    QByteArray png;
+    {
+        QImage picture(40, 20, QImage::Format_RGB888);
+        picture.fill(Qt::red);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    }
+    struct PictureCase {
+        const char* name;
+        const char* member;
+        QByteArray bytes;
+        int rc;
+        const char* says;
+    } cases[] = {
+        { "drawing", "p.svg", svg, 4, "not a bitmap, JPEG, GIF, PNG" },
+        { "drawing named as PNG", "p.png", svg, 4, "not a bitmap, JPEG, GIF, PNG" },
+        { "compressed drawing", "p.svgz", QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10) + svg, 4,
+            "not a bitmap, JPEG, GIF, PNG" },
+        { "PNG", "p.png", png, 0, "" },
+    };
+    for (const PictureCase& pc : cases) {
+        const QByteArray body = kCodeBook
+            + "<Sources><PictureSource guid=\"aaaaaaaa-aaaa-aaaa-aaaa-aaaaaaaaaaaa\" name=\"Pic\" path=\"internal://"
+            + pc.member + "\"/></Sources>";
+        QTemporaryDir work;
+        const QString file = work.filePath(QStringLiteral("Pictures.qdpx"));
+        ASSERT_TRUE(tw::zip::writeArchive(file,
+            { { QStringLiteral("project.qde"), qde(body) }, { QStringLiteral("Sources/") + pc.member, pc.bytes } },
+            QByteArray()));
+        const TwvRun run
+            = twv({ QStringLiteral("import-qdpx"), file, QStringLiteral("-o"), work.filePath(QStringLiteral("P")) });
+        EXPECT_EQ(run.rc, pc.rc) << pc.name << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(pc.says))) << pc.name << ": " << run.err.toStdString();
+        EXPECT_TRUE(QFile::exists(work.filePath(QStringLiteral("P/Pictures.wpj")))) << pc.name;
+    }
+}
+
+TEST(QdpxImport, NumbersTheFieldCannotHoldAreLeftEmptyWithAMessage)
+{
+    struct NumberCase {
+        const char* type;
+        const char* element;
+        const char* value;
+    } cases[] = {
+        { "Float", "FloatValue", "NaN" },
+        { "Float", "FloatValue", "inf" },
+        { "Integer", "IntegerValue", "2147483648" },
+        { "Integer", "IntegerValue", "-2147483649" },
+    };
+    for (const NumberCase& nc : cases) {
+        const QByteArray body = kCodeBook
+            + "<Variables><Variable guid=\"bbbbbbbb-bbbb-bbbb-bbbb-bbbbbbbbbbbb\" name=\"Count\" typeOfVariable=\""
+            + nc.type
+            + "\"/></Variables><Cases><Case guid=\"77777777-7777-7777-7777-777777777777\" name=\"C\">"
+              "<VariableValue><VariableRef targetGUID=\"bbbbbbbb-bbbb-bbbb-bbbb-bbbbbbbbbbbb\"/><"
+            + nc.element + ">" + nc.value + "</" + nc.element
+            + "></VariableValue>"
+              "<SourceRef targetGUID=\"22222222-2222-2222-2222-222222222222\"/></Case></Cases>"
+            + textSource(0, 5);
+        QTemporaryDir work;
+        const QString file = work.filePath(QStringLiteral("Numbers.qdpx"));
+        ASSERT_TRUE(tw::zip::writeArchive(file, archiveWith(qde(body)), QByteArray()));
+        const TwvRun run
+            = twv({ QStringLiteral("import-qdpx"), file, QStringLiteral("-o"), work.filePath(QStringLiteral("P")) });
+        EXPECT_EQ(run.rc, 0) << nc.value << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("\"%1\" is not a value of this variable").arg(nc.value)))
+            << nc.value << ": " << run.err.toStdString();
+        EXPECT_TRUE(QFile::exists(work.filePath(QStringLiteral("P/Numbers.wpj")))) << nc.value;
+        EXPECT_EQ(entriesOf(work.path()), (QStringList { QStringLiteral("Numbers.qdpx"), QStringLiteral("P") }));
+    }
+}
+
+TEST(QdpxImport, TextsThatAreNotUtf8AreDecodedAndSaidInAMessage)
+{
+    struct EncodingCase {
+        const char* name;
+        QByteArray bytes;
+        const char* says; // empty: no message
+    } cases[] = {
+        { "UTF-8", "caf\xC3\xA9 ok", "" },
+        { "UTF-8 with a mark",
+            "\xEF\xBB\xBF"
+            "caf\xC3\xA9 ok",
+            "" },
+        { "cp1252", "caf\xE9 ok", "is not UTF-8: it is read as Windows-1252" },
+        { "UTF-16LE with a mark",
+            QByteArray("\xFF\xFE"
+                       "c\0a\0f\0\xE9\0 \0o\0k\0",
+                16),
+            "read as UTF-16LE" },
+        { "UTF-16BE with a mark", QByteArray("\xFE\xFF\0c\0a\0f\0\xE9\0 \0o\0k", 16), "read as UTF-16BE" },
+        { "UTF-16LE without a mark", QByteArray("c\0a\0f\0\xE9\0 \0o\0k\0", 14), "read as UTF-16LE" },
+    };
+    for (const EncodingCase& ec : cases) {
+        QTemporaryDir work;
+        const Imported in = importInto(work,
+            { { QStringLiteral("project.qde"), qde(kCodeBook + textSource(0, 4)) },
+                { QStringLiteral("Sources/22222222-2222-2222-2222-222222222222.txt"), ec.bytes } });
+        ASSERT_TRUE(in.result) << ec.name << ": " << in.result.message().toStdString();
+        ASSERT_EQ(in.texts.size(), 1) << ec.name;
+        EXPECT_EQ(in.texts.first().trimmed(), QStringLiteral("caf\u00E9 ok")) << ec.name;
+        const QString messages = in.result->messages.join(u'\n');
+        if (*ec.says)
+            EXPECT_TRUE(messages.contains(QLatin1String(ec.says))) << ec.name << ": " << messages.toStdString();
+        else
+            EXPECT_FALSE(messages.contains(QLatin1String("not UTF-8"))) << ec.name << ": " << messages.toStdString();
+        ASSERT_EQ(in.codings.size(), 1) << ec.name;
+        EXPECT_EQ(in.codings.first().text, QStringLiteral("caf\u00E9")) << ec.name;
+    }
+}
+
+TEST(QdpxImport, LongNamesAreCutToWhatAMarkerHoldsAndTheirCodingsAreKept)
+{
+    for (const int length : { 255, 256, 70000 }) {
+        const QByteArray name(length, 'n');
+        QTemporaryDir work;
+        const Imported in = importInto(work,
+            archiveWith(qde(QByteArray(kCodeBook).replace("name=\"Joy\"", "name=\"" + name + "\"")
+                + "<Users><User guid=\"99999999-0000-0000-0000-000000000000\" name=\"" + name + "\"/></Users>"
+                + textSource(0, 5).replace(
+                    "<Coding guid", "<Coding creatingUser=\"99999999-0000-0000-0000-000000000000\" guid"))));
+        ASSERT_TRUE(in.result) << length << ": " << in.result.message().toStdString();
+        ASSERT_EQ(in.codings.size(), 1) << length;
+        EXPECT_EQ(in.codings.first().code, QString(std::min(length, 255), u'n')) << length;
+        EXPECT_EQ(in.codings.first().coder, QString(std::min(length, 255), u'n')) << length;
+        const QString messages = in.result->messages.join(u'\n');
+        EXPECT_EQ(
+            messages.contains(QStringLiteral("The code name of %1 characters is cut to its first 255").arg(length)),
+            length > 255)
+            << messages.left(300).toStdString();
+        EXPECT_EQ(
+            messages.contains(QStringLiteral("The coder name of %1 characters is cut").arg(length)), length > 255);
+    }
+}
+
+TEST(QdpxImport, BoundsOfAnImportAreStatedAndATextOverTheLimitIsSkipped)
+{
+    const tw::zip::ExtractLimits limits = tw::exchange::defaultImportLimits();
+    EXPECT_EQ(limits.maxEntryBytes, qint64(256) << 20);
+    EXPECT_EQ(limits.maxEntries, 65536);
+    EXPECT_EQ(tw::exchange::ImportOptions {}.maxTextBytes, qint64(64) << 20);
+
+    tw::exchange::ImportOptions options;
+    options.maxTextBytes = qint64(kText.size()) - 1;
+    QTemporaryDir work;
+    const Imported in = importInto(work, archiveWith(qde(kCodeBook + textSource(0, 5))), options);
+    ASSERT_TRUE(in.result) << in.result.message().toStdString();
+    EXPECT_TRUE(in.texts.isEmpty() || in.texts.first().isEmpty());
+    EXPECT_EQ(in.result->skipped.join(u'\n'),
+        QStringLiteral("The source \"Doc\" is not read: it holds %1 bytes, more than the %2 a text may hold.")
+            .arg(kText.size())
+            .arg(kText.size() - 1));
 }
