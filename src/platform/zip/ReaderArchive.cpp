@@ -8,7 +8,9 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include <sys/statvfs.h>
@@ -340,6 +342,44 @@ ExtractResult extractFrom(zip_t* za, const QString& archiveName, const QString& 
     return result;
 }
 
+// The number of entries the archive's end-of-directory record states (the ZIP64 one when the
+// plain one says 0xFFFF), read from the file's last bytes; -1 when there is no such record.
+// Opening an archive checks every entry's header, which takes long for a huge count: the count
+// is checked first.
+qint64 statedEntryCount(const QString& archivePath)
+{
+    QFile f(archivePath);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 22)
+        return -1;
+    const qint64 tailSize = std::min<qint64>(f.size(), 22 + 65535 + 20);
+    if (!f.seek(f.size() - tailSize))
+        return -1;
+    const QByteArray tail = f.read(tailSize);
+    const qsizetype at = tail.lastIndexOf(QByteArrayView("PK\x05\x06", 4));
+    if (at < 0 || at + 22 > tail.size())
+        return -1;
+    auto le = [&](qsizetype pos, int bytes) {
+        quint64 v = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            v = (v << 8) | quint8(tail[pos + i]);
+        return v;
+    };
+    const quint64 count = le(at + 10, 2);
+    if (count != 0xFFFF || at < 20 || le(at - 20, 4) != 0x07064b50)
+        return qint64(count);
+    // The ZIP64 locator gives the place of the ZIP64 record, whose count is 8 bytes at 32.
+    const quint64 zip64At = le(at - 20 + 8, 8);
+    if (zip64At > quint64(f.size()) - 56 || !f.seek(qint64(zip64At)))
+        return -1;
+    const QByteArray record = f.read(56);
+    if (record.size() < 56 || !record.startsWith(QByteArrayView("PK\x06\x06", 4)))
+        return -1;
+    quint64 v = 0;
+    for (int i = 7; i >= 0; --i)
+        v = (v << 8) | quint8(record[32 + i]);
+    return v > quint64(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max() : qint64(v);
+}
+
 } // namespace
 
 ExtractResult extractArchive(
@@ -349,6 +389,15 @@ ExtractResult extractArchive(
     if (!QFileInfo(archivePath).isFile()) {
         ExtractResult r;
         r.error = QStringLiteral("Cannot extract the reader archive \"%1\": the file does not exist.").arg(name);
+        return r;
+    }
+    if (const qint64 stated = statedEntryCount(archivePath); stated > limits.maxEntries) {
+        ExtractResult r;
+        r.error = QStringLiteral("Cannot extract the reader archive \"%1\": it holds %2 entries, more than the %3 "
+                                 "allowed.")
+                      .arg(name)
+                      .arg(stated)
+                      .arg(limits.maxEntries);
         return r;
     }
     int code = 0;

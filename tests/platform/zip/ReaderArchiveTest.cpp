@@ -193,6 +193,15 @@ TEST_F(ReaderArchiveTest, BoundsOutputWhateverTheArchiveDeclares)
     r = extractArchive(archive(), target(), kDefaultArchivePassword, fewEntries);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.error.contains(QStringLiteral("9 entries"))) << r.error.toStdString();
+    // The stated count is checked before any entry is read (reading 300,000 entries' headers takes
+    // long): an archive whose first entry is damaged is still refused for its count.
+    QByteArray damaged = twtest::readFile(archive());
+    damaged[0] = 'X';
+    ASSERT_TRUE(twtest::writeFile(huge, damaged));
+    r = extractArchive(huge, target(), kDefaultArchivePassword, fewEntries);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("it holds 9 entries, more than the 3 allowed")))
+        << r.error.toStdString();
 }
 
 TEST_F(ReaderArchiveTest, WrongOrMissingPasswordGivesAClearMessageAndChangesNothing)
