@@ -110,4 +110,10 @@ TEST_F(TwvImage, RefusalsSayWhyAndWriteNothing)
         EXPECT_TRUE(r.err.contains(QLatin1String(says))) << r.err.toStdString();
         EXPECT_FALSE(QFile::exists(out("x.png")));
     }
+    // The export meets the drawing too (case 2 now shows it): said, and the rest exported.
+    const TwvRun exported = twv({ "export-qdpx", fixture.wpj(), "-o", out("x.qdpx") });
+    EXPECT_EQ(exported.rc, 4) << exported.err.toStdString();
+    EXPECT_TRUE(exported.err.contains(QLatin1String("Case 2, PHOTO: the picture 98 cannot be read")))
+        << exported.err.toStdString();
+    EXPECT_TRUE(QFile::exists(out("x.qdpx")));
 }

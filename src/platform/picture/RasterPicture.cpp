@@ -31,7 +31,7 @@ QByteArray rasterFormat(QByteArrayView b)
 QString notRasterMessage()
 {
     return QStringLiteral(
-        "The picture is not a bitmap, JPEG, GIF, PNG, TIFF, WebP or icon picture; other pictures are not read.");
+        "The picture cannot be read: it is not a bitmap, JPEG, GIF, PNG, TIFF, WebP or icon picture.");
 }
 
 bool lockReader(QImageReader& reader, QByteArrayView bytes)

@@ -16,8 +16,8 @@ class QImageReader;
 //
 //   rasterFormat("\x89PNG\r\n\x1a\n...")  -> "png"
 //   rasterFormat("<svg ...")              -> ""  (refused)
-//   decodeRaster(svgBytes, 1e8)           -> error "The picture is not a bitmap, JPEG, GIF, PNG, TIFF,
-//                                            WebP or icon picture; other pictures are not read."
+//   decodeRaster(svgBytes, 1e8)           -> error "The picture cannot be read: it is not a bitmap,
+//                                            JPEG, GIF, PNG, TIFF, WebP or icon picture."
 namespace tw::picture {
 
 // The format named by the first bytes: "bmp", "jpeg", "gif", "png", "tiff", "webp" or "ico";

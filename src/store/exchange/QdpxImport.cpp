@@ -1484,8 +1484,7 @@ tw::Status Importer::build(tw::store::ProjectSpec& spec)
                 tw::Result<QImage> picture = tw::picture::decodeRaster(*bytes, tw::coding::ImageLimits {}.maxPixels());
                 if (!picture) {
                     // The case keeps its other values; the picture and its areas are left out.
-                    result.skipped.append(QStringLiteral("%1 skipped: the picture %2 cannot be read. %3")
-                                              .arg(what, s.path, picture.message()));
+                    result.skipped.append(QStringLiteral("%1 (%2) skipped. %3").arg(what, s.path, picture.message()));
                     continue;
                 }
                 image.picture = std::move(*picture);
