@@ -73,6 +73,8 @@ int runQueries(const CliOptions& opts, CommandIo& io)
     QList<tw::analysis::SavedQuery> all;
     for (QChar kind : list.kindsPresent())
         all += list.ofKind(kind, &skipped);
+    for (const QString& s : r->notRead)
+        io.err << s << "\n";
     for (const QString& s : skipped)
         io.err << s << "\n";
     const bool json = opts.flags.contains(QStringLiteral("json"));
@@ -93,7 +95,7 @@ int runQueries(const CliOptions& opts, CommandIo& io)
         printJson(io.out, QJsonDocument(QJsonObject { { "queries", rows } }));
     else
         printAligned(io.out, table);
-    return skipped.isEmpty() ? ExitOk : 4;
+    return skipped.isEmpty() && r->notRead.isEmpty() ? ExitOk : 4;
 }
 
 } // namespace twcli

@@ -34,6 +34,53 @@ QStringList splitLines(const QString& text)
     return out;
 }
 
+// What the legacy query file may hold: a line of one query, and all the lines together.
+constexpr qint64 kMaxQueryLine = 16 * 1024 * 1024;
+constexpr qint64 kMaxQueryText = 64 * 1024 * 1024;
+
+// The lines of the legacy query file, as bytes, within the limits: a longer line is left out,
+// and the lines past the total are not read; each cut is said in *notRead.
+QByteArray readQueryLines(QFile& f, const QString& path, QStringList* notRead)
+{
+    QByteArray kept;
+    QByteArray line;
+    char buffer[64 * 1024];
+    qint64 lineNumber = 0;
+    bool tooLong = false;
+    while (!f.atEnd()) {
+        const qint64 n = f.readLine(buffer, sizeof buffer);
+        if (n < 0)
+            break;
+        const bool ends = n > 0 && buffer[n - 1] == '\n';
+        if (!tooLong) {
+            line.append(buffer, n);
+            tooLong = line.size() > kMaxQueryLine;
+        }
+        if (!ends && !f.atEnd())
+            continue; // the line goes on
+        ++lineNumber;
+        if (tooLong) {
+            notRead->append(Texts::tr("Line %1 of %2 is longer than %3 MB: that query was not read.")
+                                .arg(lineNumber)
+                                .arg(path)
+                                .arg(kMaxQueryLine / (1024 * 1024)));
+        } else if (kept.size() + line.size() > kMaxQueryText) {
+            notRead->append(Texts::tr("%1 holds more than %2 MB of queries: the queries from line %3 on were not read.")
+                                .arg(path)
+                                .arg(kMaxQueryText / (1024 * 1024))
+                                .arg(lineNumber));
+            return kept;
+        } else {
+            kept += line;
+        }
+        line.clear();
+        tooLong = false;
+    }
+    if (f.error() != QFileDevice::NoError)
+        notRead->append(Texts::tr("Cannot read %1: %2").arg(path, f.errorString()));
+    return kept;
+}
+
 QString prefixOf(QChar kind, const QString& name)
 {
     return QString(kind) + QLatin1Char('\t') + name + QLatin1Char('\t');
@@ -261,7 +308,7 @@ tw::Result<SavedQuerySource> readSavedQueries(const tw::store::Project& project)
         QFile f(qry);
         if (!f.open(QIODevice::ReadOnly))
             return tw::Status::error(Texts::tr("Cannot read %1: %2").arg(qry, f.errorString()));
-        const QByteArray bytes = f.read(64 * 1024 * 1024);
+        const QByteArray bytes = readQueryLines(f, qry, &src.notRead);
         QString text = QString::fromUtf8(bytes);
         if (text.contains(QChar::ReplacementCharacter))
             text = QString::fromLatin1(bytes);
@@ -283,14 +330,17 @@ Status storeSavedQueries(tw::store::Project& project, const SavedQueryList& list
     return tw::Status::ok();
 }
 
-tw::Result<SavedQueryList> loadSavedQueries(tw::store::Project& project)
+tw::Result<SavedQueryList> loadSavedQueries(tw::store::Project& project, QStringList* notRead)
 {
     tw::Result<SavedQuerySource> r = readSavedQueries(project);
     if (!r)
         return r.status();
+    if (notRead)
+        *notRead = r->notRead;
     tw::supstore::SupStore* sup = project.supStore();
     const bool inStore = sup && sup->isOpen() && sup->miscContent(kQueryListType).has_value();
-    if (!inStore && sup && sup->isOpen()) {
+    // A list read only in part stays in the legacy file: storing it would hide the rest.
+    if (!inStore && sup && sup->isOpen() && r->notRead.isEmpty()) {
         if (tw::Status st = storeSavedQueries(project, r->list); !st)
             return st;
     }

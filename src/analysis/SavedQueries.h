@@ -73,13 +73,15 @@ private:
 struct SavedQuerySource {
     SavedQueryList list;
     bool fromLegacyFile = false; // read from <project>.qry (not yet in the store)
+    // What of the legacy file was not read (a line or a total past the limits), one message each.
+    QStringList notRead;
 };
 
 // Reads the project's saved queries without writing anything.
 tw::Result<SavedQuerySource> readSavedQueries(const tw::store::Project& project);
 // Reads them and, when they came from the legacy file (or there were none), stores them in the
-// supplementary store at once.
-tw::Result<SavedQueryList> loadSavedQueries(tw::store::Project& project);
+// supplementary store at once, unless part of the file was not read (said in *notRead).
+tw::Result<SavedQueryList> loadSavedQueries(tw::store::Project& project, QStringList* notRead = nullptr);
 // Stores the list into the supplementary store.
 tw::Status storeSavedQueries(tw::store::Project& project, const SavedQueryList& list);
 

@@ -96,3 +96,38 @@ TEST(TwvQueries, ListsALegacyQueryFileWithoutMovingItIntoTheStore)
         EXPECT_EQ(f.readAll(), supBytes);
     }
 }
+
+TEST(TwvQueries, ALegacyFileReadOnlyInPartSaysWhatWasLeftOutAndExitsFour)
+{
+    auto fx = project();
+    ASSERT_TRUE(fx);
+    const QByteArray good = "T\tPower\t39815.5\tBob\t\tpower\r\n";
+    const QByteArray huge = "T\tHuge\t39815.5\tBob\t\t" + QByteArray(17 * 1024 * 1024, 'x') + "\r\n";
+    const QByteArray big = "T\tBig\t39815.5\tBob\t\t" + QByteArray(15 * 1024 * 1024, 'y') + "\r\n";
+    struct Case {
+        QByteArray text;
+        QStringList names;
+        const char* message;
+    };
+    const Case cases[] = {
+        // A line past the limit of one query is left out; the queries after it are read.
+        { good + huge + good, { "Power", "Power" }, "Line 2 of " },
+        { huge, {}, "Line 1 of " },
+        // Past the limit of the whole list, the rest is not read.
+        { good + big + big + big + big + big + good, { "Power", "Big", "Big", "Big", "Big" },
+            "MB of queries: the queries from line 6 on were not read." },
+    };
+    for (const Case& c : cases) {
+        QFile qry(fx->path("Study.qry"));
+        ASSERT_TRUE(qry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        qry.write(c.text);
+        qry.close();
+        const TwvRun r = twv({ "queries", fx->dbf, "--json" });
+        EXPECT_EQ(r.rc, 4) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+        QStringList names;
+        for (const QJsonValue& q : QJsonDocument::fromJson(r.out.toUtf8()).object().value("queries").toArray())
+            names.append(q.toObject().value("name").toString());
+        EXPECT_EQ(names, c.names);
+    }
+}

@@ -140,12 +140,15 @@ void TQueryDlg::LoadLists()
 {
     m_list->clear();
     m_nameL->clear();
-    auto r = loadSavedQueries(m_project);
+    QStringList notRead;
+    auto r = loadSavedQueries(m_project, &notRead);
     if (!r) {
         tw::ui::MessageBox::warning(this, r.message());
         m_queries = SavedQueryList();
         return;
     }
+    if (!notRead.isEmpty())
+        tw::ui::MessageBox::warning(this, notRead.join(QLatin1Char('\n')));
     m_queries = *r;
     QStringList skipped;
     QStringList names;
