@@ -129,3 +129,31 @@ TEST(TwvTextSearch, CodedSegmentsOfSelectedCodes)
     ASSERT_EQ(other.rc, 0) << other.err.toStdString();
     EXPECT_EQ(json(other)["rows"].toArray().size(), 0);
 }
+
+TEST(TwvTextSearch, CategoriesWhoseNamesShareAStartFindAsTheirWordsTypedOut)
+{
+    auto p = twtest::makeProject(twtest::retrievalSpec());
+    ASSERT_TRUE(p);
+    QTemporaryDir dir;
+    const QString ths = dir.filePath("TALLYWEAVE.THS");
+    ASSERT_TRUE(twtest::writeFile(ths, "STR\tpower|\r\nSTRIFE\tconflict|war|\r\n"));
+    QStringList expected;
+    for (const char* e : { "power OR conflict OR war", "@STR OR @STRIFE", "@STRIFE OR @STR" }) {
+        const TwvRun r = twv({ "text-search", p->dbf, "--expr", e, "--thesaurus", ths, "--json" });
+        ASSERT_EQ(r.rc, 0) << e << ": " << r.err.toStdString();
+        if (expected.isEmpty())
+            expected = keysOf(json(r));
+        EXPECT_EQ(keysOf(json(r)), expected) << e;
+    }
+    EXPECT_GE(expected.size(), 4);
+
+    // A category too large for a search is refused for its size.
+    QString big = "BIG\t";
+    for (int i = 0; i < 150000; ++i)
+        big += QStringLiteral("word%1|").arg(i);
+    ASSERT_TRUE(twtest::writeFile(ths, (big + "\r\n").toUtf8()));
+    const TwvRun r = twv({ "text-search", p->dbf, "--expr", "@BIG", "--thesaurus", ths });
+    EXPECT_EQ(r.rc, 2);
+    EXPECT_TRUE(r.err.contains("The search expression with thesaurus entry BIG is longer than 1048576 characters"))
+        << r.err.toStdString();
+}
