@@ -336,7 +336,7 @@ QString chartFileName(const QString& typedName, ChartFormat selected)
 {
     if (!QFileInfo(typedName).suffix().isEmpty())
         return typedName;
-    static const char* const ext[] = { "", ".KRT", ".BMP", ".WMF", ".EMF", ".PNG", ".JPG", ".SVG", ".PDF" };
+    static const char* const ext[] = { "", ".krt", ".bmp", ".wmf", ".emf", ".png", ".jpg", ".svg", ".pdf" };
     return typedName + QString::fromLatin1(ext[int(selected)]);
 }
 

@@ -12,7 +12,7 @@
 
 // The coding frequency chart as data: its kind, measure, points, axes, titles and 3-D look.
 // The chart window and `twv chart` build one from the frequency table and draw it with the
-// same drawing code; ".KRT" chart files are this model as JSON.
+// same drawing code; ".krt" chart files are this model as JSON.
 //
 //   ChartModel m;
 //   m.measure = "Frequency";
@@ -108,13 +108,13 @@ void applyMeasureTitles(ChartModel& model);
 // A format such as "#,##0.#%" applied to a value: "1,234.5%".
 QString formatAxisLabel(double value, const QString& format);
 
-// ".KRT" files: JSON of the whole model, read back exactly. A damaged file gives a message.
+// ".krt" files: JSON of the whole model, read back exactly. A damaged file gives a message.
 QByteArray writeChartFile(const ChartModel& model);
 tw::Result<ChartModel> readChartFile(const QByteArray& bytes);
 
 // Chart save formats, in the save dialog's filter order; SVG and PDF follow.
 enum class ChartFormat { Krt = 1, Bmp, Wmf, Emf, Png, Jpeg, Svg, Pdf };
-// The selected filter's extension is appended ("chart1" + Bmp -> "chart1.BMP") when the name
+// The selected filter's extension is appended ("chart1" + Bmp -> "chart1.bmp") when the name
 // has none; the file is written in the selected format whatever its extension.
 QString chartFileName(const QString& typedName, ChartFormat selected);
 // A format from an extension ("png", ".JPEG"); nothing for an unknown one.

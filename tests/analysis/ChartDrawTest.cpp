@@ -1,5 +1,8 @@
 #include "analysis/windows/ChartDraw.h"
 #include "TestSupport.h"
+#include "analysis/GridExport.h"
+#include "analysis/windows/TBarChartDlg.h"
+#include "analysis/windows/TableSaveDialog.h"
 
 #include "ChartCommand.h"
 #include "cli/TwvRun.h"
@@ -11,7 +14,10 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtEndian>
 
 using namespace tw::analysis;
 
@@ -82,32 +88,161 @@ TEST(ChartPictures, BitmapsReadBackWithQtAndShowTheBars)
     EXPECT_GT(inkShare(QImage(pie)), 0.05);
 }
 
-TEST(ChartPictures, MetafilesReadBackWithLibwmfAndEmf2svg)
+namespace {
+
+// The record types of an enhanced metafile, in order.
+std::vector<quint32> emfRecordTypes(const QByteArray& emf)
+{
+    std::vector<quint32> types;
+    for (qsizetype at = 0; at + 8 <= emf.size();) {
+        const quint32 type = qFromLittleEndian<quint32>(emf.constData() + at);
+        const quint32 size = qFromLittleEndian<quint32>(emf.constData() + at + 4);
+        types.push_back(type);
+        if (size < 8 || size % 4)
+            break;
+        at += size;
+    }
+    return types;
+}
+
+// The functions of a placeable Windows metafile's records, in order.
+std::vector<quint16> wmfRecordFunctions(const QByteArray& wmf)
+{
+    std::vector<quint16> functions;
+    for (qsizetype at = 22 + 18; at + 6 <= wmf.size();) {
+        const quint32 words = qFromLittleEndian<quint32>(wmf.constData() + at);
+        functions.push_back(qFromLittleEndian<quint16>(wmf.constData() + at + 4));
+        if (words < 3)
+            break;
+        at += qsizetype(words) * 2;
+    }
+    return functions;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool has(const auto& list, auto value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+} // namespace
+
+TEST(ChartPictures, MetafilesAreVectorDrawingsThatLibwmfAndEmf2svgReadBack)
 {
     QTemporaryDir dir;
-    const QString wmf = dir.filePath("c.wmf"), emf = dir.filePath("c.emf");
-    ASSERT_TRUE(writeChartFile(sampleModel(ChartKind::HorizontalBars), ChartFormat::Wmf, wmf));
-    ASSERT_TRUE(writeChartFile(sampleModel(ChartKind::HorizontalBars), ChartFormat::Emf, emf));
-    const QString wmfSvg = dir.filePath("wmf.svg");
-    runReader("wmf2svg", { "-o", wmfSvg, wmf });
-    QFile a(wmfSvg);
-    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
-    const QByteArray fromWmf = a.readAll();
-    EXPECT_TRUE(fromWmf.contains("<image")) << fromWmf.left(400).toStdString();
-    // libwmf hands the metafile's bitmap out as a PNG beside the SVG: the whole chart.
-    const QRegularExpressionMatch href
-        = QRegularExpression("xlink:href=\"([^\"]+)\"").match(QString::fromUtf8(fromWmf));
-    ASSERT_TRUE(href.hasMatch());
-    const QImage picture(href.captured(1));
-    EXPECT_EQ(picture.size(), QSize(800, 600));
-    EXPECT_GT(inkShare(picture), 0.02);
+    const bool readers = !QStandardPaths::findExecutable("wmf2svg").isEmpty()
+        && !QStandardPaths::findExecutable("emf2svg-conv").isEmpty();
+    for (ChartKind kind : { ChartKind::HorizontalBars, ChartKind::Pie }) {
+        SCOPED_TRACE(int(kind));
+        const QString wmf = dir.filePath("c.wmf"), emf = dir.filePath("c.emf");
+        ASSERT_TRUE(writeChartFile(sampleModel(kind), ChartFormat::Wmf, wmf));
+        ASSERT_TRUE(writeChartFile(sampleModel(kind), ChartFormat::Emf, emf));
 
-    const QString emfSvg = dir.filePath("emf.svg");
-    runReader("emf2svg-conv", { "-i", emf, "-o", emfSvg });
-    QFile b(emfSvg);
-    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
-    const QByteArray fromEmf = b.readAll();
-    EXPECT_TRUE(fromEmf.contains("<image") || fromEmf.contains("data:image")) << fromEmf.left(400).toStdString();
+        // Paths, brushes, a font and text runs; no picture.
+        const std::vector<quint32> emfTypes = emfRecordTypes(fileBytes(emf));
+        ASSERT_FALSE(emfTypes.empty());
+        EXPECT_EQ(emfTypes.front(), 1u); // EMR_HEADER
+        EXPECT_EQ(emfTypes.back(), 14u); // EMR_EOF
+        for (quint32 type : { 59u, 60u, 39u, 38u, 82u, 84u }) // path, brush, pen, font, text
+            EXPECT_TRUE(has(emfTypes, type)) << type;
+        EXPECT_FALSE(has(emfTypes, 81u)); // EMR_STRETCHDIBITS
+        const std::vector<quint16> wmfFunctions = wmfRecordFunctions(fileBytes(wmf));
+        ASSERT_FALSE(wmfFunctions.empty());
+        EXPECT_EQ(wmfFunctions.back(), 0u); // META_EOF
+        for (quint16 f : { 0x0538, 0x02FC, 0x02FA, 0x02FB, 0x0A32 }) // polygons, brush, pen, font, text
+            EXPECT_TRUE(has(wmfFunctions, f)) << f;
+        EXPECT_FALSE(has(wmfFunctions, quint16(0x0F43))); // META_STRETCHDIB
+
+        // The readers turn them into drawings with the chart's words.
+        if (!readers)
+            continue;
+        const QString wmfSvg = dir.filePath("wmf.svg"), emfSvg = dir.filePath("emf.svg");
+        runReader("wmf2svg", { "-o", wmfSvg, wmf });
+        runReader("emf2svg-conv", { "-i", emf, "-o", emfSvg });
+        for (const QString& svg : { wmfSvg, emfSvg }) {
+            const QByteArray bytes = fileBytes(svg);
+            EXPECT_FALSE(bytes.contains("<image")) << svg.toStdString();
+            EXPECT_TRUE(bytes.contains("<path") || bytes.contains("<polygon")) << bytes.left(400).toStdString();
+            // Text runs come back as text (one element per character from libwmf).
+            QString words = QString::fromUtf8(bytes);
+            words.remove(QStringLiteral("<![CDATA[")).remove(QStringLiteral("]]>"));
+            words.remove(QRegularExpression("<[^>]*>")).remove(QRegularExpression("\\s"));
+            EXPECT_TRUE(words.contains("Anger")) << svg.toStdString();
+        }
+    }
+    if (!readers)
+        GTEST_SKIP() << "wmf2svg or emf2svg-conv is not installed: the records were checked, not read back";
+}
+
+TEST(ChartPictures, APictureAloneStaysOneBitmapRecord)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const std::vector<quint32> types = emfRecordTypes(enhancedMetafile(picture));
+    EXPECT_EQ(types, (std::vector<quint32> { 1, 18, 22, 81, 37, 37, 37, 14 }));
+    EXPECT_TRUE(has(wmfRecordFunctions(placeableWmf(picture)), quint16(0x0F43)));
+}
+
+struct LabelCase {
+    std::vector<double> wishedTops; // label tops before spreading, all on the right
+    bool fits;
+};
+
+class PieLabelPlacement : public ::testing::TestWithParam<LabelCase> { };
+
+TEST_P(PieLabelPlacement, LabelsNeverOverlap)
+{
+    const LabelCase& c = GetParam();
+    std::vector<PieLabel> labels;
+    for (double top : c.wishedTops)
+        labels.push_back({ 0, "x", {}, true, QRectF(10, top, 50, 12) });
+    EXPECT_EQ(placePieLabels(labels, QRectF(0, 0, 100, 100)), c.fits);
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t k = i + 1; k < labels.size(); ++k)
+            EXPECT_FALSE(labels[i].box.intersects(labels[k].box)) << i << " " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, PieLabelPlacement,
+    ::testing::Values(LabelCase { { 10, 40, 70 }, true }, LabelCase { { 40, 41, 42, 43 }, true },
+        LabelCase { { 88, 88, 88 }, true }, LabelCase { { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }, false }));
+
+TEST(ChartCanvasLabels, SmallSlicesGoToALegendAndLongBarNamesTurn)
+{
+    ChartModel pie = sampleModel(ChartKind::Pie);
+    ChartCanvas canvas;
+    canvas.resize(800, 600);
+    canvas.setModel(pie);
+    EXPECT_FALSE(canvas.pieLegendShown());
+    pie.points.clear();
+    for (int i = 0; i < 90; ++i)
+        pie.points.append({ QStringLiteral("Shift work %1").arg(i), 1, {} });
+    canvas.setModel(pie);
+    EXPECT_TRUE(canvas.pieLegendShown());
+
+    ChartModel bars = sampleModel(ChartKind::VerticalBars);
+    for (ChartPoint& p : bars.points)
+        p.label = QStringLiteral("A rather long code name ") + p.label;
+    for (int i = 0; i < 12; ++i)
+        bars.points.append({ QStringLiteral("Job loss and the family %1").arg(i), 2, {} });
+    canvas.setModel(bars);
+    auto* axis = qobject_cast<QBarCategoryAxis*>(canvas.chart()->axes(Qt::Horizontal).constFirst());
+    ASSERT_TRUE(axis);
+    EXPECT_NE(axis->labelsAngle(), 0);
+    canvas.setModel(sampleModel(ChartKind::VerticalBars));
+    axis = qobject_cast<QBarCategoryAxis*>(canvas.chart()->axes(Qt::Horizontal).constFirst());
+    EXPECT_EQ(axis->labelsAngle(), 0);
+}
+
+TEST(ChartColours, NeighboursDifferAndTheFirstIsNotRed)
+{
+    for (int i = 0; i < 30; ++i)
+        EXPECT_NE(chartColour(i), chartColour(i + 1)) << i;
+    EXPECT_EQ(chartColour(0), QColor(0x0072b2));
 }
 
 TEST(ChartPictures, SvgAndPdfParse)
@@ -187,4 +322,27 @@ TEST(TwvChart, DrawsTheSampleFrequenciesWithoutADisplay)
         EXPECT_EQ(x.rc, c.rc) << c.args.join(' ').toStdString() << " " << x.err.toStdString();
         EXPECT_FALSE(x.err.isEmpty());
     }
+}
+
+TEST(SaveFilters, OnePatternPerItemAndItIsTheExtensionWritten)
+{
+    const QRegularExpression onePattern("^[^()]+ \\(\\*\\.([a-z]+)\\)$");
+    const QStringList charts = chartSaveFilters();
+    ASSERT_EQ(charts.size(), 8);
+    for (int i = 0; i < charts.size(); ++i) {
+        const QRegularExpressionMatch m = onePattern.match(charts[i]);
+        ASSERT_TRUE(m.hasMatch()) << charts[i].toStdString();
+        EXPECT_EQ(chartFileName("chart", ChartFormat(i + 1)), "chart." + m.captured(1)) << charts[i].toStdString();
+    }
+    const QStringList tables = tableSaveFilters();
+    ASSERT_EQ(tables.size(), 8);
+    for (int i = 0; i < tables.size(); ++i) {
+        const QRegularExpressionMatch m = onePattern.match(tables[i]);
+        ASSERT_TRUE(m.hasMatch()) << tables[i].toStdString();
+        const TableFormat format = TableFormat(i + 1);
+        if (format != TableFormat::Word) // written under the name as typed
+            EXPECT_EQ(resolveTableTarget("table", format).fileName, "table." + m.captured(1))
+                << tables[i].toStdString();
+    }
+    EXPECT_EQ(tables[3], "Excel workbook (*.xlsx)");
 }

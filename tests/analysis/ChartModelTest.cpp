@@ -102,9 +102,9 @@ TEST(ChartFile, KrtReadsBackExactlyAndDamagedFilesAreRefused)
 
 TEST(ChartFile, SaveNameGetsTheFilterExtensionOnlyWhenItHasNone)
 {
-    EXPECT_EQ(chartFileName("chart1", ChartFormat::Bmp), QStringLiteral("chart1.BMP"));
+    EXPECT_EQ(chartFileName("chart1", ChartFormat::Bmp), QStringLiteral("chart1.bmp"));
     EXPECT_EQ(chartFileName("chart1.png", ChartFormat::Bmp), QStringLiteral("chart1.png"));
-    EXPECT_EQ(chartFileName("/a.b/chart", ChartFormat::Krt), QStringLiteral("/a.b/chart.KRT"));
+    EXPECT_EQ(chartFileName("/a.b/chart", ChartFormat::Krt), QStringLiteral("/a.b/chart.krt"));
     EXPECT_EQ(chartFormatForExtension("JPEG"), ChartFormat::Jpeg);
     EXPECT_FALSE(chartFormatForExtension("gif"));
 }

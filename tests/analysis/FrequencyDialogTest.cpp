@@ -195,13 +195,13 @@ TEST_F(FrequencyDialog, ChartWindowMeasuresKindsTitlesAndFiles)
     chart.removePoint(0);
     EXPECT_EQ(chart.model().points.size(), before - 1);
 
-    // Save as .KRT and open again; a damaged file gives a message and changes nothing.
+    // Save as .krt and open again; a damaged file gives a message and changes nothing.
     const ChartModel saved = chart.model();
     setNextChartSaveAnswer(dir.filePath("chart1"), ChartFormat::Krt);
     chart.SpeedButton2Click();
-    ASSERT_TRUE(QFile::exists(dir.filePath("chart1.KRT")));
+    ASSERT_TRUE(QFile::exists(dir.filePath("chart1.krt")));
     chart.AsPieChartClick();
-    setNextChartOpenAnswer(dir.filePath("chart1.KRT"));
+    setNextChartOpenAnswer(dir.filePath("chart1.krt"));
     chart.SpeedButton4Click();
     EXPECT_EQ(chart.model(), saved);
     QFile bad(dir.filePath("bad.krt"));

@@ -16,7 +16,6 @@
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QPieSlice>
 #include <QtCharts/QValueAxis>
-#include <QtEndian>
 #include <QtMath>
 
 #include <cmath>
@@ -70,6 +69,37 @@ QStringList uniqueLabels(const QList<ChartPoint>& points)
     return out;
 }
 
+// Labels wider than `limit` broken into lines at their blanks (as rich text, "<br>" between
+// lines); a single word wider than that stays whole.
+QStringList wrappedLabels(const QStringList& labels, const QFontMetricsF& metrics, double limit)
+{
+    QStringList out;
+    for (const QString& label : labels) {
+        if (metrics.horizontalAdvance(label) <= limit || !label.trimmed().contains(QLatin1Char(' '))) {
+            out << label;
+            continue;
+        }
+        QStringList lines;
+        QString line;
+        for (const QString& word : label.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > limit) {
+                lines << line.toHtmlEscaped();
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line.toHtmlEscaped();
+        QString joined = lines.join(QStringLiteral("<br>"));
+        // Repeated names stay apart as the category axis needs.
+        while (out.contains(joined))
+            joined += QLatin1Char(' ');
+        out << joined;
+    }
+    return out;
+}
+
 double pieTotal(const QList<ChartPoint>& points)
 {
     double t = 0;
@@ -83,17 +113,88 @@ QString piePercent(double value, double total)
     return total > 0 ? formatAxisLabel(value / total * 100.0, QStringLiteral("##0.0%")) : QStringLiteral("0.0%");
 }
 
+QString pieLabelText(const QList<ChartPoint>& points, int i, double total)
+{
+    return points[i].label + QLatin1Char(' ') + piePercent(points[i].value, total);
+}
+
+// Spreads one side's labels (sorted top to bottom) apart so that none overlaps the next, as
+// near their wished tops as the room allows: true when they fit between top and bottom.
+bool spreadLabels(std::vector<PieLabel*>& side, double top, double bottom)
+{
+    constexpr double gap = 2;
+    std::stable_sort(
+        side.begin(), side.end(), [](const PieLabel* a, const PieLabel* b) { return a->box.top() < b->box.top(); });
+    for (size_t i = 1; i < side.size(); ++i) {
+        const double lowest = side[i - 1]->box.bottom() + gap;
+        if (side[i]->box.top() < lowest)
+            side[i]->box.moveTop(lowest);
+    }
+    for (size_t i = side.size(); i-- > 0;) {
+        const double limit = i + 1 < side.size() ? side[i + 1]->box.top() - gap : bottom;
+        if (side[i]->box.bottom() > limit)
+            side[i]->box.moveBottom(limit);
+    }
+    return side.empty() || side.front()->box.top() >= top - 0.5;
+}
+
+} // namespace
+
+bool placePieLabels(std::vector<PieLabel>& labels, const QRectF& bounds)
+{
+    std::vector<PieLabel*> left, right;
+    bool fits = true;
+    for (PieLabel& l : labels) {
+        (l.right ? right : left).push_back(&l);
+        fits = fits && (l.right ? l.box.right() <= bounds.right() + 0.5 : l.box.left() >= bounds.left() - 0.5);
+    }
+    fits = spreadLabels(left, bounds.top(), bounds.bottom()) && fits;
+    fits = spreadLabels(right, bounds.top(), bounds.bottom()) && fits;
+    return fits;
+}
+
+namespace {
+
+std::vector<PieLabel> pieLabels(
+    const ChartModel& model, const QFont& font, QPointF centre, QSizeF radii, double startAngle, bool clockwiseFromTop)
+{
+    const QFontMetricsF metrics(font);
+    const double total = pieTotal(model.points);
+    std::vector<PieLabel> out;
+    double angle = startAngle;
+    for (int i = 0; i < model.points.size(); ++i) {
+        const double span = total > 0 ? std::max(0.0, model.points[i].value) / total * 360.0 : 0;
+        const double mid = qDegreesToRadians(angle + (clockwiseFromTop ? span / 2 : -span / 2));
+        angle += clockwiseFromTop ? span : -span;
+        // Unit direction of the slice's middle on screen.
+        const QPointF dir
+            = clockwiseFromTop ? QPointF(std::sin(mid), -std::cos(mid)) : QPointF(std::cos(mid), -std::sin(mid));
+        PieLabel l;
+        l.point = i;
+        l.text = pieLabelText(model.points, i, total);
+        l.anchor = centre + QPointF(dir.x() * radii.width(), dir.y() * radii.height());
+        l.right = dir.x() >= 0;
+        const QSizeF size(metrics.horizontalAdvance(l.text) + 2, metrics.height());
+        const QPointF wished = centre + QPointF(dir.x() * (radii.width() + 14), dir.y() * (radii.height() + 14));
+        const double x = l.right ? std::max(wished.x(), centre.x() + radii.width() * 0.35 + 14)
+                                 : std::min(wished.x(), centre.x() - radii.width() * 0.35 - 14) - size.width();
+        l.box = QRectF(QPointF(x, wished.y() - size.height() / 2), size);
+        out.push_back(l);
+    }
+    return out;
+}
+
 } // namespace
 
 QColor chartColour(int index)
 {
-    static const QRgb palette[] = { 0xff0000, 0x00a000, 0xffff00, 0x0000ff, 0xffffff, 0x808080, 0xff00ff, 0x008080,
-        0x000080, 0x800000, 0x00ff00, 0x808000, 0x800080, 0xc0c0c0, 0x00ffff, 0xff8000 };
-    static const int count = int(sizeof(palette) / sizeof(palette[0]));
-    QColor c(palette[((index % count) + count) % count]);
-    if (c == Qt::white)
-        c = QColor(0x4080c0);
-    return c;
+    // Eight colours told apart with every common colour-vision deficiency, then the same
+    // eight lighter and darker: neighbouring slices never share a colour.
+    static const QRgb palette[] = { 0x0072b2, 0xe69f00, 0x009e73, 0xcc79a7, 0x56b4e9, 0xd55e00, 0xf0e442, 0x999999 };
+    constexpr int count = int(sizeof(palette) / sizeof(palette[0]));
+    const int i = ((index % (3 * count)) + 3 * count) % (3 * count);
+    const QColor c(palette[i % count]);
+    return i < count ? c : i < 2 * count ? c.lighter(135) : c.darker(135);
 }
 
 ChartCanvas::ChartCanvas(QWidget* parent)
@@ -120,13 +221,15 @@ void ChartCanvas::setModel(const ChartModel& model)
             auto* series = new QPieSeries;
             const double total = pieTotal(points);
             for (int i = 0; i < points.size(); ++i) {
-                QPieSlice* s = series->append(points[i].label + QLatin1Char(' ') + piePercent(points[i].value, total),
-                    std::max(0.0, points[i].value));
+                QPieSlice* s = series->append(pieLabelText(points, i, total), std::max(0.0, points[i].value));
                 s->setBrush(chartColour(i));
-                s->setLabelVisible(true);
+                s->setBorderColor(Qt::white);
+                // The labels are placed by the canvas, apart from each other (drawForeground).
+                s->setLabelVisible(false);
             }
             series->setPieSize(0.6);
             chart->addSeries(series);
+            chart->legend()->setAlignment(Qt::AlignRight);
         }
     } else {
         const bool vertical = m_model.kind == ChartKind::VerticalBars;
@@ -187,7 +290,95 @@ void ChartCanvas::setModel(const ChartModel& model)
     QChart* old = this->chart();
     setChart(chart);
     delete old;
+    fitLabels();
     viewport()->update();
+}
+
+void ChartCanvas::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    fitLabels();
+}
+
+QRectF ChartCanvas::pieArea(bool laidOut) const
+{
+    QChart* c = chart();
+    QRectF area = c && laidOut ? c->mapRectToScene(c->plotArea()) : QRectF();
+    // Not laid out yet, or asked ahead of the layout: the view less the title and the margins.
+    if (area.width() < 2 || area.height() < 2)
+        area = QRectF(0, 0, width(), height()).adjusted(20, m_model.title.text.isEmpty() ? 20 : 50, -20, -20);
+    return area;
+}
+
+std::vector<PieLabel> ChartCanvas::placedPieLabels(bool* fits) const
+{
+    // Deciding (fits asked): from the view's size, whatever the legend takes now.
+    const QRectF area = pieArea(fits == nullptr);
+    std::vector<PieLabel> labels;
+    if (m_model.view3d.on) {
+        const double width = std::min(area.width(), area.height() * 1.8) * 0.7;
+        const double tilt = std::clamp(0.45 + (m_model.view3d.elevation - 344) / 100.0, 0.15, 1.0);
+        const double start = 90.0 + (m_model.view3d.rotation - 341) * 3.6;
+        labels = pieLabels(m_model, font(), area.center(), QSizeF(width / 2, width * tilt / 2), start, false);
+    } else {
+        const double radius = std::min(area.width(), area.height()) / 2 * 0.6;
+        labels = pieLabels(m_model, font(), area.center(), QSizeF(radius, radius), 0, true);
+    }
+    const bool ok = placePieLabels(labels, QRectF(0, 0, width(), height()).adjusted(4, 4, -4, -4));
+    if (fits)
+        *fits = ok;
+    return labels;
+}
+
+void ChartCanvas::fitLabels()
+{
+    QChart* c = chart();
+    if (!c)
+        return;
+    if (m_model.kind == ChartKind::Pie) {
+        // Labels that cannot all stand apart beside the pie go to a legend instead.
+        bool fits = true;
+        if (!m_model.view3d.on)
+            (void)placedPieLabels(&fits);
+        m_pieLegend = !m_model.view3d.on && !fits;
+        c->legend()->setVisible(m_pieLegend);
+        return;
+    }
+    if (m_model.kind == ChartKind::HorizontalBars) {
+        // Names wider than a quarter of the chart are wrapped at their blanks, never cut.
+        for (QAbstractAxis* axis : c->axes(Qt::Vertical)) {
+            auto* categories = qobject_cast<QBarCategoryAxis*>(axis);
+            if (!categories)
+                continue;
+            const QFontMetricsF metrics(categories->labelsFont());
+            const QStringList wrapped = wrappedLabels(uniqueLabels(m_model.points), metrics, width() * 0.25);
+            categories->setTruncateLabels(false);
+            if (categories->categories() != wrapped) {
+                categories->clear();
+                categories->append(wrapped);
+            }
+        }
+        return;
+    }
+    if (m_model.kind != ChartKind::VerticalBars)
+        return;
+    // Category names wider than their slot are turned upright instead of being cut.
+    for (QAbstractAxis* axis : c->axes(Qt::Horizontal)) {
+        auto* categories = qobject_cast<QBarCategoryAxis*>(axis);
+        if (!categories)
+            continue;
+        categories->setTruncateLabels(false);
+        if (m_model.verticalLabels) {
+            categories->setLabelsAngle(-90);
+            continue;
+        }
+        const QFontMetricsF metrics(categories->labelsFont());
+        double widest = 0;
+        for (const ChartPoint& p : m_model.points)
+            widest = std::max(widest, metrics.horizontalAdvance(p.label));
+        const double slot = std::max(1.0, (width() - 100.0) / std::max<qsizetype>(1, m_model.points.size()));
+        categories->setLabelsAngle(widest + 6 > slot ? -90 : 0);
+    }
 }
 
 QPointF ChartCanvas::depthOffset() const
@@ -266,27 +457,44 @@ void ChartCanvas::draw3dPie(QPainter& p) const
         }
     }
     double angle = start;
-    QFont font = p.font();
     for (int i = 0; i < m_model.points.size(); ++i) {
         const double span = total > 0 ? -std::max(0.0, m_model.points[i].value) / total * 360.0 : 0;
         p.setPen(QPen(Qt::black, 0.5));
         p.setBrush(chartColour(i));
         p.drawPie(top, int(angle * 16), int(span * 16));
-        const double mid = qDegreesToRadians(angle + span / 2);
-        const QPointF at(top.center().x() + std::cos(mid) * width * 0.62,
-            top.center().y() - std::sin(mid) * height * 0.62 + (std::sin(mid) < 0 ? depth : 0));
-        const QString label = m_model.points[i].label + QLatin1Char(' ') + piePercent(m_model.points[i].value, total);
-        const QRectF box = QFontMetricsF(font).boundingRect(label);
-        p.setPen(Qt::black);
-        p.drawText(QPointF(at.x() - (std::cos(mid) < 0 ? box.width() : 0), at.y() + box.height() / 3), label);
         angle += span;
+    }
+    drawPieLabels(p);
+}
+
+void ChartCanvas::drawPieLabels(QPainter& p) const
+{
+    p.setFont(font());
+    const QFontMetricsF metrics(font());
+    for (const PieLabel& l : placedPieLabels(nullptr)) {
+        const QPointF end(l.right ? l.box.left() : l.box.right(), l.box.center().y());
+        p.setPen(QPen(QColor(0x55, 0x55, 0x55), 0.8));
+        p.drawLine(l.anchor, end);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(l.box.left() + 1, l.box.top() + metrics.ascent()), l.text);
     }
 }
 
 void ChartCanvas::drawForeground(QPainter* painter, const QRectF& rect)
 {
     QChartView::drawForeground(painter, rect);
-    if (!m_model.view3d.on || !chart())
+    if (!chart())
+        return;
+    if (m_model.kind == ChartKind::Pie && !m_model.view3d.on) {
+        if (!m_pieLegend) {
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            drawPieLabels(*painter);
+            painter->restore();
+        }
+        return;
+    }
+    if (!m_model.view3d.on)
         return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -389,51 +597,6 @@ void ChartCanvas::paintInto(QPainter& painter, const QRectF& target)
 
 namespace {
 
-void putLe16(QByteArray& b, quint16 v)
-{
-    char x[2];
-    qToLittleEndian(v, x);
-    b.append(x, 2);
-}
-void putLe32(QByteArray& b, quint32 v)
-{
-    char x[4];
-    qToLittleEndian(v, x);
-    b.append(x, 4);
-}
-
-// BITMAPINFOHEADER and 24-bit rows, bottom row first, each padded to four bytes.
-QByteArray dib(const QImage& picture, int dotsPerInch, QByteArray* bitsOut)
-{
-    const QImage img = picture.convertToFormat(QImage::Format_RGB888);
-    const int stride = (img.width() * 3 + 3) & ~3;
-    QByteArray header;
-    putLe32(header, 40);
-    putLe32(header, quint32(img.width()));
-    putLe32(header, quint32(img.height()));
-    putLe16(header, 1);
-    putLe16(header, 24);
-    putLe32(header, 0);
-    putLe32(header, quint32(stride * img.height()));
-    const quint32 perMetre = quint32(std::lround(dotsPerInch / 0.0254));
-    putLe32(header, perMetre);
-    putLe32(header, perMetre);
-    putLe32(header, 0);
-    putLe32(header, 0);
-    QByteArray bits(stride * img.height(), '\0');
-    for (int y = 0; y < img.height(); ++y) {
-        const uchar* src = img.constScanLine(img.height() - 1 - y);
-        char* dst = bits.data() + qsizetype(y) * stride;
-        for (int x = 0; x < img.width(); ++x) {
-            dst[x * 3] = char(src[x * 3 + 2]);
-            dst[x * 3 + 1] = char(src[x * 3 + 1]);
-            dst[x * 3 + 2] = char(src[x * 3]);
-        }
-    }
-    *bitsOut = bits;
-    return header;
-}
-
 tw::Status saveBytes(const QString& fileName, const QByteArray& bytes)
 {
     QSaveFile f(fileName);
@@ -444,139 +607,13 @@ tw::Status saveBytes(const QString& fileName, const QByteArray& bytes)
 
 } // namespace
 
-QByteArray placeableWmf(const QImage& picture, int dotsPerInch)
+QByteArray chartMetafile(ChartCanvas& canvas, ChartFormat format, QSize size)
 {
-    // Metafile coordinates are 16-bit: pictures larger than that are scaled down.
-    QImage img = picture;
-    if (img.width() > 32000 || img.height() > 32000)
-        img = img.scaled(32000, 32000, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QByteArray bits;
-    const QByteArray info = dib(img, dotsPerInch, &bits);
-    const auto w = quint16(img.width()), h = quint16(img.height());
-
-    QByteArray records;
-    // META_SETWINDOWORG (0, 0) and META_SETWINDOWEXT (width, height).
-    putLe32(records, 5);
-    putLe16(records, 0x020B);
-    putLe16(records, 0);
-    putLe16(records, 0);
-    putLe32(records, 5);
-    putLe16(records, 0x020C);
-    putLe16(records, h);
-    putLe16(records, w);
-    // META_STRETCHDIB: the whole picture into the whole window, SRCCOPY, RGB colours.
-    const QByteArray dibBytes = info + bits;
-    const quint32 stretchWords = quint32((6 + 4 + 2 + 8 * 2 + dibBytes.size() + 1) / 2);
-    putLe32(records, stretchWords);
-    putLe16(records, 0x0F43);
-    putLe32(records, 0x00CC0020);
-    putLe16(records, 0);
-    putLe16(records, h); // source height, width, y, x
-    putLe16(records, w);
-    putLe16(records, 0);
-    putLe16(records, 0);
-    putLe16(records, h); // destination height, width, y, x
-    putLe16(records, w);
-    putLe16(records, 0);
-    putLe16(records, 0);
-    records += dibBytes;
-    if (records.size() % 2)
-        records.append('\0');
-    // META_EOF
-    putLe32(records, 3);
-    putLe16(records, 0x0000);
-
-    QByteArray header;
-    putLe16(header, 1); // memory metafile
-    putLe16(header, 9); // header words
-    putLe16(header, 0x0300); // version
-    putLe32(header, quint32((18 + records.size()) / 2));
-    putLe16(header, 0); // objects
-    putLe32(header, stretchWords); // largest record
-    putLe16(header, 0);
-
-    QByteArray placeable;
-    putLe32(placeable, 0x9AC6CDD7);
-    putLe16(placeable, 0); // handle
-    putLe16(placeable, 0); // bounds: left, top, right, bottom
-    putLe16(placeable, 0);
-    putLe16(placeable, w);
-    putLe16(placeable, h);
-    putLe16(placeable, quint16(dotsPerInch));
-    putLe32(placeable, 0);
-    quint16 checksum = 0;
-    for (int i = 0; i < 20; i += 2)
-        checksum ^= qFromLittleEndian<quint16>(placeable.constData() + i);
-    putLe16(placeable, checksum);
-    return placeable + header + records;
-}
-
-QByteArray enhancedMetafile(const QImage& picture, int dotsPerInch)
-{
-    QByteArray bits;
-    const QByteArray info = dib(picture, dotsPerInch, &bits);
-    const qint32 w = picture.width(), h = picture.height();
-
-    QByteArray stretch;
-    const quint32 fixed = 80;
-    putLe32(stretch, 81); // EMR_STRETCHDIBITS
-    putLe32(stretch, fixed + quint32(info.size() + bits.size()));
-    putLe32(stretch, 0); // bounds
-    putLe32(stretch, 0);
-    putLe32(stretch, quint32(w - 1));
-    putLe32(stretch, quint32(h - 1));
-    putLe32(stretch, 0); // destination x, y
-    putLe32(stretch, 0);
-    putLe32(stretch, 0); // source x, y, width, height
-    putLe32(stretch, 0);
-    putLe32(stretch, quint32(w));
-    putLe32(stretch, quint32(h));
-    putLe32(stretch, fixed); // bitmap header offset and size
-    putLe32(stretch, quint32(info.size()));
-    putLe32(stretch, fixed + quint32(info.size())); // bits offset and size
-    putLe32(stretch, quint32(bits.size()));
-    putLe32(stretch, 0); // DIB_RGB_COLORS
-    putLe32(stretch, 0x00CC0020); // SRCCOPY
-    putLe32(stretch, quint32(w)); // destination width, height
-    putLe32(stretch, quint32(h));
-    stretch += info + bits;
-
-    QByteArray eof;
-    putLe32(eof, 14); // EMR_EOF
-    putLe32(eof, 20);
-    putLe32(eof, 0);
-    putLe32(eof, 16);
-    putLe32(eof, 20);
-
-    const quint32 headerSize = 88;
-    const quint32 total = headerSize + quint32(stretch.size() + eof.size());
-    const double mmPerPixel = 25.4 / dotsPerInch;
-    QByteArray header;
-    putLe32(header, 1); // EMR_HEADER
-    putLe32(header, headerSize);
-    putLe32(header, 0); // bounds in device units
-    putLe32(header, 0);
-    putLe32(header, quint32(w - 1));
-    putLe32(header, quint32(h - 1));
-    putLe32(header, 0); // frame in hundredths of a millimetre
-    putLe32(header, 0);
-    putLe32(header, quint32(std::lround(w * mmPerPixel * 100)));
-    putLe32(header, quint32(std::lround(h * mmPerPixel * 100)));
-    putLe32(header, 0x464D4520); // " EMF"
-    putLe32(header, 0x00010000);
-    putLe32(header, total);
-    putLe32(header, 3); // records
-    putLe16(header, 1); // handles (the zero entry)
-    putLe16(header, 0);
-    putLe32(header, 0); // description
-    putLe32(header, 0);
-    putLe32(header, 0); // palette entries
-    // Reference device: the picture at this resolution.
-    putLe32(header, quint32(w));
-    putLe32(header, quint32(h));
-    putLe32(header, quint32(std::lround(w * mmPerPixel)));
-    putLe32(header, quint32(std::lround(h * mmPerPixel)));
-    return header + stretch + eof;
+    MetafileDevice device(size);
+    QPainter p(&device);
+    canvas.paintInto(p, QRectF(QPointF(0, 0), size));
+    p.end();
+    return format == ChartFormat::Wmf ? placeableWmf(device.drawing()) : enhancedMetafile(device.drawing());
 }
 
 tw::Status writeChartFile(const ChartModel& model, ChartFormat format, const QString& fileName, QSize size)
@@ -613,14 +650,13 @@ tw::Status writeChartFile(const ChartModel& model, ChartFormat format, const QSt
         p.end();
         return saveBytes(fileName, buffer.data());
     }
+    case ChartFormat::Wmf:
+    case ChartFormat::Emf:
+        return saveBytes(fileName, chartMetafile(canvas, format, size));
     default:
         break;
     }
     const QImage image = canvas.picture(size);
-    if (format == ChartFormat::Wmf)
-        return saveBytes(fileName, placeableWmf(image));
-    if (format == ChartFormat::Emf)
-        return saveBytes(fileName, enhancedMetafile(image));
     const char* kind = format == ChartFormat::Bmp ? "BMP" : format == ChartFormat::Png ? "PNG" : "JPEG";
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly))

@@ -64,14 +64,11 @@ namespace tw::analysis {
 
 QStringList chartSaveFilters()
 {
-    return { QObject::tr("Tallyweave Chart (*.KRT)") + QStringLiteral(" (*.KRT *.krt)"),
-        QObject::tr("Windows Bitmap (*.BMP)") + QStringLiteral(" (*.BMP *.bmp)"),
-        QObject::tr("Windows Meta File (*.WMF)") + QStringLiteral(" (*.WMF *.wmf)"),
-        QObject::tr("Windows Enhanced Meta File (*.EMF)") + QStringLiteral(" (*.EMF *.emf)"),
-        QObject::tr("PNG file (*.PNG)") + QStringLiteral(" (*.PNG *.png)"),
-        QObject::tr("JPeg file (*.JPG)") + QStringLiteral(" (*.JPG *.JPEG *.jpg *.jpeg)"),
-        QObject::tr("SVG file (*.SVG)") + QStringLiteral(" (*.SVG *.svg)"),
-        QObject::tr("PDF file (*.PDF)") + QStringLiteral(" (*.PDF *.pdf)") };
+    // One pattern per item, in lower case (the file dialog matches names without regard to case).
+    return { QObject::tr("Tallyweave chart (*.krt)"), QObject::tr("Windows bitmap (*.bmp)"),
+        QObject::tr("Windows metafile (*.wmf)"), QObject::tr("Enhanced metafile (*.emf)"),
+        QObject::tr("PNG picture (*.png)"), QObject::tr("JPEG picture (*.jpg)"), QObject::tr("SVG drawing (*.svg)"),
+        QObject::tr("PDF document (*.pdf)") };
 }
 
 void setNextChartSaveAnswer(const QString& typedName, ChartFormat selectedFilter)
@@ -343,8 +340,7 @@ void TBarChartDlg::SpeedButton4Click()
         name = *nextOpen();
         nextOpen().reset();
     } else {
-        name = QFileDialog::getOpenFileName(
-            this, tr("Open chart"), QString(), tr("Tallyweave chart") + QStringLiteral(" (*.KRT *.krt)"));
+        name = QFileDialog::getOpenFileName(this, tr("Open chart"), QString(), tr("Tallyweave chart (*.krt)"));
     }
     if (name.isEmpty())
         return;
@@ -419,7 +415,7 @@ void TBarChartDlg::CopyAsMetafile()
     }
     auto* mime = new QMimeData;
     mime->setData(QStringLiteral("image/svg+xml"), svg.data());
-    mime->setData(QStringLiteral("image/x-emf"), enhancedMetafile(canvas.picture(size)));
+    mime->setData(QStringLiteral("image/x-emf"), chartMetafile(canvas, ChartFormat::Emf, size));
     QApplication::clipboard()->setMimeData(mime);
 }
 

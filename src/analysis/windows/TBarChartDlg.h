@@ -95,7 +95,7 @@ private:
 
 namespace tw::analysis {
 
-// The chart save dialog ("Tallyweave Chart (*.KRT)", bitmap, metafiles, PNG, JPEG, then SVG and
+// The chart save dialog ("Tallyweave chart (*.krt)", bitmap, metafiles, PNG, JPEG, then SVG and
 // PDF): writes the chart and returns the name written, empty when cancelled or failed.
 QString SaveChartToDisk(QWidget* parent, const ChartModel& model);
 QStringList chartSaveFilters();

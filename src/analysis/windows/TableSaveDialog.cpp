@@ -36,14 +36,11 @@ std::optional<std::pair<QString, TableFormat>>& nextAnswer()
 
 QStringList tableSaveFilters()
 {
-    return { Texts::tr("ASCII file (*.txt)") + QStringLiteral(" (*.TXT *.txt)"),
-        Texts::tr("Tab delimited (*.tab)") + QStringLiteral(" (*.TAB *.tab)"),
-        Texts::tr("Comma delimited (*.csv)") + QStringLiteral(" (*.CSV *.csv)"),
-        Texts::tr("Excel (*.xls)") + QStringLiteral(" (*.XLS *.xls *.XLSX *.xlsx)"),
-        Texts::tr("MS Word (*.doc)") + QStringLiteral(" (*.DOC *.doc)"),
-        Texts::tr("HTML file (*.htm;*.html)") + QStringLiteral(" (*.HTM *.HTML *.htm *.html)"),
-        Texts::tr("XML file (*.xml)") + QStringLiteral(" (*.XML *.xml)"),
-        Texts::tr("SPSS file (*.SAV)") + QStringLiteral(" (*.SAV *.sav)") };
+    // One pattern per item, in lower case (the file dialog matches names without regard to case).
+    return { Texts::tr("Text file (*.txt)"), Texts::tr("Tab-delimited text (*.tab)"),
+        Texts::tr("Comma-separated values (*.csv)"), Texts::tr("Excel workbook (*.xlsx)"),
+        Texts::tr("Word document (*.doc)"), Texts::tr("HTML file (*.htm)"), Texts::tr("XML file (*.xml)"),
+        Texts::tr("SPSS data file (*.sav)") };
 }
 
 void setTableOutputFolder(const QString& folder)
