@@ -126,147 +126,147 @@
 <context>
     <name>CodeList</name>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="104"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="108"/>
         <source>Codebook</source>
         <translation>Libro de códigos</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="135"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="139"/>
         <source>Add code...</source>
         <translation>Añadir código...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="136"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="140"/>
         <source>Edit...</source>
         <translation>Editar...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="137"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="141"/>
         <source>Delete...</source>
         <translation>Eliminar...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="138"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="142"/>
         <source>Merge into...</source>
         <translation>Fusionar en...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="139"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="143"/>
         <source>Split Code...</source>
         <translation>Dividir el código...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="140"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="144"/>
         <source>Search &amp;&amp; Replace...</source>
         <translation>Buscar &amp;&amp; reemplazar...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="141"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="145"/>
         <source>Sort Codebook</source>
         <translation>Ordenar el libro de códigos</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="142"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="146"/>
         <source>Import...</source>
         <translation>Importar...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="143"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="147"/>
         <source>Expand All</source>
         <translation>Expandir todo</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="144"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="148"/>
         <source>Collapse All</source>
         <translation>Contraer todo</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="146"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="150"/>
         <source>Hide code marks</source>
         <translation>Ocultar las marcas de código</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="148"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="152"/>
         <source>Virtual grouping</source>
         <translation>Agrupación virtual</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="151"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="155"/>
         <source>Retrieve segments...</source>
         <translation>Recuperar segmentos...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="152"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="156"/>
         <source>List comments...</source>
         <translation>Lista de comentarios...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="154"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="158"/>
         <source>View search bar</source>
         <translation>Ver la barra de búsqueda</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="161"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="165"/>
         <source>Drag &amp;&amp; drop</source>
         <translation>Arrastrar y soltar</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="166"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="170"/>
         <source>Coder Name...</source>
         <translation>Nombre del codificador...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="167"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="171"/>
         <source>Code Marks Color</source>
         <translation>Color de las marcas de código</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="169"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="173"/>
         <source>By code</source>
         <translation>Por código</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="170"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="174"/>
         <source>By coder</source>
         <translation>Por codificador</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="179"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="183"/>
         <source>Print codebook...</source>
         <translation>Imprimir el libro de códigos...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="342"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="346"/>
         <source>No code to retrieve!</source>
         <translation>¡No hay ningún código que recuperar!</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="352"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="356"/>
         <source>Enter coder&apos;s name</source>
         <translation>Escriba el nombre del codificador</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="352"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="356"/>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="406"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="410"/>
         <source>String not found!</source>
         <translation>¡Texto no encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="415"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="419"/>
         <source>Find</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="418"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="422"/>
         <source>Find Next</source>
         <translation>Buscar siguiente</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="420"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="424"/>
         <source>Find what:</source>
         <translation>Buscar:</translation>
     </message>
@@ -722,12 +722,12 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
         <translation>Variable de documento desconocida: %1</translation>
     </message>
     <message>
-        <location filename="../src/coding/CodingWalk.cpp" line="119"/>
+        <location filename="../src/coding/CodingWalk.cpp" line="127"/>
         <source>No project is open.</source>
         <translation>No hay ningún proyecto abierto.</translation>
     </message>
     <message>
-        <location filename="../src/coding/CodingWalk.cpp" line="156"/>
+        <location filename="../src/coding/CodingWalk.cpp" line="171"/>
         <source>Reading the codings...</source>
         <translation>Leyendo las codificaciones...</translation>
     </message>
@@ -1113,98 +1113,98 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
 <context>
     <name>ImageDocument</name>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="112"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="101"/>
         <source>the data is not a picture</source>
         <translation>los datos no son una imagen</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="151"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="140"/>
         <source>The picture declares no size.</source>
         <translation>La imagen no indica ningún tamaño.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="154"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="143"/>
         <source>The picture is too large to show: %1 x %2 pixels (the limit is %3 megapixels).</source>
         <translation>La imagen es demasiado grande para mostrarla: %1 x %2 píxeles (el límite es %3 megapíxeles).</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="164"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="153"/>
         <source>The picture is empty.</source>
         <translation>La imagen está vacía.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="173"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="162"/>
         <source>The picture cannot be read: its header declares no size.</source>
         <translation>No se puede leer la imagen: su cabecera no indica ningún tamaño.</translation>
     </message>
     <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="178"/>
         <location filename="../src/coding/ImageDocument.cpp" line="188"/>
-        <location filename="../src/coding/ImageDocument.cpp" line="198"/>
-        <location filename="../src/coding/ImageDocument.cpp" line="383"/>
-        <location filename="../src/coding/ImageDocument.cpp" line="398"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="374"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="389"/>
         <source>The picture cannot be read: %1.</source>
         <translation>No se puede leer la imagen: %1.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="192"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="182"/>
         <source>The picture cannot be read: the file ends early.</source>
         <translation>No se puede leer la imagen: el archivo termina antes de tiempo.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="206"/>
-        <location filename="../src/coding/ImageDocument.cpp" line="374"/>
-        <location filename="../src/coding/ImageDocument.cpp" line="393"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="196"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="365"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="384"/>
         <source>The picture cannot be read: not enough memory.</source>
         <translation>No se puede leer la imagen: memoria insuficiente.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="263"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="254"/>
         <source>The picture of image %1 cannot be shown. %2</source>
         <translation>No se puede mostrar la imagen %1. %2</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="368"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="359"/>
         <source>The picture cannot be read: it is not a PNG file.</source>
         <translation>No se puede leer la imagen: no es un archivo PNG.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="389"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="380"/>
         <source>The picture cannot be read: unsupported colour layout.</source>
         <translation>No se puede leer la imagen: formato de color no admitido.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="441"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="432"/>
         <source>%1 cannot be opened: %2</source>
         <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="444"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="435"/>
         <source>%1 is too large to import.</source>
         <translation>%1 es demasiado grande para importarlo.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="455"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="446"/>
         <source>%1: not an image variable.</source>
         <translation>%1: no es una variable de imagen.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="457"/>
-        <location filename="../src/coding/ImageDocument.cpp" line="649"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="448"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="640"/>
         <source>The project has no supplementary store for pictures.</source>
         <translation>El proyecto no tiene almacén complementario para las imágenes.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="656"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="647"/>
         <source>Looking for the pictures in use</source>
         <translation>Buscando las imágenes en uso</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="660"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="651"/>
         <source>Stopped: no picture was removed.</source>
         <translation>Detenido: no se eliminó ninguna imagen.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="669"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="660"/>
         <source>Case %1 cannot be read, so no picture was removed: %2</source>
         <translation>No se puede leer el caso %1, así que no se eliminó ninguna imagen: %2</translation>
     </message>
@@ -1259,9 +1259,9 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
         <location filename="../src/analysis/GridExport.cpp" line="441"/>
         <location filename="../src/analysis/GridExport.cpp" line="449"/>
         <location filename="../src/analysis/GridExport.cpp" line="519"/>
-        <location filename="../src/analysis/windows/ChartDraw.cpp" line="441"/>
-        <location filename="../src/analysis/windows/ChartDraw.cpp" line="627"/>
-        <location filename="../src/analysis/windows/ChartDraw.cpp" line="632"/>
+        <location filename="../src/analysis/windows/ChartDraw.cpp" line="604"/>
+        <location filename="../src/analysis/windows/ChartDraw.cpp" line="663"/>
+        <location filename="../src/analysis/windows/ChartDraw.cpp" line="668"/>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
@@ -1299,47 +1299,47 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
         <translation>La carpeta %1 no existe.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="67"/>
-        <source>Tallyweave Chart (*.KRT)</source>
-        <translation>Gráfico de Tallyweave (*.KRT)</translation>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="68"/>
+        <source>Tallyweave chart (*.krt)</source>
+        <translation>Gráfico de Tallyweave (*.krt)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="68"/>
-        <source>Windows Bitmap (*.BMP)</source>
-        <translation>Mapa de bits de Windows (*.BMP)</translation>
+        <source>Windows bitmap (*.bmp)</source>
+        <translation>Mapa de bits de Windows (*.bmp)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="69"/>
-        <source>Windows Meta File (*.WMF)</source>
-        <translation>Metarchivo de Windows (*.WMF)</translation>
+        <source>Windows metafile (*.wmf)</source>
+        <translation>Metarchivo de Windows (*.wmf)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="69"/>
+        <source>Enhanced metafile (*.emf)</source>
+        <translation>Metarchivo mejorado (*.emf)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="70"/>
-        <source>Windows Enhanced Meta File (*.EMF)</source>
-        <translation>Metarchivo mejorado de Windows (*.EMF)</translation>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="70"/>
+        <source>JPEG picture (*.jpg)</source>
+        <translation>Imagen JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="70"/>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="71"/>
-        <source>PNG file (*.PNG)</source>
-        <translation>Archivo PNG (*.PNG)</translation>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="72"/>
-        <source>JPeg file (*.JPG)</source>
-        <translation>Archivo JPEG (*.JPG)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="73"/>
-        <source>SVG file (*.SVG)</source>
-        <translation>Archivo SVG (*.SVG)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="74"/>
-        <source>PDF file (*.PDF)</source>
-        <translation>Archivo PDF (*.PDF)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="99"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="96"/>
         <source>Save chart</source>
         <translation>Guardar gráfico</translation>
     </message>
@@ -1497,113 +1497,113 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
 <context>
     <name>TBarChartDlg</name>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="125"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="122"/>
         <source>Chart</source>
         <translation>Gráfico</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="138"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="135"/>
         <source>Vertical barchart</source>
         <translation>Barras verticales</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="139"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="136"/>
         <source>Horizontal barchart</source>
         <translation>Barras horizontales</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="140"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="137"/>
         <source>Pie Chart</source>
         <translation>Gráfico circular</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="146"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="143"/>
         <source>Plot:</source>
         <translation>Trazar:</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="155"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="152"/>
         <source>View Others</source>
         <translation>Ver otros</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="158"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="155"/>
         <source>Vertical labels</source>
         <translation>Etiquetas verticales</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="159"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="156"/>
         <source>3D View</source>
         <translation>Vista 3D</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="160"/>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="347"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="157"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="343"/>
         <source>Open chart</source>
         <translation>Abrir gráfico</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="161"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="158"/>
         <source>Save chart</source>
         <translation>Guardar gráfico</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="162"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="159"/>
         <source>Print chart</source>
         <translation>Imprimir gráfico</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="163"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="160"/>
         <source>Copy to clipboard</source>
         <translation>Copiar al portapapeles</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="165"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="162"/>
         <source>Copy as bitmap</source>
         <translation>Copiar como mapa de bits</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="166"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="163"/>
         <source>Copy as Metafile</source>
         <translation>Copiar como metarchivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="170"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="167"/>
         <source>Edit chart</source>
         <translation>Editar gráfico</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="172"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="169"/>
         <source>Append chart to report</source>
         <translation>Añadir el gráfico al informe</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="175"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="172"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="347"/>
-        <source>Tallyweave chart</source>
-        <translation>Gráfico de Tallyweave</translation>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="343"/>
+        <source>Tallyweave chart (*.krt)</source>
+        <translation>Gráfico de Tallyweave (*.krt)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="353"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="349"/>
         <source>Cannot open %1: %2</source>
         <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="438"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="434"/>
         <source>Retrieve </source>
         <translation>Recuperar los segmentos </translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="438"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="434"/>
         <source> segments...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="439"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="435"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
@@ -1629,147 +1629,147 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
 <context>
     <name>TChartOptions3</name>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="476"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="472"/>
         <source>Chart options</source>
         <translation>Opciones del gráfico</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="494"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="490"/>
         <source>&amp;Show grid</source>
         <translation>&amp;Mostrar la cuadrícula</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="493"/>
         <source>Solid line</source>
         <translation>Línea continua</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="493"/>
         <source>Dashed line</source>
         <translation>Línea discontinua</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="493"/>
         <source>Dotted line </source>
         <translation>Línea punteada </translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="493"/>
         <source>Dash dot</source>
         <translation>Raya punto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="493"/>
         <source>Dash dash dot</source>
         <translation>Raya raya punto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="499"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="495"/>
         <source>Minimum</source>
         <translation>Mínimo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="500"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="496"/>
         <source>Maximum</source>
         <translation>Máximo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="501"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
         <source>Increment</source>
         <translation>Incremento</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="504"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="500"/>
         <source>Bottom axis</source>
         <translation>Eje inferior</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="504"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="500"/>
         <source>Left Axis</source>
         <translation>Eje izquierdo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="525"/>
         <source>&amp;Top</source>
         <translation>&amp;Superior</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="525"/>
         <source>&amp;Bottom</source>
         <translation>&amp;Inferior</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="525"/>
         <source>&amp;Left</source>
         <translation>I&amp;zquierda</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="525"/>
         <source>&amp;Right</source>
         <translation>&amp;Derecha</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="544"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="540"/>
         <source>Font...</source>
         <translation>Fuente...</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="571"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="567"/>
         <source>Titles</source>
         <translation>Títulos</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="582"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="578"/>
         <source>Orthogonal</source>
         <translation>Ortogonal</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="587"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="583"/>
         <source>Bar shadow</source>
         <translation>Sombra de las barras</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="592"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="588"/>
         <source>Zoom:</source>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="593"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="589"/>
         <source>3D Percent:</source>
         <translation>Porcentaje 3D:</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="594"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="590"/>
         <source>Perspective:</source>
         <translation>Perspectiva:</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="596"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="592"/>
         <source>Bar width:</source>
         <translation>Ancho de las barras:</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="597"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="593"/>
         <source>Pie depth</source>
         <translation>Grosor del gráfico circular</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="597"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="593"/>
         <source>Bar depth:</source>
         <translation>Profundidad de las barras:</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="603"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="599"/>
         <source>3D View</source>
         <translation>Vista 3D</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="625"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="621"/>
         <source>Advanced chart editing</source>
         <translation>Edición avanzada del gráfico</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="626"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="622"/>
         <source>Close window</source>
         <translation>Cerrar la ventana</translation>
     </message>
@@ -1985,7 +1985,7 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
     <message>
         <location filename="../src/ui/TMain.cpp" line="391"/>
         <location filename="../src/ui/TMainStartup.cpp" line="84"/>
-        <location filename="../src/ui/TMainStartup.cpp" line="181"/>
+        <location filename="../src/ui/TMainStartup.cpp" line="185"/>
         <source>File not found!</source>
         <translation>¡Archivo no encontrado!</translation>
     </message>
@@ -2080,45 +2080,45 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
         <translation>Proyecto REFI-QDA (*.qdpx *.QDPX)</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="429"/>
+        <location filename="../src/ui/TMain.cpp" line="437"/>
         <source>Folder of the new project</source>
         <translation>Carpeta del nuevo proyecto</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="446"/>
-        <location filename="../src/ui/TMain.cpp" line="462"/>
+        <location filename="../src/ui/TMain.cpp" line="449"/>
+        <location filename="../src/ui/TMain.cpp" line="465"/>
         <source>Export project (REFI-QDA)</source>
         <translation>Exportar el proyecto (REFI-QDA)</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="446"/>
+        <location filename="../src/ui/TMain.cpp" line="449"/>
         <source>REFI-QDA project (*.qdpx)</source>
         <translation>Proyecto REFI-QDA (*.qdpx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="470"/>
+        <location filename="../src/ui/TMain.cpp" line="473"/>
         <source>The project was exported to %1:
 %2</source>
         <translation>El proyecto se exportó a %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="473"/>
+        <location filename="../src/ui/TMain.cpp" line="476"/>
         <source>Not fully read:</source>
         <translation>Leído solo en parte:</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="495"/>
+        <location filename="../src/ui/TMain.cpp" line="498"/>
         <source>These parts of the file have no place in a project and were skipped:</source>
         <translation>Estas partes del archivo no caben en un proyecto y se omitieron:</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="807"/>
+        <location filename="../src/ui/TMain.cpp" line="815"/>
         <source>The user manual was not found.</source>
         <translation>No se encontró el manual del usuario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="817"/>
+        <location filename="../src/ui/TMain.cpp" line="825"/>
         <source>Printer Setup</source>
         <translation>Configuración de la impresora</translation>
     </message>
@@ -2133,7 +2133,7 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
         <translation>¿Eliminar el caso %1?</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMainStartup.cpp" line="186"/>
+        <location filename="../src/ui/TMainStartup.cpp" line="190"/>
         <source>The sample project was put in %1.
 
 Open it now?</source>
@@ -2769,67 +2769,78 @@ Open it now?</source>
 <context>
     <name>TQueryDlg</name>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="48"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="95"/>
         <source>Coding Retrieval #</source>
         <translation>Recuperación de codificaciones nº </translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="50"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="97"/>
         <source>Filtering #</source>
         <translation>Filtrado nº </translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="52"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="99"/>
         <source>Coding agreement #</source>
         <translation>Acuerdo entre codificadores nº </translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="54"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="101"/>
         <source>Keyword Retrieval #</source>
         <translation>Recuperación por palabras clave nº </translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="56"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="103"/>
         <source>Co-occurrence #</source>
         <translation>Coocurrencia nº </translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="58"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="105"/>
         <source>Sequence Retrieval #</source>
         <translation>Recuperación de secuencias nº </translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="60"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="107"/>
         <source>Text Retrieval #</source>
         <translation>Recuperación de texto nº </translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="62"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="109"/>
         <source>Coding comparison #</source>
         <translation>Comparación de codificaciones nº </translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="64"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="111"/>
         <source>Section Retrieval #</source>
         <translation>Recuperación de secciones nº </translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="141"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="188"/>
         <source>A saved query could not be read and was skipped: %1</source>
         <translation>No se pudo leer una consulta guardada y se omitió: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="260"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="307"/>
         <source>The saved-query file is not a regular file: %1</source>
         <translation>El archivo de consultas guardadas no es un archivo normal: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="263"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="80"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="310"/>
         <source>Cannot read %1: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="279"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="63"/>
+        <source>Line %1 of %2 is longer than %3 MB: that query was not read.</source>
+        <translation>La línea %1 de %2 supera los %3 MB: esa consulta no se leyó.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/SavedQueries.cpp" line="68"/>
+        <source>%1 holds more than %2 MB of queries: the queries from line %3 on were not read.</source>
+        <translation>%1 contiene más de %2 MB de consultas: las consultas desde la línea %3 no se leyeron.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/SavedQueries.cpp" line="326"/>
         <source>The saved queries cannot be stored: the project has no supplementary store.</source>
         <translation>No se pueden guardar las consultas: el proyecto no tiene almacén complementario.</translation>
     </message>
@@ -2837,94 +2848,99 @@ Open it now?</source>
 <context>
     <name>TSearchDlg</name>
     <message>
-        <location filename="../src/retrieval/TextQuery.cpp" line="225"/>
-        <location filename="../src/retrieval/TextQuery.cpp" line="231"/>
+        <location filename="../src/retrieval/TextQuery.cpp" line="374"/>
+        <location filename="../src/retrieval/TextQuery.cpp" line="379"/>
         <location filename="../src/retrieval/Thesaurus.cpp" line="183"/>
         <source>Thesaurus entry </source>
         <translation>La entrada del tesauro </translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextQuery.cpp" line="225"/>
+        <location filename="../src/retrieval/TextQuery.cpp" line="374"/>
         <location filename="../src/retrieval/Thesaurus.cpp" line="184"/>
         <source> not found!</source>
         <translation> no se encuentra.</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextQuery.cpp" line="231"/>
+        <location filename="../src/retrieval/TextQuery.cpp" line="379"/>
         <source> refers to itself!</source>
         <translation> remite a sí misma.</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextQuery.cpp" line="262"/>
+        <location filename="../src/retrieval/TextQuery.cpp" line="383"/>
+        <source>The search expression with thesaurus entry %1 is longer than %2 characters: use a smaller category.</source>
+        <translation>La expresión de búsqueda con la entrada del tesauro %1 supera los %2 caracteres: use una categoría más pequeña.</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextQuery.cpp" line="420"/>
         <source>Missing open parenthesis at </source>
         <translation>Falta un paréntesis de apertura en la posición </translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextQuery.cpp" line="269"/>
+        <location filename="../src/retrieval/TextQuery.cpp" line="427"/>
         <source>Missing closing parenthesis</source>
         <translation>Falta un paréntesis de cierre</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="100"/>
-        <location filename="../src/retrieval/TextSearch.cpp" line="134"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="130"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="163"/>
         <source>Case %1, %2: %3</source>
         <translation>Caso %1, %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="368"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="392"/>
         <source>Documents</source>
         <translation>Documentos</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="370"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="394"/>
         <source>Paragraphs</source>
         <translation>Párrafos</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="372"/>
-        <location filename="../src/retrieval/TextSearch.cpp" line="390"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="396"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="414"/>
         <source>Sentence</source>
         <translation>Oración</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="374"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="398"/>
         <source>Coded Segments</source>
         <translation>Segmentos codificados</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="381"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="405"/>
         <source>Case #</source>
         <translation>Nº caso</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="381"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="405"/>
         <source>Case</source>
         <translation>Caso</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="384"/>
-        <location filename="../src/retrieval/TextSearch.cpp" line="387"/>
-        <location filename="../src/retrieval/TextSearch.cpp" line="390"/>
-        <location filename="../src/retrieval/TextSearch.cpp" line="393"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="408"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="411"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="414"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="417"/>
         <source>Nb hits</source>
         <translation>Nº de aciertos</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="387"/>
-        <location filename="../src/retrieval/TextSearch.cpp" line="390"/>
-        <location filename="../src/retrieval/TextSearch.cpp" line="393"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="411"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="414"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="417"/>
         <source>Variable</source>
         <translation>Variable</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="387"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="411"/>
         <source>Paragraph</source>
         <translation>Párrafo</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="387"/>
-        <location filename="../src/retrieval/TextSearch.cpp" line="390"/>
-        <location filename="../src/retrieval/TextSearch.cpp" line="393"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="411"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="414"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="417"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="554"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="670"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="848"/>
@@ -2932,49 +2948,49 @@ Open it now?</source>
         <translation>Texto</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="393"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="417"/>
         <source>Segment</source>
         <translation>Segmento</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="401"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="425"/>
         <source>Text Retrieval - </source>
         <translation>Recuperación de texto - </translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="402"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="426"/>
         <source> Hit</source>
         <translation> resultado</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="402"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="426"/>
         <source> Hits</source>
         <translation> resultados</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="407"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="431"/>
         <source> (search cancelled)</source>
         <translation> (búsqueda cancelada)</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="474"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="498"/>
         <source>No project is open.</source>
         <translation>No hay ningún proyecto abierto.</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="484"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="508"/>
         <source>Unknown document variable: </source>
         <translation>Variable de documento desconocida: </translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="492"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="516"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="167"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="612"/>
         <source>Text Retrieval</source>
         <translation>Recuperación de texto</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="686"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="693"/>
         <source> containing </source>
         <translation> que contienen </translation>
     </message>
@@ -3429,44 +3445,44 @@ Open it now?</source>
 <context>
     <name>TableSaveDialog</name>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="39"/>
-        <source>ASCII file (*.txt)</source>
-        <translation>Archivo ASCII (*.txt)</translation>
+        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="40"/>
+        <source>Text file (*.txt)</source>
+        <translation>Archivo de texto (*.txt)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="40"/>
-        <source>Tab delimited (*.tab)</source>
-        <translation>Delimitado por tabulaciones (*.tab)</translation>
+        <source>Tab-delimited text (*.tab)</source>
+        <translation>Texto delimitado por tabulaciones (*.tab)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="41"/>
-        <source>Comma delimited (*.csv)</source>
-        <translation>Delimitado por comas (*.csv)</translation>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="41"/>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Libro de Excel (*.xlsx)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="42"/>
-        <source>Excel (*.xls)</source>
-        <translation>Excel (*.xls)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="43"/>
-        <source>MS Word (*.doc)</source>
-        <translation>MS Word (*.doc)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="44"/>
-        <source>HTML file (*.htm;*.html)</source>
-        <translation>Archivo HTML (*.htm;*.html)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="45"/>
         <source>XML file (*.xml)</source>
         <translation>Archivo XML (*.xml)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="46"/>
-        <source>SPSS file (*.SAV)</source>
-        <translation>Archivo SPSS (*.SAV)</translation>
+        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="42"/>
+        <source>Word document (*.doc)</source>
+        <translation>Documento de Word (*.doc)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="42"/>
+        <source>HTML file (*.htm)</source>
+        <translation>Archivo HTML (*.htm)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="43"/>
+        <source>SPSS data file (*.sav)</source>
+        <translation>Archivo de datos SPSS (*.sav)</translation>
     </message>
 </context>
 <context>
@@ -3603,7 +3619,7 @@ Open it now?</source>
         <translation>Editar la descripción</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="210"/>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="213"/>
         <source>Name already exists! Do you want to overwrite it?</source>
         <translation>¡El nombre ya existe! ¿Desea sobrescribirlo?</translation>
     </message>
@@ -3840,120 +3856,120 @@ Open it now?</source>
 <context>
     <name>tw::coding::TMMEditDlg</name>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="258"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="247"/>
         <source>Image</source>
         <translation>Imagen</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="264"/>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="460"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="253"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="449"/>
         <source>[image]</source>
         <translation>[imagen]</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="280"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="269"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="281"/>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="890"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="270"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="879"/>
         <source>Import...</source>
         <translation>Importar...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="283"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="272"/>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="286"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="275"/>
         <source>Zoom in</source>
         <translation>Acercar</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="288"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="277"/>
         <source>Zoom out</source>
         <translation>Alejar</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="290"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="279"/>
         <source>Fit to window</source>
         <translation>Ajustar a la ventana</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="293"/>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="297"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="282"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="286"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="302"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="291"/>
         <source>Show coded areas</source>
         <translation>Mostrar las áreas codificadas</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="306"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="295"/>
         <source>Edit</source>
         <translation>Edición</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="319"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="308"/>
         <source>Code</source>
         <translation>Codificar</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="321"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="310"/>
         <source>Remove code</source>
         <translation>Quitar el código</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="323"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="312"/>
         <source>Append selected text as a quote to the Report Manager</source>
         <translation>Añadir el texto seleccionado al informe como cita</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="372"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="361"/>
         <source>Code selection as ...</source>
         <translation>Codificar la selección como ...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="373"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="362"/>
         <source>Remove coding</source>
         <translation>Quitar la codificación</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="374"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="363"/>
         <source>Recode to...</source>
         <translation>Recodificar como...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="376"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="365"/>
         <source>Color</source>
         <translation>Color</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="377"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="366"/>
         <source>By code</source>
         <translation>Por código</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="378"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="367"/>
         <source>By coder</source>
         <translation>Por codificador</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="389"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="378"/>
         <source>Code selection as</source>
         <translation>Codificar la selección como</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="464"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="453"/>
         <source>[IMAGE]</source>
         <translation>[IMAGEN]</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="623"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="612"/>
         <source>%n unused picture(s) removed</source>
         <translation>
             <numerusform>%n imagen sin uso eliminada</numerusform>
@@ -3961,47 +3977,47 @@ Open it now?</source>
         </translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="627"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="616"/>
         <source>Removing unused pictures</source>
         <translation>Eliminando las imágenes sin uso</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="884"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="873"/>
         <source>All (*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.emf;*.wmf)</source>
         <translation>Todas (*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.emf;*.wmf)</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="885"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="874"/>
         <source>GIF picture (*.gif)</source>
         <translation>Imagen GIF (*.gif)</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="885"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="874"/>
         <source>JPEG picture (*.jpg;*.jpeg)</source>
         <translation>Imagen JPEG (*.jpg;*.jpeg)</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="886"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="875"/>
         <source>PNG picture (*.png)</source>
         <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="886"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="875"/>
         <source>Bitmap (*.bmp)</source>
         <translation>Mapa de bits (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="887"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="876"/>
         <source>Enhanced metafile (*.emf)</source>
         <translation>Metarchivo mejorado (*.emf)</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="887"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="876"/>
         <source>Metafile (*.wmf)</source>
         <translation>Metarchivo (*.wmf)</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="898"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="887"/>
         <source>The project has no supplementary store for pictures.</source>
         <translation>El proyecto no tiene almacén complementario para las imágenes.</translation>
     </message>
@@ -4464,17 +4480,17 @@ Open it now?</source>
 <context>
     <name>tw::store::CaseList</name>
     <message>
-        <location filename="../src/store/CaseList.cpp" line="162"/>
+        <location filename="../src/store/CaseList.cpp" line="164"/>
         <source> CASES:</source>
         <translation> CASOS:</translation>
     </message>
     <message>
-        <location filename="../src/store/CaseList.cpp" line="163"/>
+        <location filename="../src/store/CaseList.cpp" line="165"/>
         <source> CASES: (Filtered: %1/%2)</source>
         <translation> CASOS: (filtrados: %1/%2)</translation>
     </message>
     <message>
-        <location filename="../src/store/CaseList.cpp" line="425"/>
+        <location filename="../src/store/CaseList.cpp" line="442"/>
         <source>Building the case list</source>
         <translation>Creando la lista de casos</translation>
     </message>
@@ -4598,12 +4614,12 @@ Open it now?</source>
         <translation>Cancelando...</translation>
     </message>
     <message>
-        <location filename="../src/widgets/JobRunner.cpp" line="250"/>
+        <location filename="../src/widgets/JobRunner.cpp" line="254"/>
         <source>A task is still running. Cancel it?</source>
         <translation>Todavía hay una tarea en curso. ¿Cancelarla?</translation>
     </message>
     <message>
-        <location filename="../src/widgets/JobRunner.cpp" line="160"/>
+        <location filename="../src/widgets/JobRunner.cpp" line="164"/>
         <source>The task failed.</source>
         <translation>La tarea ha fallado.</translation>
     </message>

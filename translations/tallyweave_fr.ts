@@ -126,147 +126,147 @@
 <context>
     <name>CodeList</name>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="104"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="108"/>
         <source>Codebook</source>
         <translation>Livre de codes</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="135"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="139"/>
         <source>Add code...</source>
         <translation>Ajouter un code...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="136"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="140"/>
         <source>Edit...</source>
         <translation>Modifier...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="137"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="141"/>
         <source>Delete...</source>
         <translation>Supprimer...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="138"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="142"/>
         <source>Merge into...</source>
         <translation>Fusionner dans...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="139"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="143"/>
         <source>Split Code...</source>
         <translation>Scinder le code...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="140"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="144"/>
         <source>Search &amp;&amp; Replace...</source>
         <translation>Rechercher &amp;&amp; remplacer...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="141"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="145"/>
         <source>Sort Codebook</source>
         <translation>Trier le livre de codes</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="142"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="146"/>
         <source>Import...</source>
         <translation>Importer...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="143"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="147"/>
         <source>Expand All</source>
         <translation>Tout développer</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="144"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="148"/>
         <source>Collapse All</source>
         <translation>Tout réduire</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="146"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="150"/>
         <source>Hide code marks</source>
         <translation>Masquer les marques de code</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="148"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="152"/>
         <source>Virtual grouping</source>
         <translation>Regroupement virtuel</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="151"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="155"/>
         <source>Retrieve segments...</source>
         <translation>Extraire les segments...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="152"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="156"/>
         <source>List comments...</source>
         <translation>Liste des commentaires...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="154"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="158"/>
         <source>View search bar</source>
         <translation>Afficher la barre de recherche</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="161"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="165"/>
         <source>Drag &amp;&amp; drop</source>
         <translation>Glisser-déposer</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="166"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="170"/>
         <source>Coder Name...</source>
         <translation>Nom du codeur...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="167"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="171"/>
         <source>Code Marks Color</source>
         <translation>Couleur des marques de code</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="169"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="173"/>
         <source>By code</source>
         <translation>Par code</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="170"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="174"/>
         <source>By coder</source>
         <translation>Par codeur</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="179"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="183"/>
         <source>Print codebook...</source>
         <translation>Imprimer le livre de codes...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="342"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="346"/>
         <source>No code to retrieve!</source>
         <translation>Aucun code à extraire !</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="352"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="356"/>
         <source>Enter coder&apos;s name</source>
         <translation>Entrez le nom du codeur</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="352"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="356"/>
         <source>Name:</source>
         <translation>Nom :</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="406"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="410"/>
         <source>String not found!</source>
         <translation>Texte introuvable !</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="415"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="419"/>
         <source>Find</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="418"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="422"/>
         <source>Find Next</source>
         <translation>Suivant</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/CodeList.cpp" line="420"/>
+        <location filename="../src/coding/windows/CodeList.cpp" line="424"/>
         <source>Find what:</source>
         <translation>Rechercher :</translation>
     </message>
@@ -722,12 +722,12 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
         <translation>Variable de document inconnue : %1</translation>
     </message>
     <message>
-        <location filename="../src/coding/CodingWalk.cpp" line="119"/>
+        <location filename="../src/coding/CodingWalk.cpp" line="127"/>
         <source>No project is open.</source>
         <translation>Aucun projet n&apos;est ouvert.</translation>
     </message>
     <message>
-        <location filename="../src/coding/CodingWalk.cpp" line="156"/>
+        <location filename="../src/coding/CodingWalk.cpp" line="171"/>
         <source>Reading the codings...</source>
         <translation>Lecture des codages...</translation>
     </message>
@@ -1113,98 +1113,98 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
 <context>
     <name>ImageDocument</name>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="112"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="101"/>
         <source>the data is not a picture</source>
         <translation>les données ne sont pas une image</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="151"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="140"/>
         <source>The picture declares no size.</source>
         <translation>L&apos;image n&apos;indique aucune taille.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="154"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="143"/>
         <source>The picture is too large to show: %1 x %2 pixels (the limit is %3 megapixels).</source>
         <translation>L&apos;image est trop grande pour être affichée : %1 x %2 pixels (la limite est de %3 mégapixels).</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="164"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="153"/>
         <source>The picture is empty.</source>
         <translation>L&apos;image est vide.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="173"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="162"/>
         <source>The picture cannot be read: its header declares no size.</source>
         <translation>L&apos;image ne peut pas être lue : son en-tête n&apos;indique aucune taille.</translation>
     </message>
     <message>
+        <location filename="../src/coding/ImageDocument.cpp" line="178"/>
         <location filename="../src/coding/ImageDocument.cpp" line="188"/>
-        <location filename="../src/coding/ImageDocument.cpp" line="198"/>
-        <location filename="../src/coding/ImageDocument.cpp" line="383"/>
-        <location filename="../src/coding/ImageDocument.cpp" line="398"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="374"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="389"/>
         <source>The picture cannot be read: %1.</source>
         <translation>L&apos;image ne peut pas être lue : %1.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="192"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="182"/>
         <source>The picture cannot be read: the file ends early.</source>
         <translation>L&apos;image ne peut pas être lue : le fichier s&apos;arrête trop tôt.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="206"/>
-        <location filename="../src/coding/ImageDocument.cpp" line="374"/>
-        <location filename="../src/coding/ImageDocument.cpp" line="393"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="196"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="365"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="384"/>
         <source>The picture cannot be read: not enough memory.</source>
         <translation>L&apos;image ne peut pas être lue : mémoire insuffisante.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="263"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="254"/>
         <source>The picture of image %1 cannot be shown. %2</source>
         <translation>L&apos;image %1 ne peut pas être affichée. %2</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="368"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="359"/>
         <source>The picture cannot be read: it is not a PNG file.</source>
         <translation>L&apos;image ne peut pas être lue : ce n&apos;est pas un fichier PNG.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="389"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="380"/>
         <source>The picture cannot be read: unsupported colour layout.</source>
         <translation>L&apos;image ne peut pas être lue : format de couleurs non pris en charge.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="441"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="432"/>
         <source>%1 cannot be opened: %2</source>
         <translation>%1 ne peut pas être ouvert : %2</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="444"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="435"/>
         <source>%1 is too large to import.</source>
         <translation>%1 est trop grand pour être importé.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="455"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="446"/>
         <source>%1: not an image variable.</source>
         <translation>%1 : ce n&apos;est pas une variable image.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="457"/>
-        <location filename="../src/coding/ImageDocument.cpp" line="649"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="448"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="640"/>
         <source>The project has no supplementary store for pictures.</source>
         <translation>Le projet n&apos;a pas de base complémentaire pour les images.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="656"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="647"/>
         <source>Looking for the pictures in use</source>
         <translation>Recherche des images utilisées</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="660"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="651"/>
         <source>Stopped: no picture was removed.</source>
         <translation>Arrêté : aucune image n&apos;a été supprimée.</translation>
     </message>
     <message>
-        <location filename="../src/coding/ImageDocument.cpp" line="669"/>
+        <location filename="../src/coding/ImageDocument.cpp" line="660"/>
         <source>Case %1 cannot be read, so no picture was removed: %2</source>
         <translation>Le cas %1 ne peut pas être lu, aucune image n&apos;a donc été supprimée : %2</translation>
     </message>
@@ -1259,9 +1259,9 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
         <location filename="../src/analysis/GridExport.cpp" line="441"/>
         <location filename="../src/analysis/GridExport.cpp" line="449"/>
         <location filename="../src/analysis/GridExport.cpp" line="519"/>
-        <location filename="../src/analysis/windows/ChartDraw.cpp" line="441"/>
-        <location filename="../src/analysis/windows/ChartDraw.cpp" line="627"/>
-        <location filename="../src/analysis/windows/ChartDraw.cpp" line="632"/>
+        <location filename="../src/analysis/windows/ChartDraw.cpp" line="604"/>
+        <location filename="../src/analysis/windows/ChartDraw.cpp" line="663"/>
+        <location filename="../src/analysis/windows/ChartDraw.cpp" line="668"/>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
@@ -1299,47 +1299,47 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
         <translation>Le dossier %1 n&apos;existe pas.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="67"/>
-        <source>Tallyweave Chart (*.KRT)</source>
-        <translation>Graphique Tallyweave (*.KRT)</translation>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="68"/>
+        <source>Tallyweave chart (*.krt)</source>
+        <translation>Graphique Tallyweave (*.krt)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="68"/>
-        <source>Windows Bitmap (*.BMP)</source>
-        <translation>Bitmap Windows (*.BMP)</translation>
+        <source>Windows bitmap (*.bmp)</source>
+        <translation>Bitmap Windows (*.bmp)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="69"/>
-        <source>Windows Meta File (*.WMF)</source>
-        <translation>Métafichier Windows (*.WMF)</translation>
+        <source>Windows metafile (*.wmf)</source>
+        <translation>Métafichier Windows (*.wmf)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="69"/>
+        <source>Enhanced metafile (*.emf)</source>
+        <translation>Métafichier amélioré (*.emf)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="70"/>
-        <source>Windows Enhanced Meta File (*.EMF)</source>
-        <translation>Métafichier amélioré Windows (*.EMF)</translation>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="70"/>
+        <source>JPEG picture (*.jpg)</source>
+        <translation>Image JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="70"/>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="71"/>
-        <source>PNG file (*.PNG)</source>
-        <translation>Fichier PNG (*.PNG)</translation>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="72"/>
-        <source>JPeg file (*.JPG)</source>
-        <translation>Fichier JPEG (*.JPG)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="73"/>
-        <source>SVG file (*.SVG)</source>
-        <translation>Fichier SVG (*.SVG)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="74"/>
-        <source>PDF file (*.PDF)</source>
-        <translation>Fichier PDF (*.PDF)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="99"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="96"/>
         <source>Save chart</source>
         <translation>Enregistrer le graphique</translation>
     </message>
@@ -1497,113 +1497,113 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
 <context>
     <name>TBarChartDlg</name>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="125"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="122"/>
         <source>Chart</source>
         <translation>Graphique</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="138"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="135"/>
         <source>Vertical barchart</source>
         <translation>Barres verticales</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="139"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="136"/>
         <source>Horizontal barchart</source>
         <translation>Barres horizontales</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="140"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="137"/>
         <source>Pie Chart</source>
         <translation>Secteurs</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="146"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="143"/>
         <source>Plot:</source>
         <translation>Tracer :</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="155"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="152"/>
         <source>View Others</source>
         <translation>Afficher les autres</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="158"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="155"/>
         <source>Vertical labels</source>
         <translation>Étiquettes verticales</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="159"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="156"/>
         <source>3D View</source>
         <translation>Vue 3D</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="160"/>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="347"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="157"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="343"/>
         <source>Open chart</source>
         <translation>Ouvrir un graphique</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="161"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="158"/>
         <source>Save chart</source>
         <translation>Enregistrer le graphique</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="162"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="159"/>
         <source>Print chart</source>
         <translation>Imprimer le graphique</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="163"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="160"/>
         <source>Copy to clipboard</source>
         <translation>Copier dans le presse-papiers</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="165"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="162"/>
         <source>Copy as bitmap</source>
         <translation>Copier en image bitmap</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="166"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="163"/>
         <source>Copy as Metafile</source>
         <translation>Copier en métafichier</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="170"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="167"/>
         <source>Edit chart</source>
         <translation>Modifier le graphique</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="172"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="169"/>
         <source>Append chart to report</source>
         <translation>Ajouter le graphique au rapport</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="175"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="172"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="347"/>
-        <source>Tallyweave chart</source>
-        <translation>Graphique Tallyweave</translation>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="343"/>
+        <source>Tallyweave chart (*.krt)</source>
+        <translation>Graphique Tallyweave (*.krt)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="353"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="349"/>
         <source>Cannot open %1: %2</source>
         <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="438"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="434"/>
         <source>Retrieve </source>
         <translation>Extraire les segments </translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="438"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="434"/>
         <source> segments...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="439"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="435"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
@@ -1629,147 +1629,147 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
 <context>
     <name>TChartOptions3</name>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="476"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="472"/>
         <source>Chart options</source>
         <translation>Options du graphique</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="494"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="490"/>
         <source>&amp;Show grid</source>
         <translation>&amp;Afficher la grille</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="493"/>
         <source>Solid line</source>
         <translation>Trait plein</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="493"/>
         <source>Dashed line</source>
         <translation>Tirets</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="493"/>
         <source>Dotted line </source>
         <translation>Pointillés </translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="493"/>
         <source>Dash dot</source>
         <translation>Tiret point</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="493"/>
         <source>Dash dash dot</source>
         <translation>Tiret tiret point</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="499"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="495"/>
         <source>Minimum</source>
         <translation>Minimum</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="500"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="496"/>
         <source>Maximum</source>
         <translation>Maximum</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="501"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="497"/>
         <source>Increment</source>
         <translation>Pas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="504"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="500"/>
         <source>Bottom axis</source>
         <translation>Axe du bas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="504"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="500"/>
         <source>Left Axis</source>
         <translation>Axe de gauche</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="525"/>
         <source>&amp;Top</source>
         <translation>&amp;Haut</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="525"/>
         <source>&amp;Bottom</source>
         <translation>&amp;Bas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="525"/>
         <source>&amp;Left</source>
         <translation>&amp;Gauche</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="529"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="525"/>
         <source>&amp;Right</source>
         <translation>&amp;Droite</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="544"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="540"/>
         <source>Font...</source>
         <translation>Police...</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="571"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="567"/>
         <source>Titles</source>
         <translation>Titres</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="582"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="578"/>
         <source>Orthogonal</source>
         <translation>Orthogonale</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="587"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="583"/>
         <source>Bar shadow</source>
         <translation>Ombre des barres</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="592"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="588"/>
         <source>Zoom:</source>
         <translation>Zoom :</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="593"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="589"/>
         <source>3D Percent:</source>
         <translation>Pourcentage 3D :</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="594"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="590"/>
         <source>Perspective:</source>
         <translation>Perspective :</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="596"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="592"/>
         <source>Bar width:</source>
         <translation>Largeur des barres :</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="597"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="593"/>
         <source>Pie depth</source>
         <translation>Épaisseur des secteurs</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="597"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="593"/>
         <source>Bar depth:</source>
         <translation>Profondeur des barres :</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="603"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="599"/>
         <source>3D View</source>
         <translation>Vue 3D</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="625"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="621"/>
         <source>Advanced chart editing</source>
         <translation>Édition avancée du graphique</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="626"/>
+        <location filename="../src/analysis/windows/TBarChartDlg.cpp" line="622"/>
         <source>Close window</source>
         <translation>Fermer la fenêtre</translation>
     </message>
@@ -1985,7 +1985,7 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
     <message>
         <location filename="../src/ui/TMain.cpp" line="391"/>
         <location filename="../src/ui/TMainStartup.cpp" line="84"/>
-        <location filename="../src/ui/TMainStartup.cpp" line="181"/>
+        <location filename="../src/ui/TMainStartup.cpp" line="185"/>
         <source>File not found!</source>
         <translation>Fichier introuvable !</translation>
     </message>
@@ -2080,45 +2080,45 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
         <translation>Projet REFI-QDA (*.qdpx *.QDPX)</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="429"/>
+        <location filename="../src/ui/TMain.cpp" line="437"/>
         <source>Folder of the new project</source>
         <translation>Dossier du nouveau projet</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="446"/>
-        <location filename="../src/ui/TMain.cpp" line="462"/>
+        <location filename="../src/ui/TMain.cpp" line="449"/>
+        <location filename="../src/ui/TMain.cpp" line="465"/>
         <source>Export project (REFI-QDA)</source>
         <translation>Exporter le projet (REFI-QDA)</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="446"/>
+        <location filename="../src/ui/TMain.cpp" line="449"/>
         <source>REFI-QDA project (*.qdpx)</source>
         <translation>Projet REFI-QDA (*.qdpx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="470"/>
+        <location filename="../src/ui/TMain.cpp" line="473"/>
         <source>The project was exported to %1:
 %2</source>
         <translation>Le projet a été exporté vers %1 :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="473"/>
+        <location filename="../src/ui/TMain.cpp" line="476"/>
         <source>Not fully read:</source>
         <translation>Lu en partie seulement :</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="495"/>
+        <location filename="../src/ui/TMain.cpp" line="498"/>
         <source>These parts of the file have no place in a project and were skipped:</source>
         <translation>Ces parties du fichier n’ont pas de place dans un projet et ont été ignorées :</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="807"/>
+        <location filename="../src/ui/TMain.cpp" line="815"/>
         <source>The user manual was not found.</source>
         <translation>Le manuel d&apos;utilisation est introuvable.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMain.cpp" line="817"/>
+        <location filename="../src/ui/TMain.cpp" line="825"/>
         <source>Printer Setup</source>
         <translation>Configuration de l&apos;imprimante</translation>
     </message>
@@ -2133,7 +2133,7 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
         <translation>Supprimer le cas %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/TMainStartup.cpp" line="186"/>
+        <location filename="../src/ui/TMainStartup.cpp" line="190"/>
         <source>The sample project was put in %1.
 
 Open it now?</source>
@@ -2769,67 +2769,78 @@ L&apos;ouvrir maintenant ?</translation>
 <context>
     <name>TQueryDlg</name>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="48"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="95"/>
         <source>Coding Retrieval #</source>
         <translation>Extraction des codages n° </translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="50"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="97"/>
         <source>Filtering #</source>
         <translation>Filtrage n° </translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="52"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="99"/>
         <source>Coding agreement #</source>
         <translation>Accord inter-codeurs n° </translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="54"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="101"/>
         <source>Keyword Retrieval #</source>
         <translation>Extraction par mots-clés n° </translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="56"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="103"/>
         <source>Co-occurrence #</source>
         <translation>Cooccurrence n° </translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="58"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="105"/>
         <source>Sequence Retrieval #</source>
         <translation>Extraction de séquences n° </translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="60"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="107"/>
         <source>Text Retrieval #</source>
         <translation>Extraction de texte n° </translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="62"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="109"/>
         <source>Coding comparison #</source>
         <translation>Comparaison des codages n° </translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="64"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="111"/>
         <source>Section Retrieval #</source>
         <translation>Extraction de sections n° </translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="141"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="188"/>
         <source>A saved query could not be read and was skipped: %1</source>
         <translation>Une requête enregistrée n&apos;a pas pu être lue et a été ignorée : %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="260"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="307"/>
         <source>The saved-query file is not a regular file: %1</source>
         <translation>Le fichier des requêtes enregistrées n&apos;est pas un fichier ordinaire : %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="263"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="80"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="310"/>
         <source>Cannot read %1: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/SavedQueries.cpp" line="279"/>
+        <location filename="../src/analysis/SavedQueries.cpp" line="63"/>
+        <source>Line %1 of %2 is longer than %3 MB: that query was not read.</source>
+        <translation>La ligne %1 de %2 dépasse %3 Mo : cette requête n&apos;a pas été lue.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/SavedQueries.cpp" line="68"/>
+        <source>%1 holds more than %2 MB of queries: the queries from line %3 on were not read.</source>
+        <translation>%1 contient plus de %2 Mo de requêtes : les requêtes à partir de la ligne %3 n&apos;ont pas été lues.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/SavedQueries.cpp" line="326"/>
         <source>The saved queries cannot be stored: the project has no supplementary store.</source>
         <translation>Les requêtes ne peuvent pas être enregistrées : le projet n&apos;a pas de base complémentaire.</translation>
     </message>
@@ -2837,94 +2848,99 @@ L&apos;ouvrir maintenant ?</translation>
 <context>
     <name>TSearchDlg</name>
     <message>
-        <location filename="../src/retrieval/TextQuery.cpp" line="225"/>
-        <location filename="../src/retrieval/TextQuery.cpp" line="231"/>
+        <location filename="../src/retrieval/TextQuery.cpp" line="374"/>
+        <location filename="../src/retrieval/TextQuery.cpp" line="379"/>
         <location filename="../src/retrieval/Thesaurus.cpp" line="183"/>
         <source>Thesaurus entry </source>
         <translation>L&apos;entrée du thésaurus </translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextQuery.cpp" line="225"/>
+        <location filename="../src/retrieval/TextQuery.cpp" line="374"/>
         <location filename="../src/retrieval/Thesaurus.cpp" line="184"/>
         <source> not found!</source>
         <translation> est introuvable !</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextQuery.cpp" line="231"/>
+        <location filename="../src/retrieval/TextQuery.cpp" line="379"/>
         <source> refers to itself!</source>
         <translation> renvoie à elle-même !</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextQuery.cpp" line="262"/>
+        <location filename="../src/retrieval/TextQuery.cpp" line="383"/>
+        <source>The search expression with thesaurus entry %1 is longer than %2 characters: use a smaller category.</source>
+        <translation>L&apos;expression de recherche avec l&apos;entrée du thésaurus %1 dépasse %2 caractères : utilisez une catégorie plus petite.</translation>
+    </message>
+    <message>
+        <location filename="../src/retrieval/TextQuery.cpp" line="420"/>
         <source>Missing open parenthesis at </source>
         <translation>Parenthèse ouvrante manquante à la position </translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextQuery.cpp" line="269"/>
+        <location filename="../src/retrieval/TextQuery.cpp" line="427"/>
         <source>Missing closing parenthesis</source>
         <translation>Parenthèse fermante manquante</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="100"/>
-        <location filename="../src/retrieval/TextSearch.cpp" line="134"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="130"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="163"/>
         <source>Case %1, %2: %3</source>
         <translation>Cas %1, %2 : %3</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="368"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="392"/>
         <source>Documents</source>
         <translation>Documents</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="370"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="394"/>
         <source>Paragraphs</source>
         <translation>Paragraphes</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="372"/>
-        <location filename="../src/retrieval/TextSearch.cpp" line="390"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="396"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="414"/>
         <source>Sentence</source>
         <translation>Phrase</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="374"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="398"/>
         <source>Coded Segments</source>
         <translation>Segments codés</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="381"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="405"/>
         <source>Case #</source>
         <translation>N° cas</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="381"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="405"/>
         <source>Case</source>
         <translation>Cas</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="384"/>
-        <location filename="../src/retrieval/TextSearch.cpp" line="387"/>
-        <location filename="../src/retrieval/TextSearch.cpp" line="390"/>
-        <location filename="../src/retrieval/TextSearch.cpp" line="393"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="408"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="411"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="414"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="417"/>
         <source>Nb hits</source>
         <translation>Nb occurrences</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="387"/>
-        <location filename="../src/retrieval/TextSearch.cpp" line="390"/>
-        <location filename="../src/retrieval/TextSearch.cpp" line="393"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="411"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="414"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="417"/>
         <source>Variable</source>
         <translation>Variable</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="387"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="411"/>
         <source>Paragraph</source>
         <translation>Paragraphe</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="387"/>
-        <location filename="../src/retrieval/TextSearch.cpp" line="390"/>
-        <location filename="../src/retrieval/TextSearch.cpp" line="393"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="411"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="414"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="417"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="554"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="670"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="848"/>
@@ -2932,49 +2948,49 @@ L&apos;ouvrir maintenant ?</translation>
         <translation>Texte</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="393"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="417"/>
         <source>Segment</source>
         <translation>Segment</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="401"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="425"/>
         <source>Text Retrieval - </source>
         <translation>Extraction de texte - </translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="402"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="426"/>
         <source> Hit</source>
         <translation> résultat</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="402"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="426"/>
         <source> Hits</source>
         <translation> résultats</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="407"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="431"/>
         <source> (search cancelled)</source>
         <translation> (recherche annulée)</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="474"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="498"/>
         <source>No project is open.</source>
         <translation>Aucun projet n&apos;est ouvert.</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="484"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="508"/>
         <source>Unknown document variable: </source>
         <translation>Variable de document inconnue : </translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="492"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="516"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="167"/>
         <location filename="../src/retrieval/windows/TSearchDlg.cpp" line="612"/>
         <source>Text Retrieval</source>
         <translation>Extraction de texte</translation>
     </message>
     <message>
-        <location filename="../src/retrieval/TextSearch.cpp" line="686"/>
+        <location filename="../src/retrieval/TextSearch.cpp" line="693"/>
         <source> containing </source>
         <translation> contenant </translation>
     </message>
@@ -3429,44 +3445,44 @@ L&apos;ouvrir maintenant ?</translation>
 <context>
     <name>TableSaveDialog</name>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="39"/>
-        <source>ASCII file (*.txt)</source>
-        <translation>Fichier ASCII (*.txt)</translation>
+        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="40"/>
+        <source>Text file (*.txt)</source>
+        <translation>Fichier texte (*.txt)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="40"/>
-        <source>Tab delimited (*.tab)</source>
-        <translation>Délimité par des tabulations (*.tab)</translation>
+        <source>Tab-delimited text (*.tab)</source>
+        <translation>Texte délimité par des tabulations (*.tab)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="41"/>
-        <source>Comma delimited (*.csv)</source>
-        <translation>Délimité par des virgules (*.csv)</translation>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="41"/>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Classeur Excel (*.xlsx)</translation>
     </message>
     <message>
         <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="42"/>
-        <source>Excel (*.xls)</source>
-        <translation>Excel (*.xls)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="43"/>
-        <source>MS Word (*.doc)</source>
-        <translation>MS Word (*.doc)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="44"/>
-        <source>HTML file (*.htm;*.html)</source>
-        <translation>Fichier HTML (*.htm;*.html)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="45"/>
         <source>XML file (*.xml)</source>
         <translation>Fichier XML (*.xml)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="46"/>
-        <source>SPSS file (*.SAV)</source>
-        <translation>Fichier SPSS (*.SAV)</translation>
+        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="42"/>
+        <source>Word document (*.doc)</source>
+        <translation>Document Word (*.doc)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="42"/>
+        <source>HTML file (*.htm)</source>
+        <translation>Fichier HTML (*.htm)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="43"/>
+        <source>SPSS data file (*.sav)</source>
+        <translation>Fichier de données SPSS (*.sav)</translation>
     </message>
 </context>
 <context>
@@ -3603,7 +3619,7 @@ L&apos;ouvrir maintenant ?</translation>
         <translation>Modifier la description</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="210"/>
+        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="213"/>
         <source>Name already exists! Do you want to overwrite it?</source>
         <translation>Ce nom existe déjà ! Voulez-vous le remplacer ?</translation>
     </message>
@@ -3840,120 +3856,120 @@ L&apos;ouvrir maintenant ?</translation>
 <context>
     <name>tw::coding::TMMEditDlg</name>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="258"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="247"/>
         <source>Image</source>
         <translation>Image</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="264"/>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="460"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="253"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="449"/>
         <source>[image]</source>
         <translation>[image]</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="280"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="269"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="281"/>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="890"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="270"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="879"/>
         <source>Import...</source>
         <translation>Importer...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="283"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="272"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="286"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="275"/>
         <source>Zoom in</source>
         <translation>Zoom avant</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="288"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="277"/>
         <source>Zoom out</source>
         <translation>Zoom arrière</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="290"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="279"/>
         <source>Fit to window</source>
         <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="293"/>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="297"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="282"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="286"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="302"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="291"/>
         <source>Show coded areas</source>
         <translation>Afficher les zones codées</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="306"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="295"/>
         <source>Edit</source>
         <translation>Édition</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="319"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="308"/>
         <source>Code</source>
         <translation>Coder</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="321"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="310"/>
         <source>Remove code</source>
         <translation>Retirer le code</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="323"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="312"/>
         <source>Append selected text as a quote to the Report Manager</source>
         <translation>Ajouter le texte sélectionné au rapport comme citation</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="372"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="361"/>
         <source>Code selection as ...</source>
         <translation>Coder la sélection comme ...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="373"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="362"/>
         <source>Remove coding</source>
         <translation>Retirer le codage</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="374"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="363"/>
         <source>Recode to...</source>
         <translation>Recoder en...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="376"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="365"/>
         <source>Color</source>
         <translation>Couleur</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="377"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="366"/>
         <source>By code</source>
         <translation>Par code</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="378"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="367"/>
         <source>By coder</source>
         <translation>Par codeur</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="389"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="378"/>
         <source>Code selection as</source>
         <translation>Coder la sélection comme</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="464"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="453"/>
         <source>[IMAGE]</source>
         <translation>[IMAGE]</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="623"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="612"/>
         <source>%n unused picture(s) removed</source>
         <translation>
             <numerusform>%n image inutilisée supprimée</numerusform>
@@ -3961,47 +3977,47 @@ L&apos;ouvrir maintenant ?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="627"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="616"/>
         <source>Removing unused pictures</source>
         <translation>Suppression des images inutilisées</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="884"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="873"/>
         <source>All (*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.emf;*.wmf)</source>
         <translation>Toutes (*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.emf;*.wmf)</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="885"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="874"/>
         <source>GIF picture (*.gif)</source>
         <translation>Image GIF (*.gif)</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="885"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="874"/>
         <source>JPEG picture (*.jpg;*.jpeg)</source>
         <translation>Image JPEG (*.jpg;*.jpeg)</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="886"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="875"/>
         <source>PNG picture (*.png)</source>
         <translation>Image PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="886"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="875"/>
         <source>Bitmap (*.bmp)</source>
         <translation>Bitmap (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="887"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="876"/>
         <source>Enhanced metafile (*.emf)</source>
         <translation>Métafichier amélioré (*.emf)</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="887"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="876"/>
         <source>Metafile (*.wmf)</source>
         <translation>Métafichier (*.wmf)</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="898"/>
+        <location filename="../src/coding/windows/TMMEditDlg.cpp" line="887"/>
         <source>The project has no supplementary store for pictures.</source>
         <translation>Le projet n&apos;a pas de base complémentaire pour les images.</translation>
     </message>
@@ -4464,17 +4480,17 @@ L&apos;ouvrir maintenant ?</translation>
 <context>
     <name>tw::store::CaseList</name>
     <message>
-        <location filename="../src/store/CaseList.cpp" line="162"/>
+        <location filename="../src/store/CaseList.cpp" line="164"/>
         <source> CASES:</source>
         <translation> CAS :</translation>
     </message>
     <message>
-        <location filename="../src/store/CaseList.cpp" line="163"/>
+        <location filename="../src/store/CaseList.cpp" line="165"/>
         <source> CASES: (Filtered: %1/%2)</source>
         <translation> CAS : (filtrés : %1/%2)</translation>
     </message>
     <message>
-        <location filename="../src/store/CaseList.cpp" line="425"/>
+        <location filename="../src/store/CaseList.cpp" line="442"/>
         <source>Building the case list</source>
         <translation>Construction de la liste des cas</translation>
     </message>
@@ -4598,12 +4614,12 @@ L&apos;ouvrir maintenant ?</translation>
         <translation>Annulation...</translation>
     </message>
     <message>
-        <location filename="../src/widgets/JobRunner.cpp" line="250"/>
+        <location filename="../src/widgets/JobRunner.cpp" line="254"/>
         <source>A task is still running. Cancel it?</source>
         <translation>Une tâche est encore en cours. L&apos;annuler ?</translation>
     </message>
     <message>
-        <location filename="../src/widgets/JobRunner.cpp" line="160"/>
+        <location filename="../src/widgets/JobRunner.cpp" line="164"/>
         <source>The task failed.</source>
         <translation>La tâche a échoué.</translation>
     </message>
