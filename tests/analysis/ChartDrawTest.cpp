@@ -236,6 +236,19 @@ TEST(ChartCanvasLabels, SmallSlicesGoToALegendAndLongBarNamesTurn)
     canvas.setModel(sampleModel(ChartKind::VerticalBars));
     axis = qobject_cast<QBarCategoryAxis*>(canvas.chart()->axes(Qt::Horizontal).constFirst());
     EXPECT_EQ(axis->labelsAngle(), 0);
+
+    // Horizontal bars: a long name wraps at its blanks, a short one stays; none is cut.
+    ChartModel rows = sampleModel(ChartKind::HorizontalBars);
+    rows.points[0].label = QStringLiteral("Worries about money at the end of every month & more");
+    canvas.setModel(rows);
+    axis = qobject_cast<QBarCategoryAxis*>(canvas.chart()->axes(Qt::Vertical).constFirst());
+    ASSERT_TRUE(axis);
+    EXPECT_FALSE(axis->truncateLabels());
+    const QStringList names = axis->categories();
+    ASSERT_EQ(names.size(), 3);
+    EXPECT_TRUE(names[0].contains("<br>")) << names[0].toStdString();
+    EXPECT_TRUE(names[0].contains("&amp; more")) << names[0].toStdString();
+    EXPECT_EQ(names[1], "Joy");
 }
 
 TEST(ChartColours, NeighboursDifferAndTheFirstIsNotRed)
