@@ -1,6 +1,7 @@
 #include "AlignedTable.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace twcli {
@@ -51,7 +52,7 @@ QList<int> columnWidths(const QList<QStringList>& rows)
     return widths;
 }
 
-void writeRow(QTextStream& out, const QStringList& r, const QList<int>& widths)
+void writeRow(QTextStream& out, std::span<const QStringView> r, const QList<int>& widths)
 {
     // The row's lines gather in one buffer, its cells' pieces as views: nothing is copied
     // but into that buffer.
@@ -61,27 +62,33 @@ void writeRow(QTextStream& out, const QStringList& r, const QList<int>& widths)
     if (cells.size() < size_t(r.size()))
         cells.resize(size_t(r.size()));
     size_t lines = 1;
-    for (qsizetype i = 0; i < r.size(); ++i) {
-        wrapInto(r.at(i), kMaxColumnWidth, cells[size_t(i)]);
+    for (size_t i = 0; i < r.size(); ++i) {
+        wrapInto(r[i], kMaxColumnWidth, cells[i]);
         lines = std::max(lines, cells[size_t(i)].size());
     }
     for (size_t ln = 0; ln < lines; ++ln) {
         const qsizetype lineStart = text.size();
-        for (qsizetype i = 0; i < r.size(); ++i) {
-            const std::vector<QStringView>& pieces = cells[size_t(i)];
+        for (size_t i = 0; i < r.size(); ++i) {
+            const std::vector<QStringView>& pieces = cells[i];
             const QStringView piece = ln < pieces.size() ? pieces[ln] : QStringView();
             text.append(piece);
             if (i + 1 < r.size())
                 text.resize(text.size() + std::max<qsizetype>(0, widths.value(int(i)) - piece.size()) + 2, u' ');
         }
         // A continuation line without a piece in the last column carries no padding.
-        if (ln > 0
-            && (r.isEmpty() || ln >= cells[size_t(r.size() - 1)].size() || cells[size_t(r.size() - 1)][ln].isEmpty()))
+        if (ln > 0 && (r.empty() || ln >= cells[r.size() - 1].size() || cells[r.size() - 1][ln].isEmpty()))
             while (text.size() > lineStart && text.back() == u' ')
                 text.chop(1);
         text.append(u'\n');
     }
     out << text;
+}
+
+void writeRow(QTextStream& out, const QStringList& r, const QList<int>& widths)
+{
+    thread_local std::vector<QStringView> views;
+    views.assign(r.begin(), r.end());
+    writeRow(out, views, widths);
 }
 
 } // namespace
@@ -109,6 +116,18 @@ void AlignedTableWriter::add(QStringList row)
     m_held.append(std::move(row));
     if (m_held.size() > m_lookAhead)
         fixWidths();
+}
+
+void AlignedTableWriter::addViews(std::span<const QStringView> row)
+{
+    if (!m_fixed) {
+        QStringList copy;
+        for (QStringView v : row)
+            copy.append(v.toString());
+        add(std::move(copy));
+        return;
+    }
+    writeRow(m_out, row, m_widths);
 }
 
 void AlignedTableWriter::setMinimumWidth(int column, int width)

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <span>
+
 // The aligned text form of every grid `twv` prints: left-aligned columns separated by two
 // blanks. A column is at most kMaxColumnWidth characters wide; a longer cell wraps onto
 // continuation lines of its own column (at a blank where one is near, else mid-word), so
@@ -42,6 +44,9 @@ public:
     // Makes the column at least `width` wide (capped as every column is).
     void widenTo(int column, int width);
     void add(QStringList row);
+    // A row as views, written without a copy once the widths are fixed (with no look-ahead
+    // and every width set beforehand, from the first row on).
+    void addViews(std::span<const QStringView> row);
     void finish();
 
 private:

@@ -3,6 +3,7 @@
 
 #include "GridOutput.h"
 #include "ProjectOpen.h"
+#include "RowSpool.h"
 #include "coding/Codebook.h"
 #include "platform/dbf/DbfTable.h"
 #include "retrieval/TextSearch.h"
@@ -16,6 +17,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace twcli {
@@ -33,12 +36,64 @@ QString findName(const QStringList& names, const QString& wanted)
     return {};
 }
 
-QString oneLine(QString text)
+// Row blocks of the spool: rows are gathered up to this size before the spool takes them.
+constexpr qsizetype kRowBlock = 1024 * 1024;
+
+// Aligned-table rows in the spool: per row the count of cells, then per cell its length and its
+// UTF-16 units, line breaks and tabs already made blanks (the table shows each cell on a line).
+void appendInt(QByteArray& out, qint32 v)
 {
-    for (QChar& c : text)
-        if (c == u'\n' || c == u'\r' || c == u'\t')
-            c = u' ';
-    return text;
+    out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+qint32 readInt(const char*& at)
+{
+    qint32 v;
+    std::memcpy(&v, at, sizeof v);
+    at += sizeof v;
+    return v;
+}
+
+void appendOneLineCell(QByteArray& out, QStringView cell)
+{
+    appendInt(out, qint32(cell.size()));
+    const qsizetype at = out.size();
+    out.resize(at + cell.size() * qsizetype(sizeof(char16_t)));
+    char16_t* dst = reinterpret_cast<char16_t*>(out.data() + at);
+    for (QChar c : cell) {
+        const char16_t u = c.unicode();
+        *dst++ = (u == u'\n' || u == u'\r' || u == u'\t') ? u' ' : u;
+    }
+}
+
+// Writes the rows of one block to the table (the views point into the block).
+void writeSpooledRows(AlignedTableWriter& table, QByteArrayView block)
+{
+    std::vector<QStringView> cells;
+    const char* at = block.data();
+    const char* const end = at + block.size();
+    while (at < end) {
+        const qint32 n = readInt(at);
+        cells.clear();
+        for (qint32 i = 0; i < n; ++i) {
+            const qint32 len = readInt(at);
+            cells.emplace_back(reinterpret_cast<const char16_t*>(at), qsizetype(len));
+            at += qsizetype(len) * qsizetype(sizeof(char16_t));
+        }
+        table.addViews(cells);
+    }
+}
+
+// The warnings and the evaluator's error after the rows; the exit status.
+int finishTextSearch(const tw::retrieval::TextSearchResult& r, CommandIo& io)
+{
+    for (const QString& w : r.warnings)
+        io.err << w << "\n";
+    if (!r.error.isEmpty()) {
+        io.err << r.error << "\n";
+        return ExitRefused;
+    }
+    return r.warnings.isEmpty() ? ExitOk : 4;
 }
 
 } // namespace
@@ -149,13 +204,14 @@ int runTextSearch(const CliOptions& opts, CommandIo& io)
         return ExitRefused;
 
     tw::NullProgress progress;
-    auto r = tw::retrieval::RunTextSearch(p, list, *cases, &thesaurus, o, progress);
-    if (!r) {
-        io.err << r.message() << "\n";
-        return ExitRefused;
-    }
-
-    if (gridFileRequested(opts)) {
+    const bool gridFile = gridFileRequested(opts);
+    const bool json = !gridFile && opts.flags.contains(QStringLiteral("json"));
+    if (gridFile) {
+        auto r = tw::retrieval::RunTextSearch(p, list, *cases, &thesaurus, o, progress);
+        if (!r) {
+            io.err << r.message() << "\n";
+            return ExitRefused;
+        }
         tw::analysis::GridModel grid;
         grid.headers = r->columns;
         for (const tw::retrieval::TextHit& h : r->hits) {
@@ -165,7 +221,53 @@ int runTextSearch(const CliOptions& opts, CommandIo& io)
         const int grc = printGrid(opts, io, grid, r->caption, QStringLiteral("Text retrieval listing"));
         if (grc != ExitOk)
             return grc;
-    } else if (opts.flags.contains(QStringLiteral("json"))) {
+        return finishTextSearch(*r, io);
+    }
+
+    // The caption (JSON) and the column widths (table) are known only once the walk is over:
+    // the rows go to a spool as the walk finds them, in blocks, and out from it at the end.
+    o.keepHits = false;
+    RowSpool spool;
+    tw::Status spooled;
+    QByteArray block;
+    JsonRow row;
+    std::vector<int> widths;
+    int inBlock = 0;
+    auto onHit = [&](const tw::retrieval::TextHit& h) {
+        if (json) {
+            for (const QString& c : h.cells)
+                row.append(c);
+            row.append(h.key);
+            row.endRow();
+            if (++inBlock == 2048) {
+                inBlock = 0;
+                if (spooled)
+                    spooled = spool.add(row.takeRows());
+            }
+            return;
+        }
+        appendInt(block, qint32(h.cells.size()));
+        for (qsizetype i = 0; i < h.cells.size(); ++i) {
+            const QString& c = h.cells.at(i);
+            if (widths.size() <= size_t(i))
+                widths.resize(size_t(i) + 1, 0);
+            widths[size_t(i)] = std::max(widths[size_t(i)], int(c.size()));
+            appendOneLineCell(block, c);
+        }
+        if (block.size() >= kRowBlock && spooled) {
+            spooled = spool.add(std::move(block));
+            block = QByteArray();
+        }
+    };
+    auto r = tw::retrieval::RunTextSearch(p, list, *cases, &thesaurus, o, progress, onHit);
+    if (!r) {
+        io.err << r.message() << "\n";
+        return ExitRefused;
+    }
+    if (spooled)
+        spooled = spool.add(json ? row.takeRows() : std::move(block));
+
+    if (json) {
         QJsonArray columns;
         for (const QString& c : r->columns)
             columns.append(c);
@@ -173,40 +275,25 @@ int runTextSearch(const CliOptions& opts, CommandIo& io)
         JsonRowWriter rows(io.out,
             QJsonObject {
                 { "caption", r->caption.isEmpty() ? QJsonValue() : QJsonValue(r->caption) }, { "columns", columns } });
-        JsonRow row;
-        for (const tw::retrieval::TextHit& h : r->hits) {
-            for (const QString& c : h.cells)
-                row.append(c);
-            row.append(h.key);
-            rows.add(row);
-        }
+        if (spooled)
+            spooled = spool.replay([&](QByteArrayView b) { rows.addRows(b); });
         rows.finish();
     } else {
-        // The rows are all here: the columns get their full widths without a look-ahead.
-        AlignedTableWriter table(io.out, r->columns);
-        std::vector<QStringList> lines;
-        lines.reserve(r->hits.size());
-        for (const tw::retrieval::TextHit& h : r->hits) {
-            QStringList cells;
-            for (const QString& c : h.cells) {
-                cells.append(oneLine(c));
-                table.widenTo(int(cells.size()) - 1, int(cells.last().size()));
-            }
-            lines.push_back(std::move(cells));
-        }
-        for (QStringList& cells : lines)
-            table.add(std::move(cells));
+        // Every width is known: the rows go out from the first one on.
+        AlignedTableWriter table(io.out, r->columns, 0);
+        for (size_t i = 0; i < widths.size(); ++i)
+            table.widenTo(int(i), widths[i]);
+        if (spooled)
+            spooled = spool.replay([&](QByteArrayView b) { writeSpooledRows(table, b); });
         table.finish();
         if (!r->caption.isEmpty())
             io.out << r->caption << "\n";
     }
-    for (const QString& w : r->warnings)
-        io.err << w << "\n";
-    if (!r->error.isEmpty()) {
-        io.err << r->error << "\n";
+    if (!spooled) {
+        io.err << spooled.message() << "\n";
         return ExitRefused;
     }
-    return r->warnings.isEmpty() ? ExitOk : 4;
+    return finishTextSearch(*r, io);
 }
 
 } // namespace twcli

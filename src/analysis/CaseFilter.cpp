@@ -366,16 +366,45 @@ tw::Status ApplyCustomFilter(tw::store::Project& project, const FilterExpression
     std::array<std::optional<tw::xbase::Expression>, 16> compiled;
     progress.start(QCoreApplication::translate("TSimpleQuery", "Filtering cases"), qint64(ordered.size()));
     qint64 done = 0;
+    // The expression of a truth combination, compiled when first needed; null when it is
+    // refused (the error is reported only if that combination is the record's own).
+    auto expressionFor = [&](unsigned bits) -> tw::xbase::Expression* {
+        std::optional<tw::xbase::Expression>& e = compiled[bits];
+        if (!e) {
+            QString error;
+            e = tw::xbase::Expression::compile(substitute(filter.expression, n, bits), table, &error);
+        }
+        return e->isValid() ? &*e : nullptr;
+    };
+    // Whether the record's value is the same whatever the untested conditions (from `first`
+    // on) are, given the tested ones in `bits`: the variable part decides (an AND with a
+    // false side, an OR with a true side), and the remaining coded tests are not needed.
+    auto decidedWithout = [&](int rec, unsigned bits, int first) {
+        std::optional<bool> common;
+        for (unsigned rest = 0; rest < (1u << (n - first)); ++rest) {
+            tw::xbase::Expression* e = expressionFor(bits | (rest << first));
+            if (!e)
+                return false;
+            QString error;
+            const std::optional<bool> v = e->test(rec, &error);
+            if (!v || (common && *common != *v))
+                return false;
+            common = v;
+        }
+        return true;
+    };
     for (int rec : ordered) {
         ++*total;
         unsigned bits = 0;
         for (int k = 0; k < n; ++k) {
+            if (decidedWithout(rec, bits, k))
+                break;
             const bool isCoded = coded(rec, fields[size_t(k)]);
             if (isCoded != conds.at(k).uncoded)
                 bits |= 1u << k;
         }
         std::optional<tw::xbase::Expression>& e = compiled[bits];
-        if (!e) {
+        if (!e || !e->isValid()) {
             QString error;
             e = tw::xbase::Expression::compile(substitute(filter.expression, n, bits), table, &error);
             if (!e->isValid()) {
@@ -508,9 +537,7 @@ CodedTest projectCodedTest(tw::store::Project& project, const tw::coding::Access
             const QString areas = tw::coding::ReadAreas(QString::fromUtf8(stored), lookup);
             return !tw::coding::enumerateImageCodings(areas, access).codings.isEmpty();
         }
-        if (!tw::coding::mayHoldCodings(stored))
-            return false;
-        return !tw::coding::enumerateTextCodings(stored, access).codings.isEmpty();
+        return tw::coding::holdsVisibleTextCoding(stored, access);
     };
 }
 

@@ -73,6 +73,10 @@ DocumentCodings codingsFromBookmarks(
 DocumentCodings enumerateTextCodings(
     QByteArrayView rtf, const AccessContext& access, const Codebook* virtualGroups = nullptr);
 
+// Whether enumerateTextCodings would list a coding: the reading stops at the first bookmark
+// the reader may see, and no coding is made.
+bool holdsVisibleTextCoding(QByteArrayView rtf, const AccessContext& access);
+
 // One coding of a text document as views into its decoded bookmarks (valid during a visit).
 struct CodingText {
     QStringView marker;

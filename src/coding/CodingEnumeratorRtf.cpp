@@ -42,6 +42,24 @@ DocumentCodings enumerateTextCodings(QByteArrayView rtf, const AccessContext& ac
 #endif
 }
 
+bool holdsVisibleTextCoding(QByteArrayView rtf, const AccessContext& access)
+{
+    if (!mayHoldCodings(rtf))
+        return false;
+#ifdef TW_CODING_HAS_RTF
+    const CodingAccessRule rule(access.rights, access.coder);
+    bool found = false;
+    tw::rtf::ReadOptions o;
+    o.mode = tw::rtf::ReadMode::BookmarkText;
+    o.stopAtBookmark = [&](const QString& name) { return found = rule.visible(name); };
+    (void)tw::rtf::readRtf(rtf, o);
+    return found;
+#else
+    (void)access;
+    return false;
+#endif
+}
+
 int visitTextCodings(QByteArrayView rtf, const AccessContext& access,
     const std::function<void(const CodingText&)>& visit, QString* error)
 {

@@ -517,6 +517,16 @@ tw::Result<TextSearchResult> RunTextSearch(tw::store::Project& project, tw::stor
     std::atomic<bool> stop { false };
 
     int runningSentence = 0;
+    auto addHit = [&](TextHit&& h) {
+        ++result.hitCount;
+        if (options.keepHits) {
+            result.hits.push_back(std::move(h));
+            if (onHit)
+                onHit(result.hits.back());
+        } else if (onHit) {
+            onHit(h);
+        }
+    };
     auto emitCase = [&](int recno, CaseOutcome& o) {
         result.warnings += o.warnings;
         QString desc;
@@ -543,9 +553,7 @@ tw::Result<TextSearchResult> RunTextSearch(tw::store::Project& project, tw::stor
                 h.caseNumber = recno;
                 h.key = QString::number(recno);
                 h.cells = QStringList { QString::number(recno), desc, QString::number(o.nbHits) } + added;
-                result.hits.push_back(h);
-                if (onHit)
-                    onHit(result.hits.back());
+                addHit(std::move(h));
             }
         }
         for (PartialHit& p : o.hits) {
@@ -566,9 +574,7 @@ tw::Result<TextSearchResult> RunTextSearch(tw::store::Project& project, tw::stor
                 std::move(p.text) };
             if (!added.isEmpty())
                 h.cells += added;
-            result.hits.push_back(std::move(h));
-            if (onHit)
-                onHit(result.hits.back());
+            addHit(std::move(h));
         }
         runningSentence += o.sentencesCut;
         ++result.casesVisited;
@@ -670,7 +676,7 @@ tw::Result<TextSearchResult> RunTextSearch(tw::store::Project& project, tw::stor
     }
     progress.end();
 
-    const int n = int(result.hits.size());
+    const int n = result.hitCount;
     if (cancelled) {
         result.cancelled = true;
         result.caption = cancelledCaption(n);

@@ -55,6 +55,9 @@ struct TextSearchOptions {
     // Decoded documents kept between searches (owned by the caller, cleared when the project
     // closes); null: every document is read and decoded.
     DocumentCache* cache = nullptr;
+    // false: each hit goes to onHit only and the result keeps none (hitCount counts them), so
+    // that a caller writing rows as they come holds no more than the walk's window.
+    bool keepHits = true;
 };
 
 struct TextHit {
@@ -73,7 +76,8 @@ struct TextHit {
 struct TextSearchResult {
     SearchUnit unit = SearchUnit::Paragraphs;
     QStringList columns; // visible headers, added variables last
-    std::vector<TextHit> hits;
+    std::vector<TextHit> hits; // empty unless the options keep the hits
+    int hitCount = 0; // hits found, kept or not
     QString caption; // "Text Retrieval - N Hits"; stays empty when an evaluation error stopped the search
     bool cancelled = false;
     QString error; // the evaluator's message when it stopped the search

@@ -199,6 +199,89 @@ TEST(CaseFilterCoding, IsCodedFollowsTheStoredCodingsAndTheReadersVisibility)
     EXPECT_TRUE(checkFilterExpression(p, coded).isOk());
 }
 
+TEST(CaseFilterCoding, TheVariablePartDecidesBeforeAnyDocumentIsRead)
+{
+    twtest::ProjectSpec spec;
+    spec.fields = "NAME,C,20,0;AGE,N,3,0;TEXT1,BINARY,4,0;TEXT2,BINARY,4,0;";
+    spec.rows = { { "Ann", 34, codedDoc("Ann"), QVariant() }, { "Bob", 51, QVariant(), codedDoc("Bob") },
+        { "Cid", 45, codedDoc("Cid"), codedDoc("Cid") }, { "Dee", 60, QVariant(), QVariant() } };
+    auto fx = twtest::makeProject(spec);
+    ASSERT_TRUE(fx);
+    tw::store::Project p;
+    tw::store::OpenEnvironment env;
+    env.readOnly = true;
+    QTemporaryDir tmp;
+    env.tempFolder = tmp.path();
+    ASSERT_TRUE(p.OpenTheFile(fx->dbf, env).ok);
+    const std::vector<int> order { 1, 2, 3, 4 };
+    struct Case {
+        const char* what;
+        FilterExpression filter;
+        std::vector<int> expected;
+        QStringList tested; // the coded tests asked for, as record:field
+    };
+    // TEXT1 is field 2 and TEXT2 field 3.
+    const QList<Case> cases {
+        { "AND with a false side", { "  (AGE>40) AND (@1)", "TEXT1\t" }, { 3 }, { "2:2", "3:2", "4:2" } },
+        { "AND, the condition first", { "  (@1) AND (AGE>40)", "TEXT1\t" }, { 3 }, { "2:2", "3:2", "4:2" } },
+        { "OR with a true side", { "  (AGE>40) OR (@1)", "TEXT1\t" }, { 1, 2, 3, 4 }, { "1:2" } },
+        { "is uncoded", { "  (AGE<50) AND (@1)", "#TEXT1\t" }, {}, { "1:2", "3:2" } },
+        { "two conditions: the second only while it matters", { "  (AGE>40) AND (@1) OR (@2)", "TEXT1\tTEXT2\t" },
+            { 2, 3 }, { "1:2", "1:3", "2:2", "2:3", "3:2", "4:2", "4:3" } },
+        { "nothing to decide by", { "  (@1)", "TEXT1\t" }, { 1, 3 }, { "1:2", "2:2", "3:2", "4:2" } },
+    };
+    const tw::coding::AccessContext access { "11111111111111111111", "Ann" };
+    for (const Case& c : cases) {
+        const CodedTest real = projectCodedTest(p, access);
+        QStringList tested;
+        const CodedTest counting = [&](int record, int field) {
+            tested.append(QString::number(record) + ":" + QString::number(field));
+            return real(record, field);
+        };
+        std::vector<int> visible;
+        int total = 0;
+        tw::NullProgress progress;
+        const tw::Status st = ApplyCustomFilter(p, c.filter, order, counting, &visible, &total, progress);
+        ASSERT_TRUE(st.isOk()) << c.what << st.message().toStdString();
+        EXPECT_EQ(visible, c.expected) << c.what;
+        EXPECT_EQ(tested, c.tested) << c.what << ": " << tested.join(' ').toStdString();
+        EXPECT_EQ(total, 4) << c.what;
+    }
+}
+
+TEST(CaseFilterCoding, TheCodedTestAnswersAsTheListedCodings)
+{
+    const QString all = "11111111111111111111";
+    QString own = all;
+    own[7] = QLatin1Char('0');
+    const QByteArray twoCoders
+        = QByteArray("{\\rtf1 a {\\*\\bkmkstart A:45000&Bob%K1\xA6}b{\\*\\bkmkend A:45000&Bob%K1\xA6} ")
+        + "c {\\*\\bkmkstart B:45000&Ann%K2\xA6}d{\\*\\bkmkend B:45000&Ann%K2\xA6}}";
+    struct Case {
+        const char* what;
+        QByteArray rtf;
+        QString rights;
+        QString coder;
+        bool coded;
+    };
+    const QList<Case> cases {
+        { "no bookmark", "{\\rtf1 plain}", all, "Ann", false },
+        { "the word only", "{\\rtf1 bkmkstart is a word}", all, "Ann", false },
+        { "not RTF", "bkmkstart {\\*\\bkmkstart A:1&Ann%K\xA6}", all, "Ann", false },
+        { "every coder seen", codedDoc("Bob"), all, "Ann", true },
+        { "another coder's only", codedDoc("Bob"), own, "Ann", false },
+        { "the visible one second", twoCoders, own, "Ann", true },
+        { "neither visible", twoCoders, own, "Cid", false },
+        { "cut off inside the tag", "{\\rtf1 x {\\*\\bkmkstart A:1&Ann%K", all, "Ann", false },
+        { "unclosed document", "{\\rtf1 x {\\*\\bkmkstart A:1&Ann%K\xA6} y", all, "Ann", true },
+    };
+    for (const Case& c : cases) {
+        const tw::coding::AccessContext access { c.rights, c.coder };
+        EXPECT_EQ(tw::coding::holdsVisibleTextCoding(c.rtf, access), c.coded) << c.what;
+        EXPECT_EQ(!tw::coding::enumerateTextCodings(c.rtf, access).codings.isEmpty(), c.coded) << c.what;
+    }
+}
+
 TEST(CaseFilterCoding, CaseListAppliesAStoredCodingConditionWithTheFilteredCaption)
 {
     twtest::ProjectSpec spec;

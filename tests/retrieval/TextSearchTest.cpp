@@ -78,6 +78,38 @@ TEST(TextSearch, ParagraphsSatisfyingTheDefaultQueryAreListedInCaseAndDocumentOr
     EXPECT_EQ(r.caption, "Text Retrieval - 4 Hits");
 }
 
+TEST(TextSearch, WithoutKeptHitsEachHitGoesToTheCallerInOrderAndIsCounted)
+{
+    auto o = open();
+    ASSERT_TRUE(o);
+    for (const SearchUnit unit : { SearchUnit::Documents, SearchUnit::Paragraphs, SearchUnit::Sentences }) {
+        TextSearchOptions opt;
+        opt.unit = unit;
+        opt.expression = "power OR conflict OR war";
+        opt.threads = 2;
+        const TextSearchResult kept = search(*o, opt);
+        ASSERT_FALSE(kept.hits.empty());
+        opt.keepHits = false;
+        opt.access.rights = o->project.rights();
+        opt.documentVariables = { "TEXT1" };
+        QStringList streamedKeys;
+        QList<QStringList> streamedCells;
+        tw::NullProgress none;
+        auto r = RunTextSearch(o->project, *o->list, o->cases, nullptr, opt, none, [&](const TextHit& h) {
+            streamedKeys.append(h.key);
+            streamedCells.append(h.cells);
+        });
+        ASSERT_TRUE(r.isOk());
+        EXPECT_TRUE(r->hits.empty());
+        EXPECT_EQ(r->hitCount, int(kept.hits.size()));
+        EXPECT_EQ(kept.hitCount, int(kept.hits.size()));
+        EXPECT_EQ(r->caption, kept.caption);
+        EXPECT_EQ(streamedKeys, keys(kept));
+        for (size_t i = 0; i < kept.hits.size() && i < size_t(streamedCells.size()); ++i)
+            EXPECT_EQ(streamedCells.at(qsizetype(i)), kept.hits[i].cells);
+    }
+}
+
 TEST(TextSearch, ALeadingNotRetrievesTheParagraphsWithoutTheWordInDocumentsThatMentionIt)
 {
     auto o = open();

@@ -555,6 +555,7 @@ public:
         , full(o.mode == ReadMode::Full)
         , sparse(o.mode == ReadMode::BookmarkText)
         , extras(x)
+        , stopAtBookmark(o.stopAtBookmark ? &o.stopAtBookmark : nullptr)
     { }
 
     ReadResult run(const ReadOptions& o);
@@ -567,6 +568,8 @@ private:
     bool full;
     bool sparse; // characters outside every bookmark are counted, not written (BookmarkText)
     ParseExtras* extras;
+    const std::function<bool(const QString&)>* stopAtBookmark; // see ReadOptions
+    bool stopped = false;
 
     // output
     Document doc;
@@ -906,6 +909,8 @@ private:
             b.startTagEnd = end;
             ++openBookmarks;
             doc.bookmarks.append(b);
+            if (stopAtBookmark && (*stopAtBookmark)(doc.bookmarks.back().name))
+                stopped = true;
             if (doc.bookmarks.size() > kScannedBookmarks) {
                 if (bookmarkIndex.empty()) // the list outgrew the scan: index it whole
                     for (qsizetype i = 0; i < doc.bookmarks.size(); ++i)
@@ -1940,7 +1945,7 @@ ReadResult Parser::run(const ReadOptions& o)
     root.begin = p;
     stack.push_back(root);
     ++p;
-    while (p < n && !rootClosed) {
+    while (p < n && !rootClosed && !stopped) {
         const uchar c = s[p];
         if (c == '{') {
             pushGroup();
@@ -1956,10 +1961,11 @@ ReadResult Parser::run(const ReadOptions& o)
             plainRun();
         }
     }
-    if (!rootClosed)
+    // (A reading asked to stop leaves groups open: that is no fault of the document.)
+    if (!rootClosed && !stopped)
         warn(QStringLiteral("unbalanced braces: the document ends inside %1 open groups")
                  .arg(qsizetype(stack.size()) + overflow));
-    else {
+    else if (!stopped) {
         qsizetype q = p;
         while (q < n && (s[q] == ' ' || s[q] == '\r' || s[q] == '\n' || s[q] == '\t' || s[q] == 0))
             ++q;

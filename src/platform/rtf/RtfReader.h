@@ -5,6 +5,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 // RTF reader: bytes -> Document.
 //
 //   ReadResult r = readRtf("{\\rtf1\\ansi caf\\'e9\\par}");
@@ -31,6 +33,10 @@ enum class ReadMode {
 struct ReadOptions {
     ReadMode mode = ReadMode::Full;
     QString sourceName; // put in front of error messages ("case 12, Interview: ...")
+    // Called with the name of each bookmark as it begins (one call per name); true ends the
+    // reading there, the document holding what was read up to that point. For questions the
+    // first bookmarks answer ("does it hold a coding this reader may see?").
+    std::function<bool(const QString& name)> stopAtBookmark;
 };
 
 struct ReadResult {

@@ -283,6 +283,39 @@ TEST(RtfReader, BookmarkTextModeKeepsTheBookmarkedCharactersAndEveryPosition)
     }
 }
 
+TEST(RtfReader, AReadingAskedToStopAtABookmarkEndsThereWithoutWarnings)
+{
+    const QByteArray rtf = "{\\rtf1 a{\\*\\bkmkstart X}b{\\*\\bkmkend X} c{\\*\\bkmkstart Y}d{\\*\\bkmkstart X}"
+                           "{\\*\\bkmkstart Z}e{\\*\\bkmkend Z}}";
+    struct Case {
+        const char* stopAt;
+        QStringList asked; // names seen by the callback, each once
+        QStringList listed;
+    };
+    const Case cases[] = {
+        { "X", { "X" }, { "X" } },
+        { "Y", { "X", "Y" }, { "X", "Y" } },
+        { "Z", { "X", "Y", "Z" }, { "X", "Y", "Z" } },
+        { "none", { "X", "Y", "Z" }, { "X", "Y", "Z" } },
+    };
+    for (const Case& c : cases) {
+        for (const ReadMode mode : { ReadMode::Full, ReadMode::TextOnly, ReadMode::BookmarkText }) {
+            QStringList asked;
+            ReadOptions o;
+            o.mode = mode;
+            o.stopAtBookmark = [&](const QString& name) {
+                asked.append(name);
+                return name == QLatin1String(c.stopAt);
+            };
+            const ReadResult r = readRtf(rtf, o);
+            ASSERT_TRUE(r.ok());
+            EXPECT_EQ(asked, c.asked) << c.stopAt;
+            EXPECT_EQ(r.document.bookmarkNames(), c.listed) << c.stopAt;
+            EXPECT_TRUE(r.document.warnings.isEmpty()) << c.stopAt;
+        }
+    }
+}
+
 // Tags standing in a picture's data, a field's instruction or the colour table mark no text:
 // every read ignores them, so the window and the walks over codings list the same bookmarks.
 TEST(RtfReader, TagsOutsideTheTextAreNoBookmarksInAnyRead)
