@@ -254,9 +254,13 @@ GridModel frequencyGrid(const FrequencyResult& result, const FrequencyOptions& o
                   << (result.casesVisited > 0 ? percent(double(r.cases), result.casesVisited, options) : QString())
                   << QString::number(r.words)
                   << (result.totalWords > 0 ? percent(double(r.words), double(result.totalWords), options) : QString());
-            if (result.images)
+            // The area is added only when a code has some on an image: a code coded in documents
+            // alone keeps both cells empty, as a code that never occurred does.
+            if (result.images && r.kpixels > 0)
                 cells << tw::text::formatFixed(r.kpixels, 1, options.decimalSeparator)
                       << (result.totalKPixels > 0 ? percent(r.kpixels, result.totalKPixels, options) : QString());
+            else if (result.images)
+                cells << QString() << QString();
         } else {
             while (cells.size() < g.headers.size())
                 cells << QString();

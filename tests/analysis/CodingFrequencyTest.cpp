@@ -203,6 +203,19 @@ TEST(CodingFrequency, CoderVisibilityAndFilterApply)
     EXPECT_EQ(row(r, "Anger").count, 2 + 1 + 2);
     EXPECT_EQ(row(r, "Feelings").kpixels, 0.0); // Bob's area is not seen
     EXPECT_EQ(row(r, "Feelings").count, 2);
+    // A row that occurred but has no area on any image keeps k-Pixels and % Image empty.
+    const GridModel g = frequencyGrid(r, FrequencyOptions());
+    ASSERT_EQ(g.headers.size(), 11);
+    for (const FrequencyRow& x : r.rows) {
+        if (x.count == 0)
+            continue;
+        const QStringList cells = g.rows[g.keys.indexOf(QString::number(x.item))];
+        EXPECT_EQ(cells[ColKPixels].isEmpty(), x.kpixels <= 0) << x.code.toStdString();
+        EXPECT_EQ(cells[ColPctImage].isEmpty(), x.kpixels <= 0) << x.code.toStdString();
+    }
+    const QStringList feelings = g.rows[g.keys.indexOf(QString::number(row(r, "Feelings").item))];
+    EXPECT_EQ(feelings.mid(ColKPixels), QStringList({ QString(), QString() }));
+    EXPECT_EQ(feelings[ColCount], QStringLiteral("2"));
 }
 
 TEST(CodingFrequency, CancelStopsWithCountsSoFarAndUnknownVariableIsRefused)
