@@ -2,6 +2,8 @@
 
 #include "platform/text/CodePage.h"
 
+#include <utility>
+
 namespace tw::rtf {
 
 QByteArray escapeText(QStringView text)
@@ -10,8 +12,17 @@ QByteArray escapeText(QStringView text)
     QByteArray out;
     out.reserve(text.size() + 16);
     static const char hex[] = "0123456789abcdef";
+    // A blank right after a "\uN?" escape is written as an escape too: some readers (pandoc)
+    // drop a literal blank there, joining the words around it.
+    bool afterUnicode = false;
     for (QChar ch : text) {
         const char16_t c = ch.unicode();
+        const bool followsUnicode = std::exchange(afterUnicode, false);
+        if (c == u' ' && followsUnicode) {
+            out += "\\u32?";
+            afterUnicode = true;
+            continue;
+        }
         switch (c) {
         case u'\\':
             out += "\\\\";
@@ -50,6 +61,7 @@ QByteArray escapeText(QStringView text)
             out += hex[byte & 15];
         } else if (c >= 0x20) {
             out += "\\u" + QByteArray::number(c < 0x8000 ? int(c) : int(c) - 65536) + '?';
+            afterUnicode = true;
         }
     }
     return out;
@@ -154,9 +166,13 @@ QByteArray ReportBuilder::toRtf() const
 
 QByteArray writeTable(const QList<QStringList>& rows, const TableWriteOptions& options)
 {
+    // The plain form every reader takes: the font and size set once before the table, one
+    // "\intbl" per row, each cell a group ending in "\cell", line breaks in a cell as "\line".
+    // A "\pard" or "\plain" inside a row makes some readers nest a new table in each cell
+    // (pandoc then takes time exponential in the row count).
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss\\fcharset0 ";
     out += escapeText(options.fontName);
-    out += ";}}\n";
+    out += ";}}\n\\pard\\plain\\f0\\fs" + QByteArray::number(options.halfPoints) + "\n";
     qsizetype columns = 0;
     for (const QStringList& r : rows)
         columns = std::max(columns, r.size());
@@ -168,18 +184,23 @@ QByteArray writeTable(const QList<QStringList>& rows, const TableWriteOptions& o
                   "\\clbrdrr\\brdrs\\brdrw10\\cellx"
             + QByteArray::number(edge);
     }
-    const QByteArray fs = "\\fs" + QByteArray::number(options.halfPoints);
+    QString cell;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const bool header = r < options.headerRows;
         out += rowDef;
         if (header)
             out += "\\trhdr";
-        out += '\n';
+        out += "\n\\intbl\n";
         for (qsizetype c = 0; c < columns; ++c) {
-            out += "\\pard\\intbl\\plain\\f0" + fs + (header ? "\\b " : " ");
-            if (c < rows[r].size())
-                out += escapeText(rows[r][c]);
-            out += "\\cell\n";
+            out += header ? "{\\b " : "{";
+            if (c < rows[r].size()) {
+                cell = rows[r][c];
+                cell.replace(QLatin1String("\r\n"), QString(QChar(u'\u2028')));
+                cell.replace(QLatin1Char('\n'), QChar(u'\u2028'));
+                cell.replace(QLatin1Char('\r'), QChar(u'\u2028'));
+                out += escapeText(cell);
+            }
+            out += "}\\cell\n";
         }
         out += "\\row\n";
     }

@@ -10,7 +10,7 @@
 namespace tw::rtf {
 
 // Text as RTF: cp1252 bytes, \'xx above 0x7F, \uN? for other characters, \{ \} \\ escaped,
-// tab -> \tab, line feed -> \par, U+2028 -> \line.
+// tab -> \tab, line feed -> \par, U+2028 -> \line; a blank right after a \uN? escape as \u32?.
 QByteArray escapeText(QStringView text);
 
 // Builds a report document paragraph by paragraph.

@@ -53,6 +53,27 @@ TEST(RtfWriter, ReportBuilderMakesTitlesParagraphsAndRuns)
     EXPECT_EQ(d.fonts.value(0).name, "arial");
 }
 
+// Blanks after a character written as "\uN?" are escaped too, and read back as blanks.
+TEST(RtfWriter, BlanksAfterUnicodeEscapesAreEscaped)
+{
+    const struct {
+        const char16_t* text;
+        const char* rtf;
+    } cases[] = {
+        { u"\u4e2d x", "\\u20013?\\u32?x" },
+        { u"\u4e2d  x", "\\u20013?\\u32?\\u32?x" },
+        { u"\u00e9 x", "\\'e9 x" },
+        { u"a \u4e2d", "a \\u20013?" },
+        { u"\u4e2d\u4e2d x", "\\u20013?\\u20013?\\u32?x" },
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(escapeText(text), QByteArray(c.rtf)) << c.rtf;
+        const QByteArray doc = "{\\rtf1\\ansi\\ansicpg1252\\uc1 " + escapeText(text) + "}";
+        EXPECT_EQ(readRtf(doc).document.text.trimmed(), text) << c.rtf;
+    }
+}
+
 TEST(RtfWriter, TableWriterMakesOneTableRowPerLine)
 {
     TableWriteOptions o;
