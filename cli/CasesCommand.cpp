@@ -1,6 +1,7 @@
 // `twv cases`: builds the case list as the case pane does and prints it.
 #include "CasesCommand.h"
 
+#include "GridOutput.h"
 #include "ProjectOpen.h"
 #include "store/CaseList.h"
 #include "store/Project.h"
@@ -13,6 +14,8 @@ namespace twcli {
 
 int runCases(const CliOptions& opts, CommandIo& io)
 {
+    if (const int rc = checkGridOutput(opts, io); rc != ExitOk)
+        return rc;
     int rc = 0;
     auto cp = openProject(opts, io, &rc);
     if (!cp)
@@ -57,6 +60,16 @@ int runCases(const CliOptions& opts, CommandIo& io)
         return ExitRefused;
     }
 
+    if (gridFileRequested(opts)) {
+        // The list as a table: a row per case, with the group heading it is listed under.
+        tw::analysis::GridModel grid;
+        grid.headers = { "CASE", "DESCRIPTOR", "HEADING" };
+        for (const tw::store::CaseRow& c : r.rows)
+            if (c.isCase())
+                grid.rows.append({ QString::number(c.caseNumber), c.text,
+                    c.heading >= 0 ? r.rows[size_t(c.heading)].text : QString() });
+        return printGrid(opts, io, grid, r.caption, r.caption.trimmed());
+    }
     if (opts.flags.contains(QStringLiteral("json"))) {
         JsonRowWriter rows(io.out, QJsonObject { { "caption", r.caption } });
         JsonRow row;

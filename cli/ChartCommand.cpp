@@ -5,6 +5,7 @@
 
 #include "analysis/ChartModel.h"
 #include "analysis/windows/ChartDraw.h"
+#include "platform/text/OutputFile.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -46,6 +47,10 @@ int runChart(const CliOptions& opts, CommandIo& io)
     if (!format) {
         io.err << "twv chart: -o " << out << ": the name must end in .png .jpg .bmp .svg .pdf .emf .wmf or .krt\n";
         return ExitUsage;
+    }
+    if (const tw::Status target = tw::text::checkOutputTarget(out); !target) {
+        io.err << target.message() << "\n";
+        return ExitRefused;
     }
     const QString type = opts.value(QStringLiteral("type"), QStringLiteral("bar"));
     ChartModel model;

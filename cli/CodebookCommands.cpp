@@ -1,6 +1,7 @@
 // `twv codebook` and `twv codings`.
 #include "CodebookCommands.h"
 
+#include "GridOutput.h"
 #include "ProjectOpen.h"
 #include "coding/Codebook.h"
 #include "coding/CodingWalk.h"
@@ -50,12 +51,22 @@ QString oneLine(QString text)
 
 int runCodebook(const CliOptions& opts, CommandIo& io)
 {
+    if (const int rc = checkGridOutput(opts, io); rc != ExitOk)
+        return rc;
     int rc = 0;
     auto cp = openProject(opts, io, &rc);
     if (!cp)
         return rc;
     tw::coding::Codebook cb;
     cb.LoadCode(cp->project.dataFilePath());
+    if (gridFileRequested(opts)) {
+        tw::analysis::GridModel grid;
+        grid.headers = { "ITEM", "STATE", "SHORTCUT", "COLOUR", "DESCRIPTION" };
+        for (const tw::coding::CodebookItem& it : cb.items())
+            grid.rows.append({ QString(it.depth * 2, u' ') + it.name, stateName(it.state), it.shortcut,
+                it.isCode() ? QString::number(it.colour) : QString(), it.description });
+        return printGrid(opts, io, grid, QString(), QStringLiteral("Codebook"));
+    }
     if (opts.flags.contains(QStringLiteral("json"))) {
         QJsonArray items;
         for (const tw::coding::CodebookItem& it : cb.items()) {
@@ -79,6 +90,8 @@ int runCodebook(const CliOptions& opts, CommandIo& io)
 
 int runCodings(const CliOptions& opts, CommandIo& io)
 {
+    if (const int rc = checkGridOutput(opts, io); rc != ExitOk)
+        return rc;
     int rc = 0;
     auto cp = openProject(opts, io, &rc);
     if (!cp)
@@ -99,15 +112,20 @@ int runCodings(const CliOptions& opts, CommandIo& io)
     if (!cases)
         return ExitRefused;
 
-    const bool json = opts.flags.contains(QStringLiteral("json"));
+    // With --format or -o the rows are gathered into a grid for the table writers; else they go
+    // out as they are found, as JSON or aligned text.
+    const bool toGrid = gridFileRequested(opts);
+    const bool json = !toGrid && opts.flags.contains(QStringLiteral("json"));
     QStringList unread; // damaged documents, each named by case and variable
-    // Rows go out as they are found, in either form.
+    const QStringList headers { "CASE", "VARIABLE", "CODE", "CODER", "DATE", "KEY", "COMMENT", "SEGMENT" };
+    tw::analysis::GridModel grid;
+    grid.headers = headers;
     std::optional<JsonRowWriter> jsonRows;
     std::optional<AlignedTableWriter> table;
     if (json)
         jsonRows.emplace(io.out);
-    else
-        table.emplace(io.out, QStringList { "CASE", "VARIABLE", "CODE", "CODER", "DATE", "KEY", "COMMENT", "SEGMENT" });
+    else if (!toGrid)
+        table.emplace(io.out, headers);
     if (table && !cases->empty())
         table->setMinimumWidth(0, int(QString::number(*std::max_element(cases->begin(), cases->end())).size()));
     walk.keepCodings = !json;
@@ -184,22 +202,26 @@ int runCodings(const CliOptions& opts, CommandIo& io)
         };
     }
     tw::NullProgress progress;
-    const tw::Result<tw::coding::CodingWalkSummary> walked
-        = tw::coding::walkCodings(p, *cases, walk, progress, [&](const tw::coding::WalkedDocument& d) {
-              if (json) {
-                  if (!d.formatted.isEmpty())
-                      jsonRows->addRows(d.formatted);
-                  return true;
-              }
-              for (const tw::coding::Coding& c : d.codings.codings) {
-                  const QString segment = c.image
-                      ? QStringLiteral("[%1,%2,%3,%4]").arg(c.left).arg(c.top).arg(c.right).arg(c.bottom)
-                      : oneLine(c.text);
-                  table->add({ QString::number(d.caseNumber), d.variable, c.info.code, c.info.coder, c.info.date,
-                      c.info.key, oneLine(c.info.comment), segment });
-              }
-              return true;
-          });
+    const tw::Result<tw::coding::CodingWalkSummary> walked = tw::coding::walkCodings(
+        p, *cases, walk, progress, [&](const tw::coding::WalkedDocument& d) {
+            // A full disk or a closed output ends the walk: nothing more can be shown.
+            if (json) {
+                if (!d.formatted.isEmpty())
+                    jsonRows->addRows(d.formatted);
+                return !outputFailed(io.out);
+            }
+            for (const tw::coding::Coding& c : d.codings.codings) {
+                const QString area = QStringLiteral("[%1,%2,%3,%4]").arg(c.left).arg(c.top).arg(c.right).arg(c.bottom);
+                if (toGrid) {
+                    grid.rows.append({ QString::number(d.caseNumber), d.variable, c.info.code, c.info.coder,
+                        c.info.date, c.info.key, c.info.comment, c.image ? area : c.text });
+                    continue;
+                }
+                table->add({ QString::number(d.caseNumber), d.variable, c.info.code, c.info.coder, c.info.date,
+                    c.info.key, oneLine(c.info.comment), c.image ? area : oneLine(c.text) });
+            }
+            return !outputFailed(io.out);
+        });
     if (!walked) {
         io.err << walked.message() << "\n";
         return ExitRefused;
@@ -207,10 +229,14 @@ int runCodings(const CliOptions& opts, CommandIo& io)
     for (const QString& m : walked->messages)
         io.err << m << "\n";
     unread += walked->damaged;
-    if (json)
+    if (toGrid) {
+        if (const int grc = printGrid(opts, io, grid, QString(), QStringLiteral("Codings")); grc != ExitOk)
+            return grc;
+    } else if (json) {
         jsonRows->finish();
-    else
+    } else {
         table->finish();
+    }
     return reportUnread(io, unread, p);
 }
 

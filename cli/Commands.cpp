@@ -87,10 +87,35 @@ std::vector<Command> makeCommands()
     c.push_back({ "export-qdpx", "-o FILE.qdpx", "the project in the REFI-QDA exchange format", {}, runExportQdpx });
     c.push_back({ "import-qdpx", "-o FOLDER", "a new project written from a REFI-QDA file (PROJECT is the .qdpx)", {},
         runImportQdpx });
+    for (Command& command : c) {
+        static const QStringList tables = { "cases", "record", "codebook", "codings", "text-search", "code-search",
+            "frequency", "comments", "agreement", "queries" };
+        static const QStringList files = { "chart", "image", "export-qdpx", "import-qdpx" };
+        if (tables.contains(command.name))
+            command.output = Command::Output::Table;
+        else if (files.contains(command.name))
+            command.output = Command::Output::File;
+    }
     return c;
 }
 
 } // namespace
+
+int checkOutputOptions(const Command& command, const CliOptions& opts, QTextStream& err)
+{
+    if (command.output != Command::Output::Table && opts.has(QStringLiteral("format"))) {
+        err << "twv " << command.name << ": --format is not taken here: "
+            << (command.output == Command::Output::File ? "the file's kind comes from the -o name"
+                                                        : "the command writes no table")
+            << "\n";
+        return ExitUsage;
+    }
+    if (command.output == Command::Output::None && opts.has(QStringLiteral("o"))) {
+        err << "twv " << command.name << ": -o is not taken here: the command writes no table or file\n";
+        return ExitUsage;
+    }
+    return ExitOk;
+}
 
 void setChartCommand(std::function<int(const CliOptions&, CommandIo&)> run)
 {

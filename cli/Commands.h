@@ -33,7 +33,14 @@ struct Command {
     OptionSpec options; // besides the common ones
     // Empty while the command is not built yet.
     std::function<int(const CliOptions&, CommandIo&)> run;
+    // What the output options mean to it: a table for the table writers (--format, -o), a
+    // file of its own kind (-o only), or nothing (both refused as usage errors).
+    enum class Output { None, Table, File } output = Output::None;
 };
+
+// Refuses --format and -o where the command has no use for them: exit 1 with the reason on
+// standard error, else ExitOk.
+int checkOutputOptions(const Command& command, const CliOptions& opts, QTextStream& err);
 
 // Every command of the tool, in --help order.
 const std::vector<Command>& commands();

@@ -2,6 +2,7 @@
 #include "ExchangeCommands.h"
 
 #include "ProjectOpen.h"
+#include "platform/text/OutputFile.h"
 #include "store/exchange/QdpxExport.h"
 #include "store/exchange/QdpxImport.h"
 
@@ -29,6 +30,10 @@ int runExportQdpx(const CliOptions& opts, CommandIo& io)
     if (target.isEmpty()) {
         io.err << "export-qdpx needs -o FILE.qdpx\n";
         return ExitUsage;
+    }
+    if (const tw::Status checked = tw::text::checkOutputTarget(target); !checked) {
+        io.err << checked.message() << "\n";
+        return ExitRefused;
     }
     int rc = 0;
     auto cp = openProject(opts, io, &rc);

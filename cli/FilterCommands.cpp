@@ -1,5 +1,6 @@
 #include "FilterCommands.h"
 
+#include "GridOutput.h"
 #include "ProjectOpen.h"
 #include "analysis/SavedQueries.h"
 #include "platform/xbase/XbaseExpr.h"
@@ -59,6 +60,8 @@ int runFilter(const CliOptions& opts, CommandIo& io)
 
 int runQueries(const CliOptions& opts, CommandIo& io)
 {
+    if (const int rc = checkGridOutput(opts, io); rc != ExitOk)
+        return rc;
     int rc = 0;
     auto cp = openProject(opts, io, &rc);
     if (!cp)
@@ -77,6 +80,14 @@ int runQueries(const CliOptions& opts, CommandIo& io)
         io.err << s << "\n";
     for (const QString& s : skipped)
         io.err << s << "\n";
+    if (gridFileRequested(opts)) {
+        tw::analysis::GridModel grid;
+        grid.headers = { "KIND", "NAME", "DATE", "AUTHOR", "DESCRIPTION" };
+        for (const tw::analysis::SavedQuery& q : all)
+            grid.rows.append({ QString(q.kind), q.name, q.created.toString(Qt::ISODate), q.author, q.description });
+        const int grc = printGrid(opts, io, grid, QString(), QStringLiteral("Saved queries"));
+        return grc != ExitOk ? grc : skipped.isEmpty() ? ExitOk : ExitIncomplete;
+    }
     const bool json = opts.flags.contains(QStringLiteral("json"));
     QJsonArray rows;
     QList<QStringList> table { { "KIND", "NAME", "DATE", "AUTHOR", "DESCRIPTION" } };

@@ -1,6 +1,7 @@
 #include "GridOutput.h"
 
 #include "ProjectOpen.h"
+#include "platform/text/OutputFile.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -50,6 +51,13 @@ int checkGridOutput(const CliOptions& opts, CommandIo& io)
     if (f && (*f == TableFormat::Excel || *f == TableFormat::Spss) && !opts.has(QStringLiteral("o"))) {
         io.err << "twv " << opts.command << ": --format " << opts.value(QStringLiteral("format")) << " needs -o FILE\n";
         return ExitUsage;
+    }
+    // A device, a pipe or a read-only file in the way is refused before any work is done.
+    if (f && opts.has(QStringLiteral("o"))) {
+        if (const tw::Status target = tw::text::checkOutputTarget(opts.value(QStringLiteral("o"))); !target) {
+            io.err << target.message() << "\n";
+            return ExitRefused;
+        }
     }
     return ExitOk;
 }

@@ -7,11 +7,11 @@
 #include "coding/ImageMargin.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/supstore/SupStore.h"
+#include "platform/text/OutputFile.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace twcli {
 
@@ -34,6 +34,10 @@ int runImage(const CliOptions& opts, CommandIo& io)
         return ExitUsage;
     }
     const QString variable = opts.value(QStringLiteral("variable"));
+    if (const tw::Status target = tw::text::checkOutputTarget(out); !target) {
+        io.err << target.message() << "\n";
+        return ExitRefused;
+    }
 
     int rc = 0;
     auto cp = openProject(opts, io, &rc);
@@ -92,14 +96,16 @@ int runImage(const CliOptions& opts, CommandIo& io)
         picture = tw::coding::pictureWithAreas(picture, rects);
     }
     // Written whole or not at all.
-    QSaveFile file(out);
-    if (!file.open(QIODevice::WriteOnly)) {
-        io.err << out << " cannot be written: " << file.errorString() << "\n";
-        return ExitRefused;
+    tw::text::OutputFile file(out);
+    tw::Status written = file.open();
+    if (written) {
+        QImageWriter writer(&file.device(), "png");
+        written = writer.write(picture)
+            ? file.commit()
+            : tw::Status::error(QStringLiteral("Cannot write %1: %2").arg(out, writer.errorString()));
     }
-    QImageWriter writer(&file, "png");
-    if (!writer.write(picture) || !file.commit()) {
-        io.err << out << " cannot be written: " << writer.errorString() << "\n";
+    if (!written) {
+        io.err << written.message() << "\n";
         return ExitRefused;
     }
     if (opts.flags.contains(QStringLiteral("json")))

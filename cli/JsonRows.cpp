@@ -1,6 +1,8 @@
 #include "JsonRows.h"
+
 #include "platform/text/CpuFeatures.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 #include <QJsonDocument>
 
@@ -203,10 +205,24 @@ void writeUtf8(QTextStream& out, QByteArrayView bytes)
         return;
     if (QIODevice* device = out.device()) {
         out.flush();
-        device->write(bytes.data(), bytes.size());
+        if (device->write(bytes.data(), bytes.size()) != bytes.size())
+            out.setStatus(QTextStream::WriteFailed);
         return;
     }
     out << QString::fromUtf8(bytes);
+}
+
+QString outputFailure(QTextStream& out)
+{
+    out.flush();
+    auto* file = qobject_cast<QFileDevice*>(out.device());
+    if (file && !file->flush())
+        out.setStatus(QTextStream::WriteFailed);
+    if (out.status() != QTextStream::WriteFailed)
+        return QString();
+    if (file && file->error() != QFileDevice::NoError)
+        return file->errorString();
+    return QStringLiteral("the output was refused");
 }
 
 char* JsonRow::room(qsizetype n)
@@ -348,6 +364,9 @@ void JsonRowWriter::flush()
 {
     writeUtf8(m_out, m_pending);
     m_pending.resize(0);
+    // Each block is pushed out and checked, so that a full disk stops a long listing early.
+    if (!outputFailed(m_out))
+        (void)outputFailure(m_out);
 }
 
 void JsonRowWriter::addBytes(QByteArrayView json)

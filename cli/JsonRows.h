@@ -26,8 +26,18 @@ namespace twcli {
 void appendJsonString(QByteArray& out, QStringView text);
 
 // Writes UTF-8 bytes to a text stream: straight to its device when it has one (after what the
-// stream holds), else through the stream.
+// stream holds), else through the stream. A write the device refuses sets the stream's status
+// to WriteFailed.
 void writeUtf8(QTextStream& out, QByteArrayView bytes);
+
+// Flushes the stream and its file down to the system and says why that failed (the system's
+// words: "No space left on device"), or empty when all went out. Once failed, the stream stays
+// failed, so a command can stop writing early (outputFailed) and the end still reports it.
+QString outputFailure(QTextStream& out);
+inline bool outputFailed(const QTextStream& out)
+{
+    return out.status() == QTextStream::WriteFailed;
+}
 
 // One row (an object or an array) built member by member.
 class JsonRow {

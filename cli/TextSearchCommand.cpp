@@ -100,6 +100,12 @@ int finishTextSearch(const tw::retrieval::TextSearchResult& r, CommandIo& io)
 
 int runTextSearch(const CliOptions& opts, CommandIo& io)
 {
+    // Without an expression the search would run the dialog's example query; only --all
+    // (every unit, no query) needs none.
+    if (!opts.values.contains(QStringLiteral("expr")) && !opts.flags.contains(QStringLiteral("all"))) {
+        io.err << "twv text-search: --expr E is required (or --all)\n";
+        return ExitUsage;
+    }
     tw::retrieval::TextSearchOptions o;
     const QString unit = opts.value(QStringLiteral("unit"), QStringLiteral("paragraphs")).toLower();
     if (unit == u"documents")

@@ -1,6 +1,7 @@
 #include "TwvCli.h"
 
 #include "Commands.h"
+#include "JsonRows.h"
 #include "ProjectOpen.h"
 #include "TwVersion.h"
 #include "platform/zip/PrivateFolder.h"
@@ -75,6 +76,8 @@ int runTwv(const QStringList& args, QTextStream& out, QTextStream& err)
         err << "twv " << first << ": missing PROJECT\n";
         return ExitUsage;
     }
+    if (const int rc = checkOutputOptions(*cmd, opts, err); rc != ExitOk)
+        return rc;
     CommandIo io { out, err };
     return cmd->run(opts, io);
 }
@@ -89,8 +92,13 @@ int runTwvMain(QCoreApplication& app)
         QDir::tempPath(), { QLatin1String(kTwvTempPrefix), QLatin1String(tw::exchange::kUnpackPrefix) });
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int rc = runTwv(app.arguments().mid(1), out, err);
-    out.flush();
+    int rc = runTwv(app.arguments().mid(1), out, err);
+    // What could not be written (a full disk, a closed pipe) makes the run a failure, whatever
+    // the command found: the reader of the output did not get it.
+    if (const QString failure = outputFailure(out); !failure.isEmpty()) {
+        err << "cannot write the output: " << failure << "\n";
+        rc = ExitRefused;
+    }
     err.flush();
     return rc;
 }

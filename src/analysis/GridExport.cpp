@@ -2,6 +2,7 @@
 
 #include "platform/rtf/RtfWriter.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/text/OutputFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,21 +10,14 @@
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
-#include <QTemporaryFile>
 #include <QXmlStreamWriter>
 
 #include <readstat.h>
 #include <xlsxwriter.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
 namespace tw::analysis {
 
@@ -145,14 +139,17 @@ QByteArray textTable(const QList<QStringList>& rows)
     return out.toUtf8();
 }
 
+// Comma-delimited files quote a cell holding a line break (RFC 4180); tab-delimited files are
+// read a line at a time, so there a line break in a cell is written as a space.
 QByteArray delimited(const QList<QStringList>& rows, QChar delimiter)
 {
+    const bool breaksAsSpaces = delimiter == QLatin1Char('\t');
     QString out;
     for (const QStringList& r : rows) {
         for (int c = 0; c < r.size(); ++c) {
             if (c > 0)
                 out += delimiter;
-            const QString& cell = r[c];
+            const QString cell = breaksAsSpaces ? oneLine(r[c]) : r[c];
             if (cell.contains(delimiter) || cell.contains(QLatin1Char('"')) || cell.contains(QLatin1Char('\n'))
                 || cell.contains(QLatin1Char('\r'))) {
                 QString q = cell;
@@ -234,60 +231,6 @@ QByteArray wordTable(const GridModel& grid)
     return tw::rtf::writeTable(rows, options);
 }
 
-tw::Status writeBytes(const QString& fileName, const QByteArray& bytes)
-{
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        return tw::Status::error(QObject::tr("Cannot write %1: %2").arg(fileName, f.errorString()));
-    if (f.write(bytes) != bytes.size() || !f.commit())
-        return tw::Status::error(QObject::tr("Cannot write %1: %2").arg(fileName, f.errorString()));
-    return tw::Status::ok();
-}
-
-// A file in the target's folder that a writer taking only a path can fill, renamed over the
-// target at the end.
-class SiblingTempFile {
-public:
-    explicit SiblingTempFile(const QString& target)
-        : target_(target)
-    {
-        const QFileInfo fi(target);
-        QTemporaryFile t(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX"));
-        t.setAutoRemove(false);
-        if (t.open()) {
-            path_ = t.fileName();
-            t.close();
-        } else {
-            error_ = t.errorString();
-        }
-    }
-    ~SiblingTempFile()
-    {
-        if (!path_.isEmpty() && !committed_)
-            QFile::remove(path_);
-    }
-    bool ok() const { return !path_.isEmpty(); }
-    const QString& path() const { return path_; }
-    const QString& error() const { return error_; }
-    tw::Status commit()
-    {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(QFile::encodeName(path_).constData(), 0666 & ~mask);
-        if (std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(target_).constData()) != 0)
-            return tw::Status::error(
-                QObject::tr("Cannot write %1: %2").arg(target_, QString::fromLocal8Bit(strerror(errno))));
-        committed_ = true;
-        return tw::Status::ok();
-    }
-
-private:
-    QString target_;
-    QString path_;
-    QString error_;
-    bool committed_ = false;
-};
-
 // Columns whose every non-empty cell is a number.
 QList<bool> numericColumns(const QList<QStringList>& rows, int columns)
 {
@@ -333,9 +276,9 @@ QByteArray truncatedUtf8(const QString& s, int maxBytes)
 
 tw::Status writeExcel(const GridModel& grid, const QString& fileName, const QString& title, tw::Progress& progress)
 {
-    SiblingTempFile temp(fileName);
-    if (!temp.ok())
-        return tw::Status::error(QObject::tr("Cannot write %1: %2").arg(fileName, temp.error()));
+    tw::text::OutputPath temp(fileName);
+    if (tw::Status s = temp.open(); !s)
+        return s;
     const QList<QStringList> rows = plainRows(grid, false);
     const int columns = int(grid.headers.size());
     const QList<bool> numeric = numericColumns(rows, columns);
@@ -422,9 +365,8 @@ const char* const kSpssReserved[]
 
 ssize_t spssWrite(const void* data, size_t len, void* ctx)
 {
-    auto* f = static_cast<QSaveFile*>(ctx);
-    const qint64 n = f->write(static_cast<const char*>(data), qint64(len));
-    return n == qint64(len) ? ssize_t(len) : -1;
+    auto* f = static_cast<tw::text::OutputFile*>(ctx);
+    return f->write(QByteArrayView(static_cast<const char*>(data), qsizetype(len))) ? ssize_t(len) : -1;
 }
 
 tw::Status writeSpss(const GridModel& grid, const QString& fileName, const QString& title, tw::Progress& progress)
@@ -436,17 +378,20 @@ tw::Status writeSpss(const GridModel& grid, const QString& fileName, const QStri
     const QList<bool> numeric = numericColumns(rows, columns);
     const QStringList names = spssVariableNames(grid.headers);
 
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        return tw::Status::error(QObject::tr("Cannot write %1: %2").arg(fileName, f.errorString()));
+    tw::text::OutputFile f(fileName);
+    if (tw::Status s = f.open(); !s)
+        return s;
 
     readstat_writer_t* w = readstat_writer_init();
     auto fail = [&](readstat_error_t e) {
         readstat_writer_free(w);
-        f.cancelWriting();
+        // A refused write says why in the file's own words (a full disk), else ReadStat's.
+        const QString reason = f.device().error() != QFileDevice::NoError
+            ? f.device().errorString()
+            : QString::fromUtf8(readstat_error_message(e));
+        f.cancel();
         progress.end();
-        return tw::Status::error(
-            QObject::tr("Cannot write %1: %2").arg(fileName, QString::fromUtf8(readstat_error_message(e))));
+        return tw::Status::error(QObject::tr("Cannot write %1: %2").arg(fileName, reason));
     };
     readstat_set_data_writer(w, spssWrite);
     const QByteArray label = truncatedUtf8(title, 64);
@@ -488,7 +433,7 @@ tw::Status writeSpss(const GridModel& grid, const QString& fileName, const QStri
     for (qsizetype r = 0; r < rows.size(); ++r) {
         if (r % kRowsPerUpdate == 0 && !progress.update(r)) {
             readstat_writer_free(w);
-            f.cancelWriting();
+            f.cancel();
             progress.end();
             return tw::Status::error(QObject::tr("Saving was cancelled."));
         }
@@ -515,9 +460,7 @@ tw::Status writeSpss(const GridModel& grid, const QString& fileName, const QStri
         return fail(e);
     readstat_writer_free(w);
     progress.end();
-    if (!f.commit())
-        return tw::Status::error(QObject::tr("Cannot write %1: %2").arg(fileName, f.errorString()));
-    return tw::Status::ok();
+    return f.commit();
 }
 
 } // namespace
@@ -728,7 +671,7 @@ tw::Status writeGridFile(
     progress.start(QObject::tr("Saving"), 1);
     const QByteArray bytes = gridText(grid, format, title);
     progress.end();
-    return writeBytes(fileName, bytes);
+    return tw::text::writeOutputFile(fileName, bytes);
 }
 
 tw::Result<QString> SaveTableToDisk(const GridModel& grid, const QString& typedName, TableFormat selectedFilter,

@@ -1,12 +1,12 @@
 #include "retrieval/Thesaurus.h"
 
 #include "platform/text/CodePage.h"
+#include "platform/text/OutputFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -125,12 +125,8 @@ tw::Status Thesaurus::saveFile(const QString& path) const
     QString text;
     for (const QString& line : m_lines)
         text += line + QStringLiteral("\r\n");
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return tw::Status::error(f.errorString());
-    f.write(encodeFile(text));
-    if (!f.commit())
-        return tw::Status::error(f.errorString());
+    if (const QString error = tw::text::writeOutputFileError(path, encodeFile(text)); !error.isEmpty())
+        return tw::Status::error(error);
     return tw::Status::ok();
 }
 

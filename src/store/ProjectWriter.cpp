@@ -7,6 +7,7 @@
 #include "platform/rtf/RtfEdit.h"
 #include "platform/supstore/SupStore.h"
 #include "platform/text/CodePage.h"
+#include "platform/text/OutputFile.h"
 #include "platform/zip/ReaderArchive.h"
 
 #include <sqlite3.h>
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <vector>
@@ -222,8 +222,7 @@ namespace {
 
 ProjectWriteStatus writeBytes(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    if (!tw::text::writeOutputFileError(path, bytes).isEmpty())
         return ProjectWriteStatus::failure(
             QStringLiteral("%1: cannot write the file").arg(QDir::toNativeSeparators(path)));
     return ProjectWriteStatus::success();

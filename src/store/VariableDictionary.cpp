@@ -4,10 +4,10 @@
 
 #include "platform/text/CodePage.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/text/OutputFile.h"
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -206,11 +206,7 @@ bool VariableDictionary::applyValueLabelFile(const QString& vlbPath, bool rewrit
             }
             at = end;
         }
-        QSaveFile out(vlbPath);
-        if (out.open(QIODevice::WriteOnly)) {
-            out.write(text);
-            out.commit();
-        }
+        (void)tw::text::writeOutputFileError(vlbPath, text); // the labels stay as they were on failure
     }
     return changed;
 }

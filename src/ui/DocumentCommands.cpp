@@ -4,6 +4,7 @@
 #include "coding/PictureRemoval.h"
 #include "coding/windows/DocumentView.h"
 #include "coding/windows/THighlightSettingsDlg.h"
+#include "platform/text/OutputFile.h"
 #include "store/ProjectSession.h"
 #include "store/windows/CasePane.h"
 #include "ui/ProjectView.h"
@@ -22,7 +23,6 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -519,9 +519,8 @@ void DocumentCommands::Export1Click()
         bytes = m_doc->editor()->document()->toHtml().toUtf8();
     else
         bytes = m_doc->rtf();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        MessageBox::warning(m_window, tr("The document could not be saved as %1: %2").arg(path, file.errorString()));
+    if (const QString error = tw::text::writeOutputFileError(path, bytes); !error.isEmpty())
+        MessageBox::warning(m_window, tr("The document could not be saved as %1: %2").arg(path, error));
 }
 
 void DocumentCommands::Print1Click()

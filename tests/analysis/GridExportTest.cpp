@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace tw::analysis;
@@ -175,7 +178,31 @@ TEST_F(GridExportFiles, DelimitedFilesReadBackWithPythonCsv)
                                "newline='',encoding='utf-8'),delimiter='%1'))))")
                     .arg(QString::fromUtf8(delimiter)),
                 written });
-        EXPECT_EQ(jsonRows(json), kPlainRows) << typed;
+        QList<QStringList> expected = kPlainRows;
+        if (QString::fromUtf8(typed).endsWith(".TAB"))
+            expected[2][3] = QStringLiteral("two lines"); // the line break as a space
+        EXPECT_EQ(jsonRows(json), expected) << typed;
+    }
+}
+
+// A tab-delimited file is one row per line, whatever the cells hold; the CSV quotes the break.
+TEST_F(GridExportFiles, TabFileKeepsEachRowOnOneLine)
+{
+    GridModel grid;
+    grid.headers = { "Code", "Note" };
+    grid.rows = { { "a", "two\nlines" }, { "b", "cr\r\nlf<br>markup" }, { "c", "lone\rcr" } };
+    tw::NullProgress progress;
+    for (const auto& [name, lines] : { std::pair { "rows.tab", 4 }, std::pair { "rows.csv", 7 } }) {
+        const QString written = path(QString::fromUtf8(name));
+        ASSERT_TRUE(writeGridFile(grid, *formatForExtension(QFileInfo(written).suffix()), written, "t", progress));
+        QFile f(written);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_EQ(bytes.count('\n'), lines) << name;
+        if (QByteArray(name).endsWith(".tab")) {
+            EXPECT_EQ(bytes, QByteArray("Code\tNote\r\na\ttwo lines\r\nb\tcr lf markup\r\nc\tlone cr\r\n"));
+            EXPECT_EQ(bytes.count('\r'), 4);
+        }
     }
 }
 
@@ -262,6 +289,48 @@ TEST_F(GridExportFiles, WordTableReadsBackWithPandoc)
     for (const char* cell : { "Joy &amp; fun", "60.0%", "Caf\u00e9 \u4e2d", "Note" })
         EXPECT_TRUE(html.contains(QString::fromUtf8(cell))) << cell << "\n" << html.toStdString();
     EXPECT_FALSE(html.contains("Hidden"));
+}
+
+// A table the size of a forty-case frequency table, with a line break and non-Latin text in
+// cells, is read whole by pandoc (one table, no table nested in a cell) and by LibreOffice.
+TEST_F(GridExportFiles, WordTableOfFortyRowsReadsBackWithPandocAndLibreOffice)
+{
+    GridModel grid;
+    grid.headers = { "Category", "Code", "Description", "Count", "% Codes", "Cases", "% Cases", "Nb Words", "% Words",
+        "k-Pixels", "% Image" };
+    for (int r = 1; r <= 40; ++r)
+        grid.rows << QStringList { "\\", QStringLiteral("Code %1").arg(r), QStringLiteral("first line\nline %1").arg(r),
+            QString::number(r), "2.5%", "1", "2.5%", QString::number(10 * r), "1.0%", "", "" };
+    grid.rows[6][1] = QString::fromUtf8("Caf\u00e9 \u4e2d {x}");
+    const QString written = path("forty.doc");
+    tw::NullProgress progress;
+    ASSERT_TRUE(writeGridFile(grid, TableFormat::Word, written, "List of codes", progress));
+
+    const QString html = QString::fromUtf8(run("pandoc", { "-f", "rtf", "-t", "html", written }));
+    EXPECT_EQ(html.count("<table"), 1) << html.left(2000).toStdString();
+    EXPECT_EQ(html.count("<tr"), 41);
+    EXPECT_TRUE(html.contains("Code 40"));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("Caf\u00e9 \u4e2d {x}")));
+    EXPECT_TRUE(html.contains("first line<br />\nline 7") || html.contains("first line<br />line 7"))
+        << html.left(3000).toStdString();
+
+    if (QStandardPaths::findExecutable("soffice").isEmpty()) {
+        std::cout << "LibreOffice (soffice) is not installed: the table was read with pandoc only\n";
+        return;
+    }
+    const QString out = path("converted");
+    QProcess p;
+    p.start("soffice",
+        { "-env:UserInstallation=file://" + path("profile"), "--headless", "--convert-to", "txt:Text", "--outdir", out,
+            written });
+    ASSERT_TRUE(p.waitForStarted(10000));
+    ASSERT_TRUE(p.waitForFinished(600000)) << "soffice did not finish";
+    QFile text(out + "/forty.txt");
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << p.readAllStandardError().toStdString();
+    const QString converted = QString::fromUtf8(text.readAll());
+    for (const QString& cell : { QStringLiteral("Code 1"), QStringLiteral("Code 40"), QStringLiteral("% Image"),
+             QString::fromUtf8("Caf\u00e9 \u4e2d {x}"), QStringLiteral("line 40"), QStringLiteral("400") })
+        EXPECT_TRUE(converted.contains(cell)) << cell.toStdString() << "\n" << converted.left(2000).toStdString();
 }
 
 TEST_F(GridExportFiles, XmlReadsBackWithXmllint)

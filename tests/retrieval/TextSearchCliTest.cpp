@@ -65,9 +65,10 @@ TEST(TwvTextSearch, ARefusedExpressionExitsTwoWithTheDialogsMessage)
         { { "--expr", "power)" }, 2, "Missing open parenthesis at 7" },
         { { "--expr", "(power" }, 2, "Missing closing parenthesis" },
         { { "--expr", "@WAR", "--all" }, 2, "Thesaurus entry WAR not found!" },
-        { { "--unit", "chapters" }, 1, "--unit" },
-        { { "--in", "[NOPE]" }, 2, "Unknown document variable: NOPE" },
-        { { "--unit", "segments", "--rights", "11110111111111111111" }, 2, "Coded Segments" },
+        { { "--expr", "power", "--unit", "chapters" }, 1, "--unit" },
+        { { "--expr", "power", "--in", "[NOPE]" }, 2, "Unknown document variable: NOPE" },
+        { { "--expr", "power", "--unit", "segments", "--rights", "11110111111111111111" }, 2, "Coded Segments" },
+        { { "--unit", "documents" }, 1, "--expr E is required" }, // no query at all, as filter
     };
     for (const Case& c : cases) {
         QTemporaryDir empty;

@@ -1,5 +1,7 @@
 #include "analysis/windows/ChartDraw.h"
 
+#include "platform/text/OutputFile.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -7,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
@@ -599,10 +600,7 @@ namespace {
 
 tw::Status saveBytes(const QString& fileName, const QByteArray& bytes)
 {
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        return tw::Status::error(QObject::tr("Cannot write %1: %2").arg(fileName, f.errorString()));
-    return tw::Status::ok();
+    return tw::text::writeOutputFile(fileName, bytes);
 }
 
 } // namespace
@@ -658,15 +656,15 @@ tw::Status writeChartFile(const ChartModel& model, ChartFormat format, const QSt
     }
     const QImage image = canvas.picture(size);
     const char* kind = format == ChartFormat::Bmp ? "BMP" : format == ChartFormat::Png ? "PNG" : "JPEG";
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        return tw::Status::error(QObject::tr("Cannot write %1: %2").arg(fileName, f.errorString()));
-    QImageWriter writer(&f, kind);
+    tw::text::OutputFile f(fileName);
+    if (tw::Status s = f.open(); !s)
+        return s;
+    QImageWriter writer(&f.device(), kind);
     if (format == ChartFormat::Jpeg)
         writer.setQuality(95);
-    if (!writer.write(image) || !f.commit())
+    if (!writer.write(image))
         return tw::Status::error(QObject::tr("Cannot write %1: %2").arg(fileName, writer.errorString()));
-    return tw::Status::ok();
+    return f.commit();
 }
 
 } // namespace tw::analysis

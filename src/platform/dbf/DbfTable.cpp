@@ -3,6 +3,7 @@
 
 #include "platform/dbf/DbfFieldCodec.h"
 #include "platform/text/CodePage.h"
+#include "platform/text/OutputFile.h"
 #include "platform/text/SideFile.h"
 
 #include <QDir>
@@ -680,8 +681,7 @@ Error DbfTable::create(const QString& path, const QString& fieldDefinitions, int
     h[32 + 32 * fields.size()] = '\x0D';
     header.append('\x1A');
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(header) != header.size() || !out.commit())
+    if (!tw::text::writeOutputFileError(path, header).isEmpty())
         return makeError(kErrorWrite, QStringLiteral("%1: cannot write the table").arg(name));
     if (hasMemo) {
         const QFileInfo fi(path);
@@ -693,8 +693,7 @@ Error DbfTable::create(const QString& path, const QString& fieldDefinitions, int
         put32be(mh.data(), kMemoHeaderSize / 64);
         mh[6] = 0;
         mh[7] = 64;
-        QSaveFile memo(memoPath);
-        if (!memo.open(QIODevice::WriteOnly) || memo.write(mh) != mh.size() || !memo.commit())
+        if (!tw::text::writeOutputFileError(memoPath, mh).isEmpty())
             return makeError(kErrorWrite, QStringLiteral("%1: cannot write the memo file").arg(name));
     }
     return {};

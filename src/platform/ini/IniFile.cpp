@@ -4,10 +4,10 @@
 
 #include "platform/text/CodePage.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/text/OutputFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <optional>
@@ -457,14 +457,8 @@ tw::Status IniFile::save() const
 {
     if (m_path.isEmpty())
         return tw::Status::error(QStringLiteral("The settings file has no name."));
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return tw::Status::error(
-            QStringLiteral("The settings file %1 cannot be written: %2").arg(m_path, file.errorString()));
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return tw::Status::error(
-            QStringLiteral("The settings file %1 cannot be written: %2").arg(m_path, file.errorString()));
+    if (const QString error = tw::text::writeOutputFileError(m_path, toBytes()); !error.isEmpty())
+        return tw::Status::error(QStringLiteral("The settings file %1 cannot be written: %2").arg(m_path, error));
     return tw::Status::ok();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/zip/ReaderArchive.h"
 
+#include "platform/text/OutputFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -453,6 +455,12 @@ WriteResult writeArchive(const QString& archivePath, const QList<ArchiveEntry>& 
 {
     WriteResult r;
     const QString prefix = QStringLiteral("Cannot write the archive \"%1\": ").arg(shownName(archivePath));
+    // libzip renames its new file over whatever has the name: a device, a pipe or a read-only
+    // file would be replaced where every other output refuses them.
+    if (const tw::Status target = tw::text::checkOutputTarget(archivePath); !target) {
+        r.error = target.message();
+        return r;
+    }
     int code = 0;
     ZipPtr za(zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
     if (!za) {

@@ -3,6 +3,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/rtf/RtfDisplay.h"
 #include "platform/rtf/RtfReader.h"
+#include "platform/text/OutputFile.h"
 #include "widgets/DialogSettings.h"
 #include "widgets/MessageBox.h"
 
@@ -21,7 +22,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
@@ -291,12 +291,8 @@ QString TReportDlg::openFile(const QString& path)
 
 QString TReportDlg::saveFile(const QString& path)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return tr("Cannot write %1: %2").arg(path, f.errorString());
-    f.write(rtf());
-    if (!f.commit())
-        return tr("Cannot write %1: %2").arg(path, f.errorString());
+    if (const tw::Status s = tw::text::writeOutputFile(path, rtf()); !s)
+        return s.message();
     m_fileName = path;
     return QString();
 }

@@ -1645,7 +1645,11 @@ tw::Result<ImportResult> importQdpx(
     const QString& qdpxPath, const QString& targetFolder, const ImportOptions& options, tw::Progress& progress)
 {
     const QFileInfo target(QDir::cleanPath(QFileInfo(targetFolder).absoluteFilePath()));
-    if (target.exists() && (!target.isDir() || target.isSymLink() || !isEmptyFolder(target.filePath())))
+    if (target.exists() && (!target.isDir() || target.isSymLink()))
+        return tw::Status::error(QStringLiteral("\"%1\" is not a folder: a project is imported into a new or empty "
+                                                "folder.")
+                                     .arg(QDir::toNativeSeparators(target.filePath())));
+    if (target.exists() && !isEmptyFolder(target.filePath()))
         return tw::Status::error(QStringLiteral("The folder \"%1\" is not empty: a project is imported into a new or "
                                                 "empty folder.")
                                      .arg(QDir::toNativeSeparators(target.filePath())));

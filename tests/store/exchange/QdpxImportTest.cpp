@@ -291,6 +291,13 @@ TEST(QdpxImport, ANonEmptyFolderIsRefusedWithExitTwoAndAnEmptyOneIsUsed)
     EXPECT_EQ(run.rc, 2);
     EXPECT_TRUE(run.err.contains(QStringLiteral("is not empty"))) << run.err.toStdString();
     EXPECT_EQ(entriesOf(full), QStringList { QStringLiteral("keep.txt") });
+    // A file named by -o is not called a folder.
+    const QString aFile = full + QStringLiteral("/keep.txt");
+    run = twv({ QStringLiteral("import-qdpx"), file, QStringLiteral("-o"), aFile });
+    EXPECT_EQ(run.rc, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("is not a folder"))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("is not empty"))) << run.err.toStdString();
+    EXPECT_EQ(twtest::readFile(aFile), QByteArray("mine"));
 
     const QString empty = work.filePath(QStringLiteral("Empty"));
     ASSERT_TRUE(QDir().mkpath(empty));
