@@ -2,9 +2,8 @@
 #include "ImageCommand.h"
 
 #include "ProjectOpen.h"
-#include "coding/Codebook.h"
+#include "coding/CodingWalk.h"
 #include "coding/ImageDocument.h"
-#include "coding/ImageMargin.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/supstore/SupStore.h"
 #include "platform/text/OutputFile.h"
@@ -84,14 +83,15 @@ int runImage(const CliOptions& opts, CommandIo& io)
     QImage picture = loaded.picture;
     qsizetype framed = 0;
     if (opts.flags.contains(QStringLiteral("areas"))) {
-        tw::coding::Codebook codebook;
-        codebook.LoadCode(p.dataFilePath());
-        tw::coding::ImageMarginState areas;
-        areas.setLines(loaded.lines);
-        areas.build(codebook, p.rights(), opts.value(QStringLiteral("coder")), false);
+        // The areas `twv codings` lists for this picture: the same reading of the store and the
+        // same coder rule (CheckCodeListAccess, where "Ann+Bob" is seen by Ann and by Bob).
+        tw::coding::CodingWalkOptions walk;
+        walk.access = { p.rights(), opts.value(QStringLiteral("coder")) };
+        const tw::coding::WalkedDocument d = tw::coding::codingsOfDocument(p, recno, field, walk);
         QList<tw::coding::AreaRect> rects;
-        for (const tw::coding::AreaLocation& a : areas.areas())
-            rects.append(a.area);
+        for (const tw::coding::Coding& c : d.codings.codings)
+            if (c.image)
+                rects.append({ c.left, c.top, c.right, c.bottom });
         framed = rects.size();
         picture = tw::coding::pictureWithAreas(picture, rects);
     }

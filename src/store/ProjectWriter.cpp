@@ -75,7 +75,11 @@ void appendEscaped(QByteArray& out, QChar ch)
 
 QByteArray documentRtf(const QStringList& paragraphs, const QList<Segment>& segments)
 {
-    const QString text = documentPlainText(paragraphs);
+    return documentRtfOfText(documentPlainText(paragraphs), segments);
+}
+
+QByteArray documentRtfOfText(const QString& text, const QList<Segment>& segments)
+{
     const int n = int(text.size());
 
     struct Tag {

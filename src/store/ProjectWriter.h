@@ -58,6 +58,9 @@ QString documentPlainText(const QStringList& paragraphs);
 // marker names are written as their cp1252 bytes with "{", "}" and "\" escaped (encodeBookmarkName).
 // Segments out of range are clamped to the text; empty ones are left out.
 QByteArray documentRtf(const QStringList& paragraphs, const QList<Segment>& segments);
+// The same for a plain text as it is: "\n" ends a paragraph, and a text that does not end
+// with "\n" gives a last paragraph without an end, so the document's text is exactly `text`.
+QByteArray documentRtfOfText(const QString& text, const QList<Segment>& segments);
 
 // --- Codebook and coder colours ---------------------------------------------------------
 

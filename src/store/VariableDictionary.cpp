@@ -211,6 +211,11 @@ bool VariableDictionary::applyValueLabelFile(const QString& vlbPath, bool rewrit
     return changed;
 }
 
+QString VariableDictionary::labelText(const QString& quoted)
+{
+    return unquote(quoted);
+}
+
 QString VariableDictionary::normalLabelLine(const QString& line)
 {
     if (!line.contains(QLatin1Char('\t')))

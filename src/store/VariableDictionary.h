@@ -107,6 +107,9 @@ public:
     QByteArray valueLabelFileText() const;
     // A label line in the normal form ("1\tYes" -> "1 = 'Yes'"; other lines as they are).
     static QString normalLabelLine(const QString& line);
+    // The label of the text after " = " in a label line: one level of apostrophe quoting
+    // removed ("'Don''t know'" -> "Don't know").
+    static QString labelText(const QString& quoted);
 
 private:
     QString formatNumber(int index, const QString& raw, bool missingText);

@@ -493,10 +493,14 @@ bool TMain::importQdpxInto(const QString& qdpxPath, const QString& folder)
         MessageBox::warning(this, r.message());
         return false;
     }
+    QString said;
     if (!r->skipped.isEmpty())
-        MessageBox::information(this,
-            tr("These parts of the file have no place in a project and were skipped:") + QStringLiteral("\n")
-                + r->skipped.join(QLatin1Char('\n')));
+        said = tr("These parts of the file have no place in a project and were skipped:") + QStringLiteral("\n")
+            + r->skipped.join(QLatin1Char('\n'));
+    if (!r->messages.isEmpty())
+        said += (said.isEmpty() ? QString() : QStringLiteral("\n\n")) + r->messages.join(QLatin1Char('\n'));
+    if (!said.isEmpty())
+        MessageBox::information(this, said);
     OpenTheFile(r->projectFile);
     return m_project.isOpen();
 }

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -116,4 +117,39 @@ TEST_F(TwvImage, RefusalsSayWhyAndWriteNothing)
     EXPECT_TRUE(exported.err.contains(QLatin1String("Case 2, PHOTO: the picture 98 cannot be read")))
         << exported.err.toStdString();
     EXPECT_TRUE(QFile::exists(out("x.qdpx")));
+}
+
+TEST(TwvImageAreas, FramesExactlyTheAreasThatCodingsListsForEveryCoderRule)
+{
+    // A joint coding of Ann and Bob ("Ann+Bob") and one of a hidden code beside Ann's and Bob's own.
+    twtest::ImageProject fixture;
+    fixture.spec.images[0].image.areaLines << QStringLiteral("[30,20,60,50] Street:45002&Ann+Bob%CCCCCCCCCCCC\u00A6")
+                                           << QStringLiteral("[0,0,10,10] Hidden:45003&Ann%DDDDDDDDDDDD\u00A6");
+    fixture.spec.codebook.append(QStringLiteral("\\Hidden\t\t\t\t255\tT\t"));
+    ASSERT_TRUE(fixture.write());
+    const QString png = fixture.temp.filePath(QStringLiteral("a.png"));
+    struct Case {
+        const char* coder;
+        const char* rights;
+    } cases[] = {
+        { "Ann", "11111110111111111111" },
+        { "Bob", "11111110111111111111" },
+        { "Eve", "11111110111111111111" },
+        { "", "11111111111111111111" },
+    };
+    for (const Case& c : cases) {
+        const QStringList who { "--coder", c.coder, "--rights", c.rights };
+        const TwvRun listed = twv(QStringList { "codings", fixture.wpj(), "--in", "[PHOTO]", "--json" } + who);
+        ASSERT_EQ(listed.rc, 0) << listed.err.toStdString();
+        const qsizetype rows = QJsonDocument::fromJson(listed.out.toUtf8()).object()["rows"].toArray().size();
+        const TwvRun framed = twv(
+            QStringList { "image", fixture.wpj(), "--case", "1", "--variable", "PHOTO", "-o", png, "--areas", "--json" }
+            + who);
+        ASSERT_EQ(framed.rc, 0) << framed.err.toStdString();
+        EXPECT_EQ(QJsonDocument::fromJson(framed.out.toUtf8()).object()["areas"].toInt(), rows) << c.coder;
+    }
+    // Ann sees her own area, the joint one and the hidden code's.
+    const TwvRun ann = twv({ "image", fixture.wpj(), "--case", "1", "--variable", "PHOTO", "-o", png, "--areas",
+        "--coder", "Ann", "--rights", "11111110111111111111" });
+    EXPECT_TRUE(ann.out.endsWith("3 areas framed)\n")) << ann.out.toStdString();
 }

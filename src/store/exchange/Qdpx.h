@@ -8,18 +8,18 @@
 // exchange format has no place for, GUIDs and the figures both sides report.
 //
 // A .qdpx is a zip of "project.qde" (QDA-XML, namespace urn:QDA-XML:project:1.0) and the
-// sources under "Sources/", each named by a GUID with its extension ("internal://" paths):
+// sources under "sources/", each named by a GUID with its extension ("internal://" paths):
 //
 //   project.qde
-//   Sources/1b0c...-....txt      the plain text of a text document, UTF-8
-//   Sources/9f3e...-....png      the picture of an image document
+//   sources/1b0c...-....txt      the plain text of a text document, UTF-8
+//   sources/9f3e...-....png      the picture of an image document
 //
 // Text selections count Unicode code points of the plain text from 0, the end one past the
 // last character: in "a\U0001F600b" the "b" is [2, 3), although it is [3, 4) in UTF-16.
 namespace tw::exchange {
 
 inline constexpr char kProjectMember[] = "project.qde";
-inline constexpr char kSourcesFolder[] = "Sources/";
+inline constexpr char kSourcesFolder[] = "sources/";
 inline constexpr char kNamespace[] = "urn:QDA-XML:project:1.0";
 inline constexpr char kInternalScheme[] = "internal://";
 
@@ -28,6 +28,7 @@ inline constexpr char kSettingsNoteName[] = "Tallyweave project settings";
 inline constexpr char kCommentNoteName[] = "Comment";
 inline constexpr char kDocumentVariablePrefix[] = "Document variable: ";
 inline constexpr char kSegmentKeyPrefix[] = "Segment key: ";
+inline constexpr char kMarkerPrefix[] = "Marker: "; // the marker without its comment, as it was read
 inline constexpr char kValueLabelsHeading[] = "Value labels:";
 
 // A GUID derived from the project and a path of names, the same on every run.

@@ -307,8 +307,6 @@ tw::Result<QdpxContent> Exporter::run()
 
     out.members.append({ QString::fromLatin1(kProjectMember), out.projectXml, 0, kFixedMtime, false, kDeflateLevel });
     for (ExportSource& s : m_sources) {
-        if (s.member.isEmpty())
-            continue;
         out.members.append(
             { QString::fromLatin1(kSourcesFolder) + s.member, s.data, 0, kFixedMtime, s.image, kDeflateLevel });
         s.data.clear();
@@ -368,6 +366,14 @@ bool Exporter::walkCases()
                 readImageSource(s, QString::fromLatin1(stored));
             else
                 readTextSource(s, stored);
+            // A source is written with its file or not at all.
+            if (s.member.isEmpty()) {
+                m_result.messages.append(
+                    QStringLiteral("Case %1, %2: %3; it is left out.")
+                        .arg(recno)
+                        .arg(s.variable, s.problem.isEmpty() ? QStringLiteral("no file") : s.problem));
+                continue;
+            }
             if (!s.problem.isEmpty())
                 m_result.messages.append(QStringLiteral("Case %1, %2: %3").arg(recno).arg(s.variable, s.problem));
             for (ExportSelection& sel : s.selections) {
@@ -730,7 +736,9 @@ void Exporter::writeVariables(QXmlStreamWriter& w)
         w.writeAttribute(QStringLiteral("guid"), vv.guid);
         w.writeAttribute(QStringLiteral("name"), v.Name);
         w.writeAttribute(QStringLiteral("typeOfVariable"), vv.type);
+        // The dictionary holds a line break of a description as U+2020 (byte 0x86).
         QString description = v.Description;
+        description.replace(QChar(tw::coding::kCommentLineBreak), QLatin1Char('\n'));
         if (dict.HasValueLabels(vv.dictIndex)) {
             int src = vv.dictIndex;
             if (v.Labels.isEmpty() && v.LabelSource >= 0 && v.LabelSource < dict.count())
@@ -857,15 +865,12 @@ void Exporter::writeSources(QXmlStreamWriter& w)
         w.writeAttribute(QStringLiteral("guid"), s.guid);
         const QString label = s.variableDescription.isEmpty() ? s.variable : s.variableDescription;
         w.writeAttribute(QStringLiteral("name"), QStringLiteral("%1 - %2").arg(m_caseNames.value(s.recno), label));
-        if (!s.member.isEmpty())
-            w.writeAttribute(s.image ? QStringLiteral("path") : QStringLiteral("plainTextPath"),
-                QString::fromLatin1(kInternalScheme) + s.member);
+        w.writeAttribute(s.image ? QStringLiteral("path") : QStringLiteral("plainTextPath"),
+            QString::fromLatin1(kInternalScheme) + s.member);
         QString description = QString::fromLatin1(kDocumentVariablePrefix) + s.variable;
         if (!s.problem.isEmpty())
             description += QStringLiteral("\nNot fully read: ") + s.problem;
         w.writeTextElement(QStringLiteral("Description"), description);
-        if (s.member.isEmpty() && !s.image)
-            w.writeTextElement(QStringLiteral("PlainTextContent"), QString());
         for (const ExportSelection& sel : s.selections) {
             const Coding& c = sel.coding;
             w.writeStartElement(s.image ? QStringLiteral("PictureSelection") : QStringLiteral("PlainTextSelection"));
@@ -884,7 +889,11 @@ void Exporter::writeSources(QXmlStreamWriter& w)
                 w.writeAttribute(QStringLiteral("creatingUser"), userGuid(c.info.coder));
             if (c.info.hasDate)
                 w.writeAttribute(QStringLiteral("creationDateTime"), dayNumberToDateTime(c.info.dayNumber));
-            w.writeTextElement(QStringLiteral("Description"), QString::fromLatin1(kSegmentKeyPrefix) + c.info.key);
+            // The key, and the marker without its comment, so that the import writes back the very name.
+            const QString head = c.marker.left(c.marker.size() - tw::coding::splitMarker(c.marker).comment.size());
+            w.writeTextElement(QStringLiteral("Description"),
+                QString::fromLatin1(kSegmentKeyPrefix) + c.info.key + QLatin1Char('\n')
+                    + QString::fromLatin1(kMarkerPrefix) + head);
             writeCoding(w, sel);
             w.writeEndElement();
             ++m_result.figures.codings;

@@ -2,6 +2,7 @@
 
 #include "coding/Codebook.h"
 #include "coding/ImageDocument.h"
+#include "coding/MarkerName.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ini/UnscrambleText.h"
@@ -145,6 +146,7 @@ struct QdeSource {
     QList<QdeSelection> selections;
     QList<QdeCoding> codings; // codings of the whole source
     QList<QdeValue> values;
+    QStringList noteRefs;
 };
 
 struct QdeCode {
@@ -181,6 +183,15 @@ struct QdeNote {
     QString path;
 };
 
+struct QdeSet {
+    QString guid;
+    QString name;
+    QString description;
+    QStringList sources; // MemberSource
+    int codes = 0; // MemberCode
+    int notes = 0; // MemberNote
+};
+
 struct QdeModel {
     QString name;
     QString description;
@@ -193,8 +204,19 @@ struct QdeModel {
     QStringList projectNoteRefs;
     int graphs = 0;
     int links = 0;
-    int sets = 0;
+    QList<QdeSet> sets;
 };
+
+// A description without the line breaks and blanks at its end: they mean nothing, and the
+// project would show a last line break as its own CR LF.
+QString descriptionText(QString s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1).isSpace())
+        --n;
+    s.truncate(n);
+    return s;
+}
 
 QString normGuid(const QString& g)
 {
@@ -329,7 +351,7 @@ void QdeParser::readCode(QdeModel& m, int parent, int depth)
         m.codes[parent].children.append(index);
     while (!failed() && next()) {
         if (m_r.name() == QLatin1String("Description"))
-            m.codes[index].description = readText();
+            m.codes[index].description = descriptionText(readText());
         else if (m_r.name() == QLatin1String("Code"))
             readCode(m, index, depth + 1);
         else if (m_r.name() == QLatin1String("NoteRef")) {
@@ -424,7 +446,10 @@ void QdeParser::readSource(QdeModel& m, SourceKind kind)
             readCoding(s.codings);
         else if (n == QLatin1String("VariableValue"))
             readValue(s.values);
-        else
+        else if (n == QLatin1String("NoteRef")) {
+            s.noteRefs.append(normGuid(attr("targetGUID")));
+            skip();
+        } else
             skip();
     }
     m.sources.append(s);
@@ -488,7 +513,7 @@ tw::Status QdeParser::parse(QdeModel& m)
                     QdeVariable v { normGuid(attr("guid")), attr("name"), attr("typeOfVariable"), QString() };
                     while (!failed() && next()) {
                         if (m_r.name() == QLatin1String("Description"))
-                            v.description = readText();
+                            v.description = descriptionText(readText());
                         else
                             skip();
                     }
@@ -549,11 +574,31 @@ tw::Status QdeParser::parse(QdeModel& m)
                 }
             } else if (n == QLatin1String("Sets")) {
                 while (!failed() && next()) {
-                    ++m.sets;
-                    skip();
+                    if (m_r.name() != QLatin1String("Set")) {
+                        skip();
+                        continue;
+                    }
+                    QdeSet set;
+                    set.guid = normGuid(attr("guid"));
+                    set.name = attr("name");
+                    while (!failed() && next()) {
+                        const QStringView k = m_r.name();
+                        if (k == QLatin1String("Description")) {
+                            set.description = readText();
+                            continue;
+                        }
+                        if (k == QLatin1String("MemberSource"))
+                            set.sources.append(normGuid(attr("targetGUID")));
+                        else if (k == QLatin1String("MemberCode"))
+                            ++set.codes;
+                        else if (k == QLatin1String("MemberNote"))
+                            ++set.notes;
+                        skip();
+                    }
+                    m.sets.append(set);
                 }
             } else if (n == QLatin1String("Description")) {
-                m.description = readText();
+                m.description = descriptionText(readText());
             } else if (n == QLatin1String("NoteRef")) {
                 m.projectNoteRefs.append(normGuid(attr("targetGUID")));
                 skip();
@@ -579,14 +624,27 @@ tw::Status QdeParser::parse(QdeModel& m)
 
 // --- From the model to a project ------------------------------------------------------------------
 
-// Characters a code or coder name may not hold in a marker name.
-QString markerSafe(QString s)
+// A code name the marker and the codebook line can hold. The code ends at the marker's first
+// ":", the coder field begins at its first "&" and ends at its first "%", the comment begins at
+// its first U+00A6; the codebook line separates fields with tabs, turns U+2020 into a line break
+// and marks codes with leading backslashes. "+" is harmless in a code name.
+QString codeNameSafe(QString s)
 {
-    static const QRegularExpression bad(QStringLiteral("[:&%+\\x{00A6}\\x{2020}\\t\\r\\n]"));
+    static const QRegularExpression bad(QStringLiteral("[:&%\\x{00A6}\\x{2020}\\t\\r\\n]"));
     s.replace(bad, QStringLiteral("-"));
     while (s.startsWith(QLatin1Char('\\')))
         s.remove(0, 1);
     return s.trimmed();
+}
+
+// A coder name the marker can hold: the coder field ends at the first "%" after the day's "&",
+// and an area line ends at a line break. "&" and ":" parse as part of the coder, and "+" joins
+// coders in the visibility rule ("Ann+Bob" is seen by Ann and by Bob), so they stay.
+QString coderNameSafe(QString s)
+{
+    static const QRegularExpression bad(QStringLiteral("[%\\x{00A6}\\t\\r\\n]"));
+    s.replace(bad, QStringLiteral("-"));
+    return s;
 }
 
 // A dBase field name: upper case letters, digits and "_", at most 10, beginning with a letter.
@@ -677,19 +735,24 @@ public:
 private:
     tw::Status checkReferences();
     tw::Status readSettings();
-    // The bytes of an archive member; a member over maxBytes is not read (*tooLarge set).
-    tw::Result<QByteArray> member(
-        const QString& path, const QString& what, qint64 maxBytes = -1, bool* tooLarge = nullptr);
+    tw::Result<QString> memberFile(const QString& path, const QString& what, QString* why);
+    // The bytes of an archive member; one over maxBytes is not read (*why says so).
+    tw::Result<QByteArray> member(const QString& path, const QString& what, QString* why, qint64 maxBytes = -1);
+    tw::Result<QString> sourceProblem(const QdeSource& s);
     QString noteText(const QString& guid);
     // A text file of the archive decoded; one that is not UTF-8 is said in a message.
     QString textOf(const QByteArray& bytes, const QString& what);
     void buildCodebook(tw::store::ProjectSpec& spec);
     QString coderOf(const QString& userGuid, const QString& fallback);
-    int dayOf(const QString& dateTime, const QString& fallback);
+    bool dateOf(const QString& dateTime, const QString& fallback, int* day) const;
     QString commentOf(const QStringList& noteRefs);
     // A name cut to kMaxNameLength characters, with a message when it was longer.
     QString cutName(const QString& name, const QString& what);
+    QString selectionNotes(const QdeSelection& sel);
+    QString codingComment(const QString& selectionNotes, const QdeCoding& coding);
     QString uniqueKey(const QString& preferred, const QString& seed, QSet<QString>& used);
+    QString markerOf(const QdeCoding& coding, const QdeSelection* sel, bool onlyCoding, const QString& comment,
+        QSet<QString>& keys, QSet<QString>& markers);
 
     const QdeModel& m_m;
     QString m_archive;
@@ -739,10 +802,9 @@ tw::Status Importer::checkReferences()
         return tw::Status::error(QStringLiteral("project.qde: %1 refers to the %2 %3, which the file does not hold.")
                                      .arg(where, what, guid));
     };
+    // A coding of an unknown code is left out where it is met, with its place.
     auto checkCodings = [&](const QList<QdeCoding>& codings) -> tw::Status {
         for (const QdeCoding& c : codings) {
-            if (!m_codeIndex.contains(c.codeGuid))
-                return unknown(QStringLiteral("code"), c.codeGuid, QStringLiteral("the coding ") + c.guid);
             for (const QString& n : c.noteRefs)
                 if (!m_noteIndex.contains(n))
                     return unknown(QStringLiteral("note"), n, QStringLiteral("the coding ") + c.guid);
@@ -793,11 +855,18 @@ tw::Status Importer::readSettings()
     return tw::Status::ok();
 }
 
-tw::Result<QByteArray> Importer::member(const QString& path, const QString& what, qint64 maxBytes, bool* tooLarge)
+tw::Result<QString> Importer::memberFile(const QString& path, const QString& what, QString* why)
 {
-    if (!path.startsWith(QLatin1String(kInternalScheme)))
-        return tw::Status::error(
-            QStringLiteral("%1 is an external file (%2); only files inside the archive are imported.").arg(what, path));
+    why->clear();
+    if (path.trimmed().isEmpty()) {
+        *why = QStringLiteral("%1 names no file.").arg(what);
+        return QString();
+    }
+    if (!path.startsWith(QLatin1String(kInternalScheme))) {
+        *why = QStringLiteral("%1 is an external file (%2); only files inside the archive are imported.")
+                   .arg(what, path);
+        return QString();
+    }
     const QString name = path.mid(int(qstrlen(kInternalScheme)));
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
         || name == QLatin1String(".") || name == QLatin1String(".."))
@@ -814,22 +883,49 @@ tw::Result<QByteArray> Importer::member(const QString& path, const QString& what
     }
     for (const QString& folder : std::as_const(m_sourceFolders)) {
         const QFileInfo fi(QDir(folder).filePath(name));
-        if (fi.isFile() && !fi.isSymLink()) {
-            if (maxBytes >= 0 && fi.size() > maxBytes) {
-                if (tooLarge)
-                    *tooLarge = true;
-                return tw::Status::error(QStringLiteral("%1 is not read: it holds %2 bytes, more than the %3 a "
-                                                        "text may hold.")
-                                             .arg(what)
-                                             .arg(fi.size())
-                                             .arg(maxBytes));
-            }
-            QFile f(fi.filePath());
-            if (f.open(QIODevice::ReadOnly))
-                return f.readAll();
-        }
+        if (fi.isFile() && !fi.isSymLink())
+            return fi.filePath();
     }
-    return tw::Status::error(QStringLiteral("%1: the archive does not hold %2.").arg(what, path));
+    *why = QStringLiteral("%1: the archive does not hold %2.").arg(what, path);
+    return QString();
+}
+
+tw::Result<QByteArray> Importer::member(const QString& path, const QString& what, QString* why, qint64 maxBytes)
+{
+    tw::Result<QString> file = memberFile(path, what, why);
+    if (!file)
+        return file.status();
+    if (!why->isEmpty())
+        return QByteArray();
+    if (const qint64 size = QFileInfo(*file).size(); maxBytes >= 0 && size > maxBytes) {
+        *why = QStringLiteral("%1 is not read: it holds %2 bytes, more than the %3 a text may hold.")
+                   .arg(what)
+                   .arg(size)
+                   .arg(maxBytes);
+        return QByteArray();
+    }
+    QFile f(*file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *why = QStringLiteral("%1: %2 cannot be read.").arg(what, path);
+        return QByteArray();
+    }
+    return f.readAll();
+}
+
+// Why a source cannot be imported (empty when it can); an error refuses the whole file.
+tw::Result<QString> Importer::sourceProblem(const QdeSource& s)
+{
+    const QString what = QStringLiteral("The source \"%1\"").arg(s.name);
+    const bool hasText = s.kind == SourceKind::Text && s.hasContent;
+    if (hasText && s.path.isEmpty())
+        return QString();
+    QString why;
+    const tw::Result<QString> file = memberFile(s.path, what, &why);
+    if (!file)
+        return file.status();
+    if (!why.isEmpty())
+        return hasText ? QString() : why; // the text in project.qde stands in for the file
+    return QString(); // a picture is judged by its decoder when its case is written
 }
 
 QString Importer::textOf(const QByteArray& bytes, const QString& what)
@@ -849,11 +945,12 @@ QString Importer::noteText(const QString& guid)
     m_usedNotes.insert(guid);
     const QdeNote& n = m_m.notes[i];
     if (!n.path.isEmpty()) {
+        QString why;
         tw::Result<QByteArray> bytes
-            = member(n.path, QStringLiteral("The note \"%1\"").arg(n.name), m_options.maxTextBytes);
-        if (bytes)
+            = member(n.path, QStringLiteral("The note \"%1\"").arg(n.name), &why, m_options.maxTextBytes);
+        if (bytes && why.isEmpty())
             return textOf(*bytes, QStringLiteral("The note \"%1\"").arg(n.name));
-        result.messages.append(bytes.message());
+        result.messages.append(bytes ? why : bytes.message());
     }
     return n.content;
 }
@@ -892,6 +989,30 @@ QString Importer::cutName(const QString& name, const QString& what)
     return cut;
 }
 
+// A selection's description (unless it is our own export's key line) and its notes.
+QString Importer::selectionNotes(const QdeSelection& sel)
+{
+    QStringList parts;
+    if (!sel.description.startsWith(QLatin1String(kSegmentKeyPrefix)) && !sel.description.trimmed().isEmpty())
+        parts.append(sel.description.trimmed());
+    if (const QString n = commentOf(sel.noteRefs); !n.isEmpty())
+        parts.append(n);
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+// A coding's comment: what its selection says, then its own notes.
+QString Importer::codingComment(const QString& selectionNotes, const QdeCoding& coding)
+{
+    QStringList parts;
+    if (!selectionNotes.isEmpty())
+        parts.append(selectionNotes);
+    if (const QString n = commentOf(coding.noteRefs); !n.isEmpty())
+        parts.append(n);
+    if (!parts.isEmpty())
+        ++result.figures.comments;
+    return parts.join(QStringLiteral("\n\n"));
+}
+
 QString Importer::coderOf(const QString& userGuid, const QString& fallback)
 {
     const QString g = userGuid.isEmpty() ? fallback : userGuid;
@@ -900,24 +1021,28 @@ QString Importer::coderOf(const QString& userGuid, const QString& fallback)
     if (!m_m.users.contains(g)) {
         const QString msg
             = QStringLiteral("The user %1 is not listed in the file; the codings are kept without a coder.").arg(g);
-        if (!result.messages.contains(msg))
-            result.messages.append(msg);
+        if (!result.skipped.contains(msg))
+            result.skipped.append(msg);
         return {};
     }
-    // Cut once per coder, said once.
+    // Renamed and cut once per coder, said once.
     if (const auto known = m_coderName.constFind(g); known != m_coderName.constEnd())
         return known.value();
-    const QString name = cutName(markerSafe(m_m.users.value(g)), QStringLiteral("coder"));
+    const QString wanted = m_m.users.value(g);
+    const QString safe = coderNameSafe(wanted);
+    if (safe != wanted)
+        result.messages.append(QStringLiteral("The user \"%1\" is named \"%2\" in the project.").arg(wanted, safe));
+    const QString name = cutName(safe, QStringLiteral("coder"));
     m_coderName.insert(g, name);
     return name;
 }
 
-int Importer::dayOf(const QString& dateTime, const QString& fallback)
+bool Importer::dateOf(const QString& dateTime, const QString& fallback, int* day) const
 {
-    int day = 0;
-    if (dateTimeToDayNumber(dateTime, &day) || dateTimeToDayNumber(fallback, &day))
-        return day;
-    return m_today;
+    if (dateTimeToDayNumber(dateTime, day) || dateTimeToDayNumber(fallback, day))
+        return true;
+    *day = m_today;
+    return false;
 }
 
 QString Importer::uniqueKey(const QString& preferred, const QString& seed, QSet<QString>& used)
@@ -930,6 +1055,53 @@ QString Importer::uniqueKey(const QString& preferred, const QString& seed, QSet<
         key = keyFrom(seed + QString::number(i));
     used.insert(key);
     return key;
+}
+
+// A comment as a marker holds it: line breaks as U+2020.
+QString inlineComment(QString comment)
+{
+    comment.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    comment.replace(QLatin1Char('\n'), QChar(tw::coding::kCommentLineBreak));
+    return comment;
+}
+
+QString Importer::markerOf(const QdeCoding& coding, const QdeSelection* sel, bool onlyCoding, const QString& comment,
+    QSet<QString>& keys, QSet<QString>& markers)
+{
+    // Our own export notes the key and the marker without its comment in the selection's
+    // description; the marker is written back in that form while it still says what the file says.
+    QString preferred, head;
+    const QString keyPrefix = QString::fromLatin1(kSegmentKeyPrefix);
+    if (sel && onlyCoding && sel->description.startsWith(keyPrefix)) {
+        const QStringList lines = sel->description.split(QLatin1Char('\n'));
+        preferred = lines.first().mid(keyPrefix.size()).trimmed();
+        const QString markerPrefix = QString::fromLatin1(kMarkerPrefix);
+        for (const QString& line : lines)
+            if (line.startsWith(markerPrefix))
+                head = line.mid(markerPrefix.size());
+    }
+    const QString code = m_codeName.value(coding.codeGuid);
+    const QString coder = coderOf(coding.user, sel ? sel->user : QString());
+    int day = 0;
+    const bool dated = dateOf(coding.dateTime, sel ? sel->dateTime : QString(), &day);
+    if (!head.isEmpty()) {
+        const tw::coding::MarkerParts parts = tw::coding::splitMarker(head);
+        const bool sameDate = parts.hasDate ? dated && parts.dayNumber == day : !dated;
+        const bool bar = head.endsWith(QChar(tw::coding::kCommentSeparator));
+        const QString key = parts.key.toString();
+        if (!parts.bad && parts.code == code && parts.coder == coder && sameDate && parts.comment.isEmpty()
+            && (bar || comment.isEmpty()) && !key.isEmpty() && !keys.contains(key)) {
+            const QString marker = bar ? head + inlineComment(comment) : head;
+            if (!markers.contains(marker)) {
+                keys.insert(key);
+                markers.insert(marker);
+                return marker;
+            }
+        }
+    }
+    const QString marker = tw::store::markerName(code, day, coder, uniqueKey(preferred, coding.guid, keys), comment);
+    markers.insert(marker);
+    return marker;
 }
 
 void Importer::buildCodebook(tw::store::ProjectSpec& spec)
@@ -965,7 +1137,7 @@ void Importer::buildCodebook(tw::store::ProjectSpec& spec)
         extra.addCategory(category, 0);
         for (const QString& g : missing) {
             const QdeCode& c = m_m.codes[m_codeIndex.value(g)];
-            QString name = cutName(markerSafe(c.name), QStringLiteral("code"));
+            QString name = cutName(codeNameSafe(c.name), QStringLiteral("code"));
             if (name.isEmpty())
                 name = QStringLiteral("Code");
             QString unique = name;
@@ -984,7 +1156,7 @@ void Importer::buildCodebook(tw::store::ProjectSpec& spec)
     // Any other program's codebook: categories for codes that cannot be coded or that hold codes.
     tw::store::CodebookLines lines;
     auto uniqueName = [&](const QString& wanted, const QString& what) {
-        QString name = cutName(markerSafe(wanted), what);
+        QString name = cutName(codeNameSafe(wanted), what);
         if (name.isEmpty())
             name = what;
         QString unique = name;
@@ -1020,6 +1192,12 @@ void Importer::buildCodebook(tw::store::ProjectSpec& spec)
         const QString name = uniqueName(c.name, QStringLiteral("category"));
         lines.addCategory(name, c.depth);
         m_codeName.insert(c.guid, name);
+        // A category line holds no description.
+        if (!c.codable && !c.description.trimmed().isEmpty())
+            result.skipped.append(
+                QStringLiteral("The description of the category \"%1\" has no place in the project and "
+                               "is left out: %2")
+                    .arg(name, c.description.trimmed()));
         if (c.codable) {
             // A code that holds codes: a category, with its own codings under a code inside it.
             const QString own = uniqueName(c.name + QStringLiteral(" (code)"), QStringLiteral("code"));
@@ -1098,10 +1276,7 @@ QVariant valueOf(const QdeValue& v, const tw::store::VariableSpec& var, bool* ok
             const int eq = line.indexOf(QStringLiteral(" = "));
             if (eq < 0)
                 continue;
-            QString label = line.mid(eq + 3).trimmed();
-            if (label.size() >= 2 && label.startsWith(QLatin1Char('\'')) && label.endsWith(QLatin1Char('\'')))
-                label = label.mid(1, label.size() - 2);
-            if (label == v.text)
+            if (tw::store::VariableDictionary::labelText(line.mid(eq + 3).trimmed()) == v.text)
                 return line.left(eq).trimmed().toDouble();
         }
     }
@@ -1152,6 +1327,14 @@ tw::Status Importer::build(tw::store::ProjectSpec& spec)
         if (kind) {
             result.skipped.append(
                 QStringLiteral("%1 \"%2\" skipped: the project cannot hold it.").arg(QLatin1String(kind), s.name));
+            continue;
+        }
+        // An external, missing or unreadable file: the source is left out, the rest comes across.
+        const tw::Result<QString> problem = sourceProblem(s);
+        if (!problem)
+            return problem.status();
+        if (!problem->isEmpty()) {
+            result.skipped.append(*problem + QStringLiteral(" The source is left out."));
             continue;
         }
         usable.insert(si);
@@ -1336,6 +1519,66 @@ tw::Status Importer::build(tw::store::ProjectSpec& spec)
         docField.insert(var, int(spec.variables.size()));
         spec.variables.append(v);
     }
+    // Descriptions and notes of sources, and described selections without a coding: kept per case in
+    // a memo variable of their own. Our own export's "Document variable: " description is not one.
+    const QString docVarPrefix = QString::fromLatin1(kDocumentVariablePrefix);
+    auto sourceDescription = [&](const QdeSource& s) {
+        return s.description.startsWith(docVarPrefix) ? QString() : s.description.trimmed();
+    };
+    int notesField = -1;
+    for (int si : std::as_const(usable)) {
+        const QdeSource& s = m_m.sources[si];
+        bool any = !sourceDescription(s).isEmpty() || !s.noteRefs.isEmpty();
+        for (const QdeSelection& sel : s.selections)
+            any = any || (sel.codings.isEmpty() && (!sel.description.trimmed().isEmpty() || !sel.noteRefs.isEmpty()));
+        if (any && notesField < 0) {
+            tw::store::VariableSpec v;
+            v.name = fieldName(QStringLiteral("SRC_NOTES"), takenFields);
+            v.type = QStringLiteral("M");
+            v.length = 4;
+            v.description = QStringLiteral("Descriptions and notes of the case's sources");
+            notesField = int(spec.variables.size());
+            spec.variables.append(v);
+        }
+    }
+    // Sets of sources: a logical variable each, true for the cases that hold one of its sources.
+    // Our own export's set of the filtered cases comes back as the stored filter instead.
+    QList<QPair<int, QSet<int>>> setFields; // field -> cases
+    for (const QdeSet& set : m_m.sets) {
+        const QString what = QStringLiteral("The set \"%1\"").arg(set.name);
+        if (!m_settings.isEmpty() && set.name == QLatin1String("Case filter"))
+            continue;
+        if (set.codes + set.notes > 0)
+            result.skipped.append(
+                QStringLiteral("%1: its %2 code(s) and %3 note(s) have no place in the project and are left out.")
+                    .arg(what)
+                    .arg(set.codes)
+                    .arg(set.notes));
+        QSet<int> cases;
+        for (const QString& g : set.sources) {
+            const int si = m_sourceIndex.value(g, -1);
+            if (si >= 0 && usable.contains(si) && owner.contains(si))
+                cases.insert(owner.value(si));
+        }
+        if (set.sources.isEmpty()) {
+            if (set.codes + set.notes == 0)
+                result.skipped.append(QStringLiteral("%1 has no members and is left out.").arg(what));
+            continue;
+        }
+        tw::store::VariableSpec v;
+        v.name = fieldName(QStringLiteral("SET_") + set.name, takenFields);
+        v.type = QStringLiteral("L");
+        v.length = 1;
+        const QString description = set.description.simplified();
+        v.description = QStringLiteral("Set \"%1\"").arg(set.name.simplified())
+            + (description.isEmpty() ? QString() : QStringLiteral(": ") + description);
+        setFields.append({ int(spec.variables.size()), cases });
+        spec.variables.append(v);
+        result.messages.append(QStringLiteral("%1 is kept as the logical variable %2 (true for %3 case(s)).")
+                                   .arg(what, v.name)
+                                   .arg(cases.size()));
+    }
+
     // Case names: kept in a variable of their own unless our own export's descriptor rebuilds them.
     int caseNameField = -1;
     if (savedVars.isEmpty()) {
@@ -1382,9 +1625,10 @@ tw::Status Importer::build(tw::store::ProjectSpec& spec)
                     var.labels = spec.variables[var.labelSource].labels;
                 const QVariant x = valueOf(v, var, &ok);
                 if (!ok)
-                    result.messages.append(QStringLiteral("Case %1, %2: \"%3\" is not a value of this variable.")
-                                               .arg(c + 1)
-                                               .arg(spec.variables[f].name, v.text));
+                    result.skipped.append(QStringLiteral("Case %1, %2: \"%3\" is not a value of this variable; it is "
+                                                         "left out.")
+                                              .arg(c + 1)
+                                              .arg(spec.variables[f].name, v.text));
                 if (!x.isNull()) {
                     values[f] = x;
                     ++result.figures.variableValues;
@@ -1397,90 +1641,103 @@ tw::Status Importer::build(tw::store::ProjectSpec& spec)
             values[caseNameField] = caseOf[c]
                 ? caseOf[c]->name
                 : (caseSources[c].isEmpty() ? QString() : m_m.sources[caseSources[c].first()].name);
+        for (const auto& [field, members] : std::as_const(setFields))
+            values[field] = members.contains(c);
+        QStringList notes; // of this case's sources
         for (const auto& [si, var] : placed[c]) {
             const QdeSource& s = m_m.sources[si];
             setValues(s.values, true);
             const int field = docField.value(var);
             const QString what = QStringLiteral("The source \"%1\"").arg(s.name);
-            QSet<QString> keys;
+            QSet<QString> keys, markers;
+            // What the source says that no coding holds, for the case's notes.
+            QStringList said;
+            if (const QString d = sourceDescription(s); !d.isEmpty())
+                said.append(d);
+            if (const QString n = commentOf(s.noteRefs); !n.isEmpty())
+                said.append(n);
             if (s.kind == SourceKind::Text) {
-                QString plain;
-                if (s.hasContent && s.path.isEmpty()) {
-                    plain = s.content;
-                } else {
-                    bool tooLarge = false;
-                    tw::Result<QByteArray> bytes = member(s.path, what, m_options.maxTextBytes, &tooLarge);
-                    if (!bytes && tooLarge) {
-                        result.skipped.append(bytes.message());
-                        continue;
-                    }
+                QString plain = s.content;
+                if (!s.path.isEmpty()) {
+                    QString why;
+                    tw::Result<QByteArray> bytes = member(s.path, what, &why, m_options.maxTextBytes);
                     if (!bytes)
                         return bytes.status();
-                    plain = textOf(*bytes, what);
+                    if (why.isEmpty()) {
+                        plain = textOf(*bytes, what);
+                    } else if (!s.hasContent) {
+                        result.skipped.append(why);
+                        continue;
+                    }
                 }
                 if (plain.startsWith(QChar(0xFEFF)))
                     plain.remove(0, 1);
                 const NormalisedText text = normaliseText(plain);
                 const qint64 points = qint64(text.at.size()) - 1;
                 QList<tw::store::Segment> segments;
-                auto add = [&](qint64 start, qint64 end, const QdeCoding& coding, const QString& selDescription,
-                               const QString& selUser, const QString& selDate, const QStringList& selNotes,
-                               bool onlyCoding) -> tw::Status {
-                    if (start < 0 || end > points || start > end)
-                        return tw::Status::error(QStringLiteral(
-                            "project.qde: %1 has a selection [%2, %3) outside its text of %4 characters.")
-                                                     .arg(what)
-                                                     .arg(start)
-                                                     .arg(end)
-                                                     .arg(points));
+                auto leftOut = [&](qint64 start, qint64 end, const QString& why) {
+                    result.skipped.append(QStringLiteral("%1: the selection [%2, %3) %4; it is left out.")
+                                              .arg(what)
+                                              .arg(start)
+                                              .arg(end)
+                                              .arg(why));
+                };
+                auto add = [&](qint64 start, qint64 end, const QdeCoding& coding, const QdeSelection* sel,
+                               const QString& extra, bool onlyCoding) {
+                    if (!m_codeName.contains(coding.codeGuid))
+                        return leftOut(start, end,
+                            QStringLiteral("is coded with the code %1, which the file does not hold")
+                                .arg(coding.codeGuid));
                     const int a = text.at[size_t(start)];
                     const int b = text.at[size_t(end)];
-                    if (b <= a) {
-                        result.messages.append(
-                            QStringLiteral("%1: an empty selection at %2 is left out.").arg(what).arg(start));
-                        return tw::Status::ok();
-                    }
-                    QString preferred;
-                    const QString keyPrefix = QString::fromLatin1(kSegmentKeyPrefix);
-                    if (onlyCoding && selDescription.startsWith(keyPrefix))
-                        preferred = selDescription.mid(keyPrefix.size()).trimmed();
-                    const QString key = uniqueKey(preferred, coding.guid, keys);
-                    const QString comment = commentOf(coding.noteRefs + selNotes);
-                    if (!comment.isEmpty())
-                        ++result.figures.comments;
-                    segments.append({ a, b,
-                        tw::store::markerName(m_codeName.value(coding.codeGuid), dayOf(coding.dateTime, selDate),
-                            coderOf(coding.user, selUser), key, comment) });
+                    if (b <= a)
+                        return leftOut(start, end, QStringLiteral("is empty"));
+                    segments.append(
+                        { a, b, markerOf(coding, sel, onlyCoding, codingComment(extra, coding), keys, markers) });
                     ++result.figures.codings;
-                    return tw::Status::ok();
                 };
                 for (const QdeSelection& sel : s.selections) {
-                    if (sel.start < 0 || sel.end > points || sel.start > sel.end)
-                        return tw::Status::error(QStringLiteral(
-                            "project.qde: %1 has a selection [%2, %3) outside its text of %4 characters.")
-                                                     .arg(what)
-                                                     .arg(sel.start)
-                                                     .arg(sel.end)
-                                                     .arg(points));
+                    if (sel.start < 0 || sel.end > points || sel.start > sel.end) {
+                        leftOut(
+                            sel.start, sel.end, QStringLiteral("lies outside the text of %1 characters").arg(points));
+                        continue;
+                    }
+                    // The selection's own description and notes: the comment of its first coding, or
+                    // the case's notes when it has no coding.
+                    const QString own = selectionNotes(sel);
+                    if (sel.codings.isEmpty()) {
+                        if (own.isEmpty()) {
+                            leftOut(sel.start, sel.end, QStringLiteral("has no coding"));
+                            continue;
+                        }
+                        const QString quoted = text.text
+                                                   .mid(text.at[size_t(sel.start)],
+                                                       text.at[size_t(sel.end)] - text.at[size_t(sel.start)])
+                                                   .simplified();
+                        said.append(QStringLiteral("[%1, %2) \"%3\": %4")
+                                        .arg(sel.start)
+                                        .arg(sel.end)
+                                        .arg(quoted.left(200), own));
+                        continue;
+                    }
                     for (int k = 0; k < sel.codings.size(); ++k)
-                        if (tw::Status st = add(sel.start, sel.end, sel.codings[k], sel.description, sel.user,
-                                sel.dateTime, k == 0 ? sel.noteRefs : QStringList(), sel.codings.size() == 1);
-                            !st)
-                            return st;
+                        add(sel.start, sel.end, sel.codings[k], &sel, k == 0 ? own : QString(),
+                            sel.codings.size() == 1);
                 }
                 for (const QdeCoding& coding : s.codings)
-                    if (tw::Status st = add(0, points, coding, QString(), QString(), QString(), {}, false); !st)
-                        return st;
-                QStringList paragraphs = text.text.split(QLatin1Char('\n'));
-                if (!paragraphs.isEmpty() && paragraphs.last().isEmpty())
-                    paragraphs.removeLast();
-                values[field] = tw::store::documentRtf(paragraphs, segments);
+                    add(0, points, coding, nullptr, QString(), false);
+                values[field] = tw::store::documentRtfOfText(text.text, segments);
                 ++result.figures.textSources;
             } else {
-                tw::Result<QByteArray> bytes = member(s.path, what);
+                QString why;
+                tw::Result<QByteArray> bytes = member(s.path, what, &why);
                 if (!bytes)
                     return bytes.status();
                 tw::store::ImageSpec image;
+                if (!why.isEmpty()) {
+                    result.skipped.append(why + QStringLiteral(" The source is left out."));
+                    continue;
+                }
                 tw::Result<QImage> picture = tw::picture::decodeRaster(*bytes, tw::coding::ImageLimits {}.maxPixels());
                 if (!picture) {
                     // The case keeps its other values; the picture and its areas are left out.
@@ -1496,38 +1753,49 @@ tw::Status Importer::build(tw::store::ProjectSpec& spec)
                 for (const QdeSelection& sel : s.selections) {
                     const qint64 l = std::min(sel.firstX, sel.secondX), r = std::max(sel.firstX, sel.secondX);
                     const qint64 t = std::min(sel.firstY, sel.secondY), b = std::max(sel.firstY, sel.secondY);
-                    if (l < 0 || t < 0 || r > image.picture.width() || b > image.picture.height())
-                        return tw::Status::error(
-                            QStringLiteral("project.qde: %1 has an area [%2,%3,%4,%5] outside its %6x%7 picture.")
-                                .arg(what)
-                                .arg(l)
-                                .arg(t)
-                                .arg(r)
-                                .arg(b)
+                    const QString rect = QStringLiteral("[%1,%2,%3,%4]").arg(l).arg(t).arg(r).arg(b);
+                    if (l < 0 || t < 0 || r > image.picture.width() || b > image.picture.height()) {
+                        result.skipped.append(
+                            QStringLiteral("%1: the area %2 lies outside its %3x%4 picture; it is left out.")
+                                .arg(what, rect)
                                 .arg(image.picture.width())
                                 .arg(image.picture.height()));
+                        continue;
+                    }
+                    const QString own = selectionNotes(sel);
+                    if (sel.codings.isEmpty()) {
+                        if (own.isEmpty())
+                            result.skipped.append(
+                                QStringLiteral("%1: the area %2 has no coding; it is left out.").arg(what, rect));
+                        else
+                            said.append(rect + QStringLiteral(": ") + own);
+                        continue;
+                    }
                     for (int k = 0; k < sel.codings.size(); ++k) {
                         const QdeCoding& coding = sel.codings[k];
-                        QString preferred;
-                        const QString keyPrefix = QString::fromLatin1(kSegmentKeyPrefix);
-                        if (sel.codings.size() == 1 && sel.description.startsWith(keyPrefix))
-                            preferred = sel.description.mid(keyPrefix.size()).trimmed();
-                        const QString comment = commentOf(coding.noteRefs + (k == 0 ? sel.noteRefs : QStringList()));
-                        if (!comment.isEmpty())
-                            ++result.figures.comments;
-                        image.areaLines.append(QStringLiteral("[%1,%2,%3,%4] ").arg(l).arg(t).arg(r).arg(b)
-                            + tw::store::markerName(m_codeName.value(coding.codeGuid),
-                                dayOf(coding.dateTime, sel.dateTime), coderOf(coding.user, sel.user),
-                                uniqueKey(preferred, coding.guid, keys), comment));
+                        if (!m_codeName.contains(coding.codeGuid)) {
+                            result.skipped.append(
+                                QStringLiteral("%1: the area %2 is coded with the code %3, which the file "
+                                               "does not hold; it is left out.")
+                                    .arg(what, rect, coding.codeGuid));
+                            continue;
+                        }
+                        const QString comment = codingComment(k == 0 ? own : QString(), coding);
+                        image.areaLines.append(rect + QLatin1Char(' ')
+                            + markerOf(coding, &sel, sel.codings.size() == 1, comment, keys, markers));
                         ++result.figures.codings;
                     }
                 }
                 if (!s.codings.isEmpty())
-                    result.messages.append(QStringLiteral("%1: codings of the whole picture are left out.").arg(what));
+                    result.skipped.append(QStringLiteral("%1: codings of the whole picture are left out.").arg(what));
                 spec.images.append({ c, field, image });
                 ++result.figures.pictureSources;
             }
+            if (!said.isEmpty())
+                notes.append(QStringLiteral("%1 (%2): %3").arg(var, s.name, said.join(QStringLiteral("\n\n"))));
         }
+        if (notesField >= 0 && !notes.isEmpty())
+            values[notesField] = notes.join(QStringLiteral("\n\n"));
         spec.cases.append(values);
         ++result.figures.cases;
     }
@@ -1548,7 +1816,7 @@ tw::Status Importer::build(tw::store::ProjectSpec& spec)
         spec.options.append(
             { QStringLiteral("Description"), QStringLiteral("{%1}").arg(spec.variables[caseNameField].name) });
     if (!hasFileDesc && !m_m.description.isEmpty())
-        spec.options.append({ QStringLiteral("File desc"), m_m.description });
+        spec.options.append({ QStringLiteral("File desc"), inlineComment(m_m.description) });
 
     result.figures.codes = int(m_m.codes.size());
     result.figures.users = int(m_m.users.size());
@@ -1560,7 +1828,7 @@ tw::Status Importer::build(tw::store::ProjectSpec& spec)
         if (!m_usedNotes.contains(n.guid))
             ++unplaced;
     if (unplaced > 0)
-        result.messages.append(
+        result.skipped.append(
             QStringLiteral("%1 note(s) not attached to a coding have no place in the project and are not imported.")
                 .arg(unplaced));
     return tw::Status::ok();

@@ -25,12 +25,17 @@
 // Safety: the archive is unpacked into a private temporary folder with the archive checks of
 // ReaderArchive.h (no absolute or ".." member names, no links, bounded sizes); the XML may not hold a
 // document type declaration (so no external entities and no entity expansion); nesting is bounded;
-// selections past the end of their text and references to unknown GUIDs refuse the import. The project
+// member names that leave the sources folder and references to unknown sources, variables or notes
+// refuse the import. The project
 // is written into a temporary folder beside the target and renamed into place at the end, so a refused
 // or failed import leaves nothing behind. The target must be a new or empty folder.
 //
-// Audio, video and PDF sources and graphs have no place in a project: each is listed in
-// ImportResult::skipped and left out; the rest is imported.
+// Audio, video and PDF sources, graphs, sources whose file is external, missing or unreadable,
+// selections outside their text or of an unknown code, and whatever else has no place in a project
+// are each listed in ImportResult::skipped and left out; the rest is imported. Sets of sources become
+// logical variables (SET_...); descriptions and notes of sources, and described selections without a
+// coding, go to the memo variable SRC_NOTES; a selection's description joins its coding's comment.
+// A marker our own export wrote comes back in the form it was read.
 namespace tw::exchange {
 
 // Archive bounds of an import: the total size of ReaderArchive.h, members of at most 256 MB and at
@@ -49,8 +54,8 @@ struct ImportOptions {
 struct ImportResult {
     QString projectFile; // the new project's settings file (.wpj)
     ExchangeFigures figures;
-    QStringList skipped; // sources and graphs the project cannot hold, one line each
-    QStringList messages; // names that had to change, notes without a place, ...
+    QStringList skipped; // parts of the file left out, one line each (twv exits 4 when there are any)
+    QStringList messages; // names that had to change and where parts were kept, one line each
 };
 
 // The name of the system temporary folder's folders an import unpacks into, followed by the

@@ -66,7 +66,7 @@ QdeFacts readFacts(const QByteArray& xml, const QString& unpacked)
         if (n == QLatin1String("PictureSource")) {
             ++f.pictureSources;
             const QString path = a.value(QStringLiteral("path")).toString();
-            if (!QFile::exists(QDir(unpacked).filePath(QStringLiteral("Sources/") + path.mid(11)))) {
+            if (!QFile::exists(QDir(unpacked).filePath(QStringLiteral("sources/") + path.mid(11)))) {
                 f.error = QStringLiteral("missing picture ") + path;
                 return f;
             }
@@ -74,7 +74,7 @@ QdeFacts readFacts(const QByteArray& xml, const QString& unpacked)
         if (n == QLatin1String("TextSource")) {
             ++f.textSources;
             const QString path = a.value(QStringLiteral("plainTextPath")).toString();
-            member = QDir(unpacked).filePath(QStringLiteral("Sources/") + path.mid(11));
+            member = QDir(unpacked).filePath(QStringLiteral("sources/") + path.mid(11));
             QFile file(member);
             if (!path.startsWith(QLatin1String("internal://")) || !file.open(QIODevice::ReadOnly)) {
                 f.error = QStringLiteral("missing text ") + path;
