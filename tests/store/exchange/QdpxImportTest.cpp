@@ -395,7 +395,8 @@ TEST(QdpxImport, NumbersTheFieldCannotHoldAreLeftEmptyWithAMessage)
         ASSERT_TRUE(tw::zip::writeArchive(file, archiveWith(qde(body)), QByteArray()));
         const TwvRun run
             = twv({ QStringLiteral("import-qdpx"), file, QStringLiteral("-o"), work.filePath(QStringLiteral("P")) });
-        EXPECT_EQ(run.rc, 0) << nc.value << ": " << run.err.toStdString();
+        // The project is written; the value left out makes the exit status 4, as every part left out.
+        EXPECT_EQ(run.rc, 4) << nc.value << ": " << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("\"%1\" is not a value of this variable").arg(nc.value)))
             << nc.value << ": " << run.err.toStdString();
         EXPECT_TRUE(QFile::exists(work.filePath(QStringLiteral("P/Numbers.wpj")))) << nc.value;
