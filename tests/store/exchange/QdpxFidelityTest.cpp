@@ -152,7 +152,7 @@ TEST(QdpxFidelity, UnusableSourcesAndSelectionsAreListedAndTheRestIsImported)
         { "picture not in the archive", pictureSource("internal://" + QByteArray(kPic) + ".png"), {}, {},
             "The source \"Photo\": the archive does not hold internal://", 0 },
         { "unreadable picture", pictureSource("internal://" + QByteArray(kPic) + ".png"), {},
-            { { picMember, "not a picture" } }, "the picture internal://", 0 },
+            { { picMember, "not a picture" } }, "The source \"Photo\" (internal://", 0 },
         { "external text",
             "<TextSource guid=\"88888888-8888-8888-8888-888888888888\" name=\"Far\" "
             "plainTextPath=\"absolute:///etc/passwd\"/>",
