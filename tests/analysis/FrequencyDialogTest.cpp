@@ -11,7 +11,7 @@
 #include "store/ProjectSession.h"
 #include "ui/TMain.h"
 #include "widgets/JobRunner.h"
-#include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +34,11 @@ namespace {
 
 class FrequencyDialog : public ::testing::Test {
 protected:
+    tw::ui::ScriptedPrompts prompts; // message boxes and file questions answered in advance
     void SetUp() override
     {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         qputenv("XDG_DATA_HOME", config.path().toUtf8());
-        tw::ui::MessageBox::setTestMode(true);
-        tw::ui::MessageBox::clearShown();
         tw::store::OpenEnvironment env;
         env.readOnly = true;
         ASSERT_TRUE(session.open(twtest::copySample(dir.path()), env).ok);
@@ -50,7 +49,6 @@ protected:
         dlg.ShowStatClick();
         tw::ui::JobRunner::of(session).wait();
     }
-    void TearDown() override { TCodeListDlg::setChartOpener({}); }
 
     QTemporaryDir config;
     QTemporaryDir dir;
@@ -100,13 +98,16 @@ TEST_F(FrequencyDialog, CommandsChartSaveCopyRetrieveAndPrint)
 
     // Charting needs a selection.
     bool opened = false;
-    TCodeListDlg::setChartOpener([&](TCodeListDlg&) { opened = true; });
+    prompts.onSubWindow([&](QDialog&) {
+        opened = true;
+        return int(QDialog::Rejected);
+    });
     dlg.ChartFrequencyClick();
     EXPECT_FALSE(opened);
-    EXPECT_EQ(tw::ui::MessageBox::shown().value(0), QStringLiteral("Please select rows to chart"));
+    EXPECT_EQ(prompts.shown().value(0), QStringLiteral("Please select rows to chart"));
 
     // Save through the shared service, as typed.
-    setNextTableSaveAnswer(dir.filePath("codes.CSV"), TableFormat::Text);
+    prompts.pickNextSaveFile(dir.filePath("codes.CSV"), int(tw::analysis::TableFormat::Text) - 1);
     dlg.SaveItemClick();
     QFile csv(dir.filePath("codes.CSV"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
@@ -132,12 +133,11 @@ TEST_F(FrequencyDialog, CommandsChartSaveCopyRetrieveAndPrint)
     dlg.Copytoclipboard1Click();
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Category\tCode\t"));
 
-    setPrintPreviewSuppressed(true);
-    setNextPrintTitle(QStringLiteral("My codes"));
+    prompts.answerNextText(QStringLiteral("My codes"));
     dlg.PrintSegmentsClick();
-    EXPECT_TRUE(lastPrintedHtml().contains("My codes"));
-    EXPECT_TRUE(lastPrintedHtml().contains("background-color:black; color:white"));
-    setNextPrintTitle(QString(), false); // Cancel prints nothing
+    EXPECT_TRUE(prompts.lastPrintedHtml().contains("My codes"));
+    EXPECT_TRUE(prompts.lastPrintedHtml().contains("background-color:black; color:white"));
+    prompts.answerNextText(QString(), false); // Cancel prints nothing
     EXPECT_FALSE(PrintTheGrid(&dlg, "List of codes", dlg.grid()));
 
     dlg.MultiLines()->trigger();
@@ -197,25 +197,25 @@ TEST_F(FrequencyDialog, ChartWindowMeasuresKindsTitlesAndFiles)
 
     // Save as .krt and open again; a damaged file gives a message and changes nothing.
     const ChartModel saved = chart.model();
-    setNextChartSaveAnswer(dir.filePath("chart1"), ChartFormat::Krt);
+    prompts.pickNextSaveFile(dir.filePath("chart1"), int(tw::analysis::ChartFormat::Krt) - 1);
     chart.SpeedButton2Click();
     ASSERT_TRUE(QFile::exists(dir.filePath("chart1.krt")));
     chart.AsPieChartClick();
-    setNextChartOpenAnswer(dir.filePath("chart1.krt"));
+    prompts.pickNextOpenFile(dir.filePath("chart1.krt"));
     chart.SpeedButton4Click();
     EXPECT_EQ(chart.model(), saved);
     QFile bad(dir.filePath("bad.krt"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("{\"kind\": \"tallyweave-chart\", \"version\": 1");
     bad.close();
-    tw::ui::MessageBox::clearShown();
-    setNextChartOpenAnswer(bad.fileName());
+    prompts.clearShown();
+    prompts.pickNextOpenFile(bad.fileName());
     chart.SpeedButton4Click();
-    EXPECT_TRUE(tw::ui::MessageBox::shown().value(0).contains("damaged"));
+    EXPECT_TRUE(prompts.shown().value(0).contains("damaged"));
     EXPECT_EQ(chart.model(), saved);
 
     // Bitmap saved under a PNG name keeps the name and is a bitmap.
-    setNextChartSaveAnswer(dir.filePath("chart2.png"), ChartFormat::Bmp);
+    prompts.pickNextSaveFile(dir.filePath("chart2.png"), int(tw::analysis::ChartFormat::Bmp) - 1);
     chart.SpeedButton2Click();
     QFile b(dir.filePath("chart2.png"));
     ASSERT_TRUE(b.open(QIODevice::ReadOnly));
@@ -236,7 +236,7 @@ TEST_F(FrequencyDialog, RoadFromOpeningToTheSavedDelimitedGrid)
     main.show();
     main.OpenTheFile(wpj);
     tw::ui::JobRunner::of(main.session()).wait(); // the case list is built as a job
-    ASSERT_TRUE(main.project().isOpen()) << tw::ui::MessageBox::shown().join('\n').toStdString();
+    ASSERT_TRUE(main.project().isOpen()) << prompts.shown().join('\n').toStdString();
     const QString out = work.filePath("results.tab");
     bool driven = false;
     QTimer::singleShot(0, [&] {
@@ -244,7 +244,7 @@ TEST_F(FrequencyDialog, RoadFromOpeningToTheSavedDelimitedGrid)
         ASSERT_NE(dlg, nullptr);
         dlg->SearchBtn()->click();
         tw::ui::JobRunner::of(main.session()).wait();
-        setNextTableSaveAnswer(out, TableFormat::Text);
+        prompts.pickNextSaveFile(out, int(tw::analysis::TableFormat::Text) - 1);
         dlg->SaveItemClick();
         driven = true;
         dlg->accept();

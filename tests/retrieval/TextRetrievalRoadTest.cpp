@@ -14,13 +14,12 @@
 #include "retrieval/windows/TThesaurusDlg.h"
 #include "ui/TMain.h"
 #include "widgets/JobRunner.h"
-#include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -42,12 +41,11 @@ namespace {
 
 class TextRetrievalRoad : public ::testing::Test {
 protected:
+    tw::ui::ScriptedPrompts prompts; // message boxes and file questions answered in advance
     void SetUp() override
     {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         qputenv("XDG_DATA_HOME", config.path().toUtf8());
-        tw::ui::MessageBox::setTestMode(true);
-        tw::ui::MessageBox::clearShown();
     }
     QTemporaryDir config;
 };
@@ -90,7 +88,7 @@ TEST_F(TextRetrievalRoad, DefaultQueryByParagraphsShowsTheHitInTheMainWindow)
     w.show();
     w.OpenTheFile(fx->dbf);
     w.jobs().wait(); // the case list is built as a job
-    ASSERT_TRUE(w.project().isOpen()) << tw::ui::MessageBox::shown().join("|").toStdString();
+    ASSERT_TRUE(w.project().isOpen()) << prompts.shown().join("|").toStdString();
 
     QAction* item = findAction(w.analyzeMenu(), "Text Retrieval...");
     ASSERT_TRUE(item);
@@ -142,7 +140,7 @@ TEST_F(TextRetrievalRoad, RefusedExpressionsAreShownAndNothingIsSearched)
     dlg->ExpressionStr()->setEditText("(power");
     dlg->RunBtn()->click();
     EXPECT_FALSE(dlg->searching());
-    EXPECT_EQ(tw::ui::MessageBox::shown().value(0), "Missing closing parenthesis");
+    EXPECT_EQ(prompts.shown().value(0), "Missing closing parenthesis");
     EXPECT_EQ(dlg->windowTitle(), "Text Retrieval");
 
     // Enabling: a blank expression disables Search unless every unit is retrieved.
@@ -200,7 +198,7 @@ TEST_F(TextRetrievalRoad, ThesaurusCategoriesAreCreatedAndInserted)
     EXPECT_EQ(dlg.contentList()->count(), 2);
     dlg.NewClick(&ed);
     EXPECT_EQ(th.count(), 1);
-    EXPECT_EQ(tw::ui::MessageBox::shown().value(0), "A category with this name already exists!");
+    EXPECT_EQ(prompts.shown().value(0), "A category with this name already exists!");
     EXPECT_TRUE(dlg.insertButton()->isEnabled());
     dlg.InsertClick();
     EXPECT_EQ(dlg.inserted(), "STRIFE");
@@ -225,7 +223,7 @@ TEST_F(TextRetrievalRoad, HitsAreSavedPrintedAndCopiedThroughTheGridServicesWith
     ASSERT_TRUE(dlg->SaveGridBtn()->isEnabled());
 
     QTemporaryDir out;
-    tw::analysis::setNextTableSaveAnswer(out.filePath("hits.csv"), tw::analysis::TableFormat::Text);
+    prompts.pickNextSaveFile(out.filePath("hits.csv"), int(tw::analysis::TableFormat::Text) - 1);
     dlg->SaveGridBtn()->click();
     const QByteArray csv = twtest::readFile(out.filePath("hits.csv"));
     const QList<QByteArray> lines = csv.trimmed().split('\n');
@@ -236,7 +234,7 @@ TEST_F(TextRetrievalRoad, HitsAreSavedPrintedAndCopiedThroughTheGridServicesWith
         << lines[1].toStdString();
     EXPECT_FALSE(csv.contains('\t'));
 
-    tw::analysis::setNextTableSaveAnswer(out.filePath("hits.htm"), tw::analysis::TableFormat::Text);
+    prompts.pickNextSaveFile(out.filePath("hits.htm"), int(tw::analysis::TableFormat::Text) - 1);
     dlg->SaveGridBtn()->click();
     const QByteArray htm = twtest::readFile(out.filePath("hits.htm"));
     EXPECT_TRUE(htm.contains("<title>Text retrieval listing</title>"));
@@ -244,22 +242,16 @@ TEST_F(TextRetrievalRoad, HitsAreSavedPrintedAndCopiedThroughTheGridServicesWith
 
     // The print title is asked for, prefilled; the header row prints white on black, the
     // cells wrap with "Multilines grid".
-    tw::analysis::setPrintPreviewSuppressed(true);
-    QString asked;
-    answerNextModal<QInputDialog>([&](QInputDialog& d) {
-        asked = d.textValue();
-        d.accept();
-    });
     dlg->PrintGridBtn()->click();
-    EXPECT_EQ(asked, "List of retrieved text segments");
-    QString html = tw::analysis::lastPrintedHtml();
+    EXPECT_EQ(prompts.textQuestions().value(0), "List of retrieved text segments");
+    QString html = prompts.lastPrintedHtml();
     EXPECT_TRUE(html.contains("background-color:black; color:white"));
     EXPECT_TRUE(html.contains("The <b>CONFLICT</b> grows."));
     EXPECT_TRUE(html.contains("border=\"0\""));
     dlg->MultilinesGrid()->setChecked(true);
-    tw::analysis::setNextPrintTitle("Hits");
+    prompts.answerNextText("Hits");
     dlg->PrintGridBtn()->click();
-    html = tw::analysis::lastPrintedHtml();
+    html = prompts.lastPrintedHtml();
     EXPECT_TRUE(html.contains(">Hits<"));
     EXPECT_TRUE(html.contains("border=\"1\""));
 

@@ -12,7 +12,7 @@
 #include "ui/TMain.h"
 #include "widgets/JobRunner.h"
 #include "widgets/Language.h"
-#include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,7 +27,7 @@
 
 #include <gtest/gtest.h>
 
-using tw::ui::MessageBox;
+using tw::ui::ScriptedPrompts;
 
 TEST(EditCommandStates, FollowSelectionEditabilityUndoStackAndClipboard)
 {
@@ -74,12 +74,11 @@ const QByteArray kTax = "Tax:45000&Ann%TTTTTTTTTTTT";
 
 class DocumentCommandsTest : public ::testing::Test {
 protected:
+    tw::ui::ScriptedPrompts prompts; // message boxes and file questions answered in advance
     void SetUp() override
     {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         qputenv("XDG_DATA_HOME", config.path().toUtf8());
-        MessageBox::setTestMode(true);
-        MessageBox::clearShown();
         twtest::ProjectSpec s;
         s.fields = "NAME,C,20,0;TEXT1,BINARY,4,0;NOTE,M,4,0;";
         s.rows = {
@@ -99,15 +98,11 @@ protected:
         w->show();
         w->OpenTheFile(fx->wpj);
         w->jobs().wait(); // the case list is built as a job
-        ASSERT_TRUE(w->project().isOpen()) << MessageBox::shown().join("|").toStdString();
+        ASSERT_TRUE(w->project().isOpen()) << prompts.shown().join("|").toStdString();
         c = w->documentCommands();
         doc = w->documentView();
     }
-    void TearDown() override
-    {
-        w.reset();
-        MessageBox::setTestMode(false);
-    }
+    void TearDown() override { w.reset(); }
     QAction* item(const char* name) const
     {
         QAction* a = c->action(QLatin1String(name));
@@ -253,10 +248,10 @@ TEST_F(DocumentCommandsTest, FindWalksOnThroughTheCasesUntilNothingIsLeft)
     w->jobs().wait();
     EXPECT_EQ(currentCase(), 3);
     EXPECT_EQ(doc->selectionStart(), 10);
-    MessageBox::clearShown();
+    prompts.clearShown();
     c->FindDialogFind(); // the last case: said at once
     EXPECT_FALSE(w->jobs().busy());
-    EXPECT_EQ(MessageBox::shown(), QStringList { "Search string not found!" });
+    EXPECT_EQ(prompts.shown(), QStringList { "Search string not found!" });
     EXPECT_EQ(currentCase(), 3);
 
     // Upwards, and a tab written as "^t".
@@ -270,10 +265,10 @@ TEST_F(DocumentCommandsTest, FindWalksOnThroughTheCasesUntilNothingIsLeft)
     // Nothing anywhere: the last case searched stays current.
     find->setOptions({});
     find->setFindText("absent");
-    MessageBox::clearShown();
+    prompts.clearShown();
     c->FindDialogFind();
     w->jobs().wait();
-    EXPECT_EQ(MessageBox::shown(), QStringList { "Search string not found!" });
+    EXPECT_EQ(prompts.shown(), QStringList { "Search string not found!" });
     EXPECT_EQ(currentCase(), 3);
 }
 
@@ -284,19 +279,19 @@ TEST_F(DocumentCommandsTest, CtrlAltGRemovesEveryPictureAfterTheQuestionKeepingT
     const QByteArray before = table->memo(2, field);
     ASSERT_EQ(tw::rtf::readRtf(before).document.pictures.size(), 1);
 
-    MessageBox::setNextAnswer(QMessageBox::No);
+    prompts.answerNextQuestion(QMessageBox::No);
     QTest::keyClick(w->TheMemo(), Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_FALSE(w->jobs().busy());
     EXPECT_EQ(table->memo(2, field), before);
-    ASSERT_FALSE(MessageBox::shown().isEmpty());
-    EXPECT_EQ(MessageBox::shown().last(), "Are you sure you want to remove all graphics from all documents?");
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_EQ(prompts.shown().last(), "Are you sure you want to remove all graphics from all documents?");
 
     w->casePane()->MoveToRecord(3);
-    MessageBox::setNextAnswer(QMessageBox::Yes);
+    prompts.answerNextQuestion(QMessageBox::Yes);
     QTest::keyClick(w->TheMemo(), Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
     w->jobs().wait();
-    EXPECT_TRUE(MessageBox::shown().last().startsWith("1 picture(s) removed from 1 document(s)."))
-        << MessageBox::shown().last().toStdString();
+    EXPECT_TRUE(prompts.shown().last().startsWith("1 picture(s) removed from 1 document(s)."))
+        << prompts.shown().last().toStdString();
     const tw::rtf::Document after = tw::rtf::readRtf(table->memo(2, field)).document;
     EXPECT_TRUE(after.pictures.isEmpty());
     EXPECT_EQ(after.bookmarkText(QString::fromLatin1(kTax + "\xA6")), "in  the");

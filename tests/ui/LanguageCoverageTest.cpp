@@ -20,7 +20,7 @@
 #include "ui/TMain.h"
 #include "widgets/JobRunner.h"
 #include "widgets/Language.h"
-#include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -416,19 +416,15 @@ const std::vector<Opener>& openers()
 
 class LanguageCoverage : public ::testing::Test {
 protected:
+    tw::ui::ScriptedPrompts prompts; // message boxes and file questions answered in advance
     void SetUp() override
     {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         qputenv("XDG_DATA_HOME", config.path().toUtf8());
-        tw::ui::MessageBox::setTestMode(true);
-        tw::ui::MessageBox::clearShown();
         twtest::copySample(work.path());
+        prompts.showOtherWindows(true); // the file, title and preview windows are read too
     }
-    void TearDown() override
-    {
-        tw::ui::Language::instance()->switchTo(kEnglish);
-        tw::ui::MessageBox::setTestMode(false);
-    }
+    void TearDown() override { tw::ui::Language::instance()->switchTo(kEnglish); }
 
     // Opens the sample in a main window in the language and reads every window of the table.
     TextCollector collect(int language, QStringList* data)
@@ -447,7 +443,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
         main.OpenTheFile(work.filePath(QStringLiteral("Sample.wpj")));
         main.jobs().wait();
-        EXPECT_TRUE(main.project().isOpen()) << tw::ui::MessageBox::shown().join('|').toStdString();
+        EXPECT_TRUE(main.project().isOpen()) << prompts.shown().join('|').toStdString();
         main.view()->showCase(1);
         QTest::qWait(50);
         if (data) {

@@ -13,7 +13,7 @@
 #include "ui/ProjectView.h"
 #include "ui/TMain.h"
 #include "widgets/JobRunner.h"
-#include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,18 +44,13 @@ void saveShot(DocumentView* view, const QString& name)
 
 class MarginScreen : public ::testing::Test {
 protected:
+    tw::ui::ScriptedPrompts prompts; // message boxes and file questions answered in advance
     void SetUp() override
     {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         qputenv("XDG_DATA_HOME", config.path().toUtf8());
-        tw::ui::MessageBox::setTestMode(true);
-        tw::ui::MessageBox::clearShown();
     }
-    void TearDown() override
-    {
-        main.reset();
-        tw::ui::MessageBox::setTestMode(false);
-    }
+    void TearDown() override { main.reset(); }
     // Opens a project in a 1600 x 1000 main window and shows its first case.
     DocumentView* openInWindow(const QString& wpj)
     {
@@ -65,7 +60,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(main.get()));
         main->OpenTheFile(wpj);
         main->jobs().wait();
-        EXPECT_TRUE(main->project().isOpen()) << tw::ui::MessageBox::shown().join("|").toStdString();
+        EXPECT_TRUE(main->project().isOpen()) << prompts.shown().join("|").toStdString();
         main->view()->showCase(1);
         QTest::qWait(50); // let the splitters settle
         return main->documentView();

@@ -8,7 +8,7 @@
 #include "ui/TMain.h"
 #include "widgets/JobRunner.h"
 #include "widgets/Language.h"
-#include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <QAction>
 #include <QDir>
@@ -240,11 +240,11 @@ void walk(const QList<QAction*>& actions, bool parentShown, QHash<QString, Walke
 
 class MenuTreeTest : public ::testing::Test {
 protected:
+    tw::ui::ScriptedPrompts prompts; // message boxes and file questions answered in advance
     void SetUp() override
     {
         qputenv("XDG_CONFIG_HOME", root.path().toUtf8());
         qputenv("XDG_DATA_HOME", root.path().toUtf8());
-        tw::ui::MessageBox::setTestMode(true);
         folders.program = root.path() + "/program";
         folders.user = root.path() + "/user";
         folders.common = root.path() + "/common";

@@ -6,7 +6,7 @@
 #include "store/windows/TSettingDlg.h"
 #include "ui/TMain.h"
 #include "widgets/Language.h"
-#include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -20,12 +20,11 @@ namespace {
 
 class StartupLanguageTest : public ::testing::Test {
 protected:
+    tw::ui::ScriptedPrompts prompts; // message boxes and file questions answered in advance
     void SetUp() override
     {
         qputenv("XDG_CONFIG_HOME", (root.path() + "/config").toUtf8());
         qputenv("XDG_DATA_HOME", (root.path() + "/share").toUtf8());
-        tw::ui::MessageBox::setTestMode(true);
-        tw::ui::MessageBox::clearShown();
         folders = tw::store::AppFolders::standard();
         folders.program = root.path() + "/program";
         folders.projects = root.path() + "/Documents/Projects";
@@ -52,7 +51,7 @@ TEST_F(StartupLanguageTest, LanguageEsFileSwitchesTheInterfaceToSpanishOnce)
         TMain w;
         w.setFolders(folders);
         w.FormCreate({ "prog" }, false);
-        EXPECT_TRUE(tw::ui::MessageBox::shown().isEmpty()) << tw::ui::MessageBox::shown().join("|").toStdString();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.shown().join("|").toStdString();
         EXPECT_EQ(tw::ui::Language::instance()->current(), 3082);
         EXPECT_FALSE(QFileInfo::exists(folders.common + "/Language.es"));
         EXPECT_EQ(menuTitles(w).value(0), "&Proyecto");

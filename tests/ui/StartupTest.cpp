@@ -7,7 +7,7 @@
 #include "store/windows/TIntroScreen.h"
 #include "store/windows/TSettingDlg.h"
 #include "ui/TMain.h"
-#include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -29,12 +29,11 @@ namespace {
 
 class StartupWindowTest : public ::testing::Test {
 protected:
+    tw::ui::ScriptedPrompts prompts; // message boxes and file questions answered in advance
     void SetUp() override
     {
         qputenv("XDG_CONFIG_HOME", (root.path() + "/config").toUtf8());
         qputenv("XDG_DATA_HOME", (root.path() + "/share").toUtf8());
-        tw::ui::MessageBox::setTestMode(true);
-        tw::ui::MessageBox::clearShown();
         folders = tw::store::AppFolders::standard();
         folders.program = root.path() + "/program";
         folders.projects = root.path() + "/Documents/My Northfold Labs Projects";
@@ -71,7 +70,7 @@ TEST_F(StartupWindowTest, FirstRunWithoutSettingsFileShowsTheStartupDialog)
     TMain w;
     w.setFolders(folders);
     w.FormCreate({ "tallyweave-reader" }, setup.firstRun);
-    EXPECT_TRUE(tw::ui::MessageBox::shown().isEmpty()) << tw::ui::MessageBox::shown().join("|").toStdString();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.shown().join("|").toStdString();
     EXPECT_TRUE(QFileInfo::exists(folders.projects + "/Sample/Sample.wpj"));
     w.show();
 
@@ -90,9 +89,9 @@ TEST_F(StartupWindowTest, FirstRunWithoutSettingsFileShowsTheStartupDialog)
     EXPECT_TRUE(w.FormActivate());
 
     // The start says where the sample went; the test's answer (not Yes) leaves it closed.
-    ASSERT_EQ(tw::ui::MessageBox::shown().size(), 1);
-    EXPECT_TRUE(tw::ui::MessageBox::shown().at(0).contains(QDir::toNativeSeparators(folders.projects + "/Sample")))
-        << tw::ui::MessageBox::shown().at(0).toStdString();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_TRUE(prompts.shown().at(0).contains(QDir::toNativeSeparators(folders.projects + "/Sample")))
+        << prompts.shown().at(0).toStdString();
     EXPECT_TRUE(seen.shown);
     EXPECT_FALSE(seen.reopenEnabled); // nothing opened yet
     EXPECT_FALSE(seen.createVisible);
@@ -120,7 +119,7 @@ TEST_F(StartupWindowTest, FirstRunOpensTheSampleWhenTheUserSaysYesAndOnlyThen)
         TMain w;
         w.setFolders(folders);
         w.FormCreate({ "prog" }, setup.firstRun);
-        tw::ui::MessageBox::setNextAnswer(QMessageBox::Yes);
+        prompts.answerNextQuestion(QMessageBox::Yes);
         bool introShown = false;
         QTimer::singleShot(0, &w, [&] {
             introShown = w.IntroScreen()->isVisible();
@@ -128,18 +127,18 @@ TEST_F(StartupWindowTest, FirstRunOpensTheSampleWhenTheUserSaysYesAndOnlyThen)
         });
         EXPECT_TRUE(w.FormActivate());
         EXPECT_FALSE(introShown);
-        ASSERT_TRUE(w.project().isOpen()) << tw::ui::MessageBox::shown().join("|").toStdString();
+        ASSERT_TRUE(w.project().isOpen()) << prompts.shown().join("|").toStdString();
         EXPECT_EQ(QFileInfo(w.project().openedPath()).canonicalFilePath(),
             QFileInfo(folders.projects + "/Sample/Sample.wpj").canonicalFilePath());
     }
     // A later start has nothing new to place and asks nothing.
-    tw::ui::MessageBox::clearShown();
+    prompts.clearShown();
     TMain w;
     w.setFolders(folders);
     w.FormCreate({ "prog" }, false);
     QTimer::singleShot(0, &w, [&] { w.IntroScreen()->close(); });
     EXPECT_TRUE(w.FormActivate());
-    EXPECT_TRUE(tw::ui::MessageBox::shown().isEmpty()) << tw::ui::MessageBox::shown().join("|").toStdString();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.shown().join("|").toStdString();
     EXPECT_FALSE(w.project().isOpen());
 }
 
@@ -185,8 +184,8 @@ TEST_F(StartupWindowTest, CommandLineProjectMissingIsSaidAndTheStartupDialogShow
     });
     EXPECT_TRUE(w.FormActivate());
     EXPECT_TRUE(shown);
-    ASSERT_EQ(tw::ui::MessageBox::shown().size(), 1);
-    EXPECT_TRUE(tw::ui::MessageBox::shown().first().contains("missing.wpj"));
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_TRUE(prompts.shown().first().contains("missing.wpj"));
 }
 
 TEST_F(StartupWindowTest, CancelledOpenLeavesTheStartupDialogOnScreen)
@@ -212,7 +211,7 @@ TEST_F(StartupWindowTest, DataSwitchShowsTheExtractionMessage)
     TMain w;
     w.setFolders(folders);
     w.FormCreate({ "prog", "/D" }, false);
-    EXPECT_EQ(tw::ui::MessageBox::shown(), QStringList { "Tallyweave data extracted" });
+    EXPECT_EQ(prompts.shown(), QStringList { "Tallyweave data extracted" });
 }
 
 TEST_F(StartupWindowTest, SettingsDialogCancelRestoresTheRememberedFive)

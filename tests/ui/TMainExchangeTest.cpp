@@ -4,7 +4,7 @@
 #include "store/Startup.h"
 #include "ui/TMain.h"
 #include "widgets/JobRunner.h"
-#include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,12 +20,11 @@ namespace {
 
 class TMainExchangeTest : public ::testing::Test {
 protected:
+    tw::ui::ScriptedPrompts prompts; // message boxes and file questions answered in advance
     void SetUp() override
     {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         qputenv("XDG_DATA_HOME", config.path().toUtf8());
-        tw::ui::MessageBox::setTestMode(true);
-        tw::ui::MessageBox::clearShown();
     }
     QTemporaryDir config;
 };
@@ -57,9 +56,8 @@ TEST_F(TMainExchangeTest, ExportsTheOpenProjectAndOpensTheImportedCopy)
     const QString file = work.filePath(QStringLiteral("Study.qdpx"));
     ASSERT_TRUE(w.exportProjectTo(file));
     w.jobs().wait();
-    ASSERT_FALSE(tw::ui::MessageBox::shown().isEmpty());
-    EXPECT_TRUE(tw::ui::MessageBox::shown().last().contains(QStringLiteral("codings 1")))
-        << tw::ui::MessageBox::shown().last().toStdString();
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_TRUE(prompts.shown().last().contains(QStringLiteral("codings 1"))) << prompts.shown().last().toStdString();
 
     const QString folder = work.filePath(QStringLiteral("Imported"));
     ASSERT_TRUE(w.importQdpxInto(file, folder));
@@ -68,10 +66,10 @@ TEST_F(TMainExchangeTest, ExportsTheOpenProjectAndOpensTheImportedCopy)
     EXPECT_EQ(w.project().table()->recordCount(), 2);
 
     // A second import into the same, now full, folder is refused with a message.
-    tw::ui::MessageBox::clearShown();
+    prompts.clearShown();
     EXPECT_FALSE(w.importQdpxInto(file, folder));
-    ASSERT_EQ(tw::ui::MessageBox::shown().size(), 1);
-    EXPECT_TRUE(tw::ui::MessageBox::shown().first().contains(QStringLiteral("is not empty")));
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_TRUE(prompts.shown().first().contains(QStringLiteral("is not empty")));
 }
 
 TEST_F(TMainExchangeTest, AnExchangeFileOnTheCommandLineIsImportedIntoTheFolderChosen)

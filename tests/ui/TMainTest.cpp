@@ -9,7 +9,7 @@
 #include "ui/ProjectView.h"
 #include "ui/TMain.h"
 #include "widgets/JobRunner.h"
-#include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -35,13 +35,12 @@ namespace {
 
 class TMainTest : public ::testing::Test {
 protected:
+    tw::ui::ScriptedPrompts prompts; // message boxes and file questions answered in advance
     void SetUp() override
     {
         // Keep the user's real settings out of the tests.
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         qputenv("XDG_DATA_HOME", config.path().toUtf8());
-        tw::ui::MessageBox::setTestMode(true);
-        tw::ui::MessageBox::clearShown();
     }
     QTemporaryDir config;
 };
@@ -80,7 +79,7 @@ TEST_F(TMainTest, OpeningShowsTheFirstCaseItsVariablesAndDocument)
     w.show();
     w.OpenTheFile(fx->wpj);
     w.jobs().wait(); // the case list is built as a job
-    ASSERT_TRUE(w.project().isOpen()) << tw::ui::MessageBox::shown().join("|").toStdString();
+    ASSERT_TRUE(w.project().isOpen()) << prompts.shown().join("|").toStdString();
     EXPECT_TRUE(w.LeftPanel()->isVisible());
     EXPECT_TRUE(w.windowTitle().startsWith("Tallyweave Reader - "));
     QTableWidget* grid = w.DataGrid();
@@ -116,9 +115,9 @@ TEST_F(TMainTest, ASecondProgramIsToldTheProjectIsInUse)
     second.OpenTheFile(fx->wpj);
     second.jobs().wait(); // the case list is built as a job
     EXPECT_FALSE(second.project().isOpen());
-    ASSERT_FALSE(tw::ui::MessageBox::shown().isEmpty());
+    ASSERT_FALSE(prompts.shown().isEmpty());
     // The message names the project that is held.
-    const QString said = tw::ui::MessageBox::shown().last();
+    const QString said = prompts.shown().last();
     EXPECT_TRUE(said.startsWith("The project is currently being used by another user or application!"))
         << said.toStdString();
     EXPECT_TRUE(said.contains(QDir::toNativeSeparators(fx->wpj))) << said.toStdString();
@@ -274,7 +273,7 @@ TEST_F(TMainTest, ACloseAskedDuringTheOpeningBuildLeavesAClosedConsistentWindow)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Tallyweave Reader v3.2"));
     EXPECT_EQ(w.casePane()->RecordList()->topLevelItemCount(), 0);
     EXPECT_EQ(w.DataGrid()->rowCount(), 0);
-    EXPECT_TRUE(tw::ui::MessageBox::shown().isEmpty()) << tw::ui::MessageBox::shown().join("|").toStdString();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.shown().join("|").toStdString();
     // The same window opens the project again.
     w.OpenTheFile(fx->wpj);
     w.jobs().wait();
@@ -297,14 +296,14 @@ TEST_F(TMainTest, ClosingTheWindowWhileAJobRunsAsksToCancelItFirst)
             return 0;
         },
         [](int) {}));
-    tw::ui::MessageBox::setNextAnswer(QMessageBox::No);
+    prompts.answerNextQuestion(QMessageBox::No);
     EXPECT_FALSE(w.close()); // the user keeps the job: the window stays
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.jobs().busy());
-    ASSERT_EQ(tw::ui::MessageBox::shown().size(), 1);
-    EXPECT_EQ(tw::ui::MessageBox::shown().last(), QStringLiteral("A task is still running. Cancel it?"));
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().last(), QStringLiteral("A task is still running. Cancel it?"));
 
-    tw::ui::MessageBox::setNextAnswer(QMessageBox::Yes);
+    prompts.answerNextQuestion(QMessageBox::Yes);
     EXPECT_TRUE(w.close());
     EXPECT_FALSE(walking);
     EXPECT_FALSE(w.jobs().busy());
@@ -322,7 +321,7 @@ TEST_F(TMainTest, ShortcutCodingCodesTheSelectionOrTheWholeDocument)
     w.show();
     w.OpenTheFile(fx->wpj);
     w.jobs().wait();
-    ASSERT_TRUE(w.project().isOpen()) << tw::ui::MessageBox::shown().join("|").toStdString();
+    ASSERT_TRUE(w.project().isOpen()) << prompts.shown().join("|").toStdString();
     emit w.view()->codeList()->coderNameChanged("Ann");
     const QByteArray before = w.documentView()->rtf();
 
@@ -414,8 +413,7 @@ TEST_F(TMainTest, CodingBarListsTheCodebookAndAsksTheCoderNameOnce)
     w.view()->CodeBtnClick();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(w.view()->coderName(), "Zoe");
-    EXPECT_TRUE(w.documentView()->rtf().contains("bkmkstart Joy:"))
-        << tw::ui::MessageBox::shown().join("|").toStdString();
+    EXPECT_TRUE(w.documentView()->rtf().contains("bkmkstart Joy:")) << prompts.shown().join("|").toStdString();
     EXPECT_TRUE(w.documentView()->rtf().contains("&Zoe%"));
     CodeList::inputHook = keep;
 }
@@ -432,7 +430,7 @@ TEST_F(TMainTest, AFilterThatKeepsNoCaseLeavesNothingShown)
     w.show();
     w.OpenTheFile(fx->wpj);
     w.jobs().wait();
-    ASSERT_TRUE(w.project().isOpen()) << tw::ui::MessageBox::shown().join("|").toStdString();
+    ASSERT_TRUE(w.project().isOpen()) << prompts.shown().join("|").toStdString();
     EXPECT_EQ(w.DataGrid()->rowCount(), 0);
     EXPECT_TRUE(w.TheMemo()->toPlainText().isEmpty());
     EXPECT_FALSE(w.view()->NextCaseBtn()->isEnabled());

@@ -3,7 +3,7 @@
 #include "store/ProjectSession.h"
 #include "store/windows/CasePane.h"
 #include "widgets/JobRunner.h"
-#include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -177,8 +177,7 @@ TEST(JobRunner, TheWindowKeepsReadingTheCurrentCaseWhileAJobWalks)
 
 TEST(JobRunner, AFailingWalkIsReportedAndEndsTheJob)
 {
-    tw::ui::MessageBox::setTestMode(true);
-    tw::ui::MessageBox::clearShown();
+    tw::ui::ScriptedPrompts prompts;
     ProjectSession session;
     JobRunner& jobs = JobRunner::of(session);
     EXPECT_EQ(&jobs, &JobRunner::of(session));
@@ -189,7 +188,7 @@ TEST(JobRunner, AFailingWalkIsReportedAndEndsTheJob)
     jobs.wait();
     EXPECT_FALSE(doneCalled);
     EXPECT_FALSE(jobs.busy());
-    EXPECT_EQ(tw::ui::MessageBox::shown(), QStringList { "disk on fire" });
+    EXPECT_EQ(prompts.shown(), QStringList { "disk on fire" });
 }
 
 TEST(JobRunner, AWindowDestroyedUnderItsJobStopsTheWalkAndGetsNoResult)

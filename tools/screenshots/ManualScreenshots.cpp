@@ -23,7 +23,7 @@
 #include "ui/TMain.h"
 #include "widgets/JobRunner.h"
 #include "widgets/Language.h"
-#include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -389,7 +389,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no sample project in %s\n", argv[1]);
         return 1;
     }
-    tw::ui::MessageBox::setTestMode(true); // a message is noted, never waited for
+    tw::ui::ScriptedPrompts prompts; // a message is noted, never waited for
+    prompts.showOtherWindows(true);
 
     TMain main;
     main.FormCreate({ QStringLiteral("tallyweave-reader") }, false);
@@ -402,8 +403,7 @@ int main(int argc, char** argv)
     main.OpenTheFile(QDir(projectDir).filePath(QStringLiteral("Sample.wpj")));
     main.jobs().wait();
     if (!main.project().isOpen()) {
-        std::fprintf(
-            stderr, "the sample did not open: %s\n", qPrintable(tw::ui::MessageBox::shown().join(QLatin1Char('\n'))));
+        std::fprintf(stderr, "the sample did not open: %s\n", qPrintable(prompts.shown().join(QLatin1Char('\n'))));
         return 1;
     }
     settle(200);
@@ -417,7 +417,7 @@ int main(int argc, char** argv)
     agreement(main);
     french(main);
 
-    const QStringList messages = tw::ui::MessageBox::shown();
+    const QStringList messages = prompts.shown();
     for (const QString& m : messages)
         std::fprintf(stderr, "message: %s\n", qPrintable(m));
     main.CloseThefile();

@@ -1,10 +1,9 @@
 #include "analysis/windows/GridPrint.h"
 
+#include "widgets/Prompts.h"
+
 #include <QCoreApplication>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QPageLayout>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -18,23 +17,6 @@ namespace {
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(GridPrint)
 };
-
-// Window-thread state for tests.
-std::optional<std::pair<QString, bool>>& nextTitle()
-{
-    static std::optional<std::pair<QString, bool>> t;
-    return t;
-}
-bool& previewSuppressed()
-{
-    static bool on = false;
-    return on;
-}
-QString& lastHtml()
-{
-    static QString html;
-    return html;
-}
 
 QString cellHtml(const QString& cell)
 {
@@ -83,41 +65,14 @@ void printGrid(QPrinter& printer, const QString& title, const GridModel& grid, c
     doc.print(&printer);
 }
 
-void setNextPrintTitle(const QString& title, bool accepted)
-{
-    nextTitle() = std::make_pair(title, accepted);
-}
-void setPrintPreviewSuppressed(bool on)
-{
-    previewSuppressed() = on;
-}
-QString lastPrintedHtml()
-{
-    return lastHtml();
-}
-
 bool PrintTheGrid(QWidget* parent, const QString& title, const GridModel& grid, const GridPrintOptions& options)
 {
-    QString chosen;
-    bool ok = false;
-    if (nextTitle()) {
-        chosen = nextTitle()->first;
-        ok = nextTitle()->second;
-        nextTitle().reset();
-    } else {
-        chosen = QInputDialog::getText(
-            parent, Texts::tr("Print title"), Texts::tr("Title:"), QLineEdit::Normal, title, &ok);
-    }
-    if (!ok)
+    const std::optional<QString> chosen
+        = tw::ui::prompts().text(parent, Texts::tr("Print title"), Texts::tr("Title:"), title);
+    if (!chosen)
         return false;
-    lastHtml() = gridPrintHtml(chosen, grid, options);
-    if (previewSuppressed())
-        return true;
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, parent);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-        [&](QPrinter* p) { printGrid(*p, chosen, grid, options); });
-    preview.exec();
+    tw::ui::prompts().printPreview(
+        parent, gridPrintHtml(*chosen, grid, options), [&](QPrinter* p) { printGrid(*p, *chosen, grid, options); });
     return true;
 }
 

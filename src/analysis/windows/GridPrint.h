@@ -16,7 +16,7 @@ struct GridPrintOptions {
 
 // "Print title" / "Title:": asks for the title (prefilled with `title`), then shows the print
 // preview of the grid with that title above it; Cancel prints nothing. Returns whether the
-// preview was shown.
+// preview was asked for. Both go through the installed prompts.
 bool PrintTheGrid(QWidget* parent, const QString& title, const GridModel& grid, const GridPrintOptions& options = {});
 
 // The printed page as HTML: the title (Arial 14 pt bold, centred), then the table with its
@@ -25,11 +25,5 @@ QString gridPrintHtml(const QString& title, const GridModel& grid, const GridPri
 
 // Prints the grid with that title on a printer (used by the preview).
 void printGrid(QPrinter& printer, const QString& title, const GridModel& grid, const GridPrintOptions& options);
-
-// Tests answer the next title question in advance (an empty optional cancels).
-void setNextPrintTitle(const QString& title, bool accepted = true);
-// Tests: the preview is not shown; the last page set-up is kept for inspection.
-void setPrintPreviewSuppressed(bool on);
-QString lastPrintedHtml();
 
 } // namespace tw::analysis

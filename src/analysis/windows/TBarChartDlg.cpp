@@ -4,6 +4,7 @@
 #include "analysis/windows/TCodeListDlg.h"
 #include "coding/Codebook.h"
 #include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -14,16 +15,15 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,27 +39,6 @@
 
 using namespace tw::analysis;
 
-namespace {
-
-// Window-thread answers for tests.
-std::optional<std::pair<QString, ChartFormat>>& nextSave()
-{
-    static std::optional<std::pair<QString, ChartFormat>> a;
-    return a;
-}
-std::optional<QString>& nextOpen()
-{
-    static std::optional<QString> a;
-    return a;
-}
-bool& previewSuppressed()
-{
-    static bool on = false;
-    return on;
-}
-
-} // namespace
-
 namespace tw::analysis {
 
 QStringList chartSaveFilters()
@@ -71,39 +50,14 @@ QStringList chartSaveFilters()
         QObject::tr("PDF document (*.pdf)") };
 }
 
-void setNextChartSaveAnswer(const QString& typedName, ChartFormat selectedFilter)
-{
-    nextSave() = std::make_pair(typedName, selectedFilter);
-}
-void setNextChartOpenAnswer(const QString& fileName)
-{
-    nextOpen() = fileName;
-}
-void setChartPreviewSuppressed(bool on)
-{
-    previewSuppressed() = on;
-}
-
 QString SaveChartToDisk(QWidget* parent, const ChartModel& model)
 {
-    QString typed;
-    ChartFormat format = ChartFormat::Krt;
-    if (nextSave()) {
-        typed = nextSave()->first;
-        format = nextSave()->second;
-        nextSave().reset();
-    } else {
-        QFileDialog dialog(parent, QObject::tr("Save chart"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters(chartSaveFilters());
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        typed = dialog.selectedFiles().constFirst();
-        format = ChartFormat(std::max<qsizetype>(0, chartSaveFilters().indexOf(dialog.selectedNameFilter())) + 1);
-    }
-    if (typed.isEmpty())
+    const std::optional<tw::ui::SaveChoice> choice
+        = tw::ui::prompts().saveFile(parent, QObject::tr("Save chart"), QString(), chartSaveFilters());
+    if (!choice || choice->fileName.isEmpty())
         return QString();
-    const QString name = chartFileName(typed, format);
+    const ChartFormat format = ChartFormat(choice->filter + 1);
+    const QString name = chartFileName(choice->fileName, format);
     const tw::Status s = writeChartFile(model, format, name);
     if (!s) {
         tw::ui::MessageBox::warning(parent, s.message());
@@ -335,15 +289,11 @@ void TBarChartDlg::View3DClick()
 
 void TBarChartDlg::SpeedButton4Click()
 {
-    QString name;
-    if (nextOpen()) {
-        name = *nextOpen();
-        nextOpen().reset();
-    } else {
-        name = QFileDialog::getOpenFileName(this, tr("Open chart"), QString(), tr("Tallyweave chart (*.krt)"));
-    }
-    if (name.isEmpty())
+    const std::optional<QString> chosen
+        = tw::ui::prompts().openFile(this, tr("Open chart"), tr("Tallyweave chart (*.krt)"));
+    if (!chosen || chosen->isEmpty())
         return;
+    const QString name = *chosen;
     QFile f(name);
     if (!f.open(QIODevice::ReadOnly) || f.size() > 64 * 1024 * 1024) {
         tw::ui::MessageBox::warning(this, tr("Cannot open %1: %2").arg(name, f.errorString()));
@@ -373,12 +323,8 @@ void TBarChartDlg::SpeedButton2Click()
 
 void TBarChartDlg::HelpBtnClick()
 {
-    if (previewSuppressed())
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-    QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
+    tw::ui::prompts().printPreview(this, QString(), [this](QPrinter* p) {
+        p->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
         ChartCanvas canvas;
         canvas.setModel(m_canvas->model());
         QPainter painter(p);
@@ -388,7 +334,6 @@ void TBarChartDlg::HelpBtnClick()
         painter.scale(scale, scale);
         canvas.paintInto(painter, QRectF(QPointF(0, 0), size));
     });
-    preview.exec();
 }
 
 void TBarChartDlg::CopyAsBitmap()

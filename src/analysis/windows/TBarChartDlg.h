@@ -96,13 +96,9 @@ private:
 namespace tw::analysis {
 
 // The chart save dialog ("Tallyweave chart (*.krt)", bitmap, metafiles, PNG, JPEG, then SVG and
-// PDF): writes the chart and returns the name written, empty when cancelled or failed.
+// PDF): writes the chart and returns the name written, empty when cancelled or failed. The name
+// is asked through the installed prompts (filter n of the list is ChartFormat n + 1).
 QString SaveChartToDisk(QWidget* parent, const ChartModel& model);
 QStringList chartSaveFilters();
-// Tests answer the next chart save or open dialog in advance.
-void setNextChartSaveAnswer(const QString& typedName, ChartFormat selectedFilter);
-void setNextChartOpenAnswer(const QString& fileName);
-// Tests: print previews are not shown.
-void setChartPreviewSuppressed(bool on);
 
 } // namespace tw::analysis

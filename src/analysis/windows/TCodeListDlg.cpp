@@ -12,6 +12,7 @@
 #include "store/VariableDictionary.h"
 #include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <algorithm>
 
@@ -62,18 +63,7 @@ private:
     std::function<void()> m_onClick;
 };
 
-TCodeListDlg::ChartOpener& chartOpener()
-{
-    static TCodeListDlg::ChartOpener opener;
-    return opener;
-}
-
 } // namespace
-
-void TCodeListDlg::setChartOpener(ChartOpener opener)
-{
-    chartOpener() = std::move(opener);
-}
 
 TCodeListDlg::TCodeListDlg(tw::store::ProjectSession& session, const QString& coder, QWidget* parent)
     : QDialog(parent)
@@ -294,13 +284,9 @@ void TCodeListDlg::ChartFrequencyClick()
         tw::ui::MessageBox::information(this, tr("Please select rows to chart"));
         return;
     }
-    if (chartOpener()) {
-        chartOpener()(*this);
-        return;
-    }
     TBarChartDlg chart(*this, this);
     connect(&chart, &TBarChartDlg::retrieveRequested, this, &TCodeListDlg::retrieveRequested);
-    chart.exec();
+    tw::ui::prompts().exec(chart);
 }
 
 void TCodeListDlg::SaveItemClick()

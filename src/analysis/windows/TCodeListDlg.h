@@ -60,10 +60,6 @@ public:
     QString memoListText() const;
     const tw::analysis::FrequencyOptions& options() const { return m_options; }
 
-    // Tests replace the chart window that "Chart selected rows" opens (empty: the chart window).
-    using ChartOpener = std::function<void(TCodeListDlg& dialog)>;
-    static void setChartOpener(ChartOpener opener);
-
 signals:
     // After each computation (the chart window's list adjustment follows it).
     void resultsAvailable();

@@ -1,14 +1,12 @@
 #include "analysis/windows/TableSaveDialog.h"
 
 #include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QMutex>
 #include <QStandardPaths>
-
-#include <optional>
 
 namespace tw::analysis {
 
@@ -24,12 +22,6 @@ QString& outputFolder()
 {
     static QString folder;
     return folder;
-}
-
-std::optional<std::pair<QString, TableFormat>>& nextAnswer()
-{
-    static std::optional<std::pair<QString, TableFormat>> answer;
-    return answer;
 }
 
 } // namespace
@@ -54,34 +46,16 @@ QString tableOutputFolder()
                                     : outputFolder();
 }
 
-void setNextTableSaveAnswer(const QString& typedName, TableFormat selectedFilter)
-{
-    nextAnswer() = std::make_pair(typedName, selectedFilter);
-}
-
 QString SaveTableToDisk(QWidget* parent, bool enabled, const QString& title, const GridModel& grid)
 {
     if (!enabled)
         return QString();
-    QString typed;
-    TableFormat filter = TableFormat::Text;
-    if (nextAnswer()) {
-        typed = nextAnswer()->first;
-        filter = nextAnswer()->second;
-        nextAnswer().reset();
-    } else {
-        QFileDialog dialog(parent, title, tableOutputFolder());
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilters(tableSaveFilters());
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        typed = dialog.selectedFiles().constFirst();
-        filter = TableFormat(std::max<qsizetype>(0, tableSaveFilters().indexOf(dialog.selectedNameFilter())) + 1);
-    }
-    if (typed.isEmpty())
+    const std::optional<tw::ui::SaveChoice> choice
+        = tw::ui::prompts().saveFile(parent, title, tableOutputFolder(), tableSaveFilters());
+    if (!choice || choice->fileName.isEmpty())
         return QString();
+    const QString typed = choice->fileName;
+    const TableFormat filter = TableFormat(choice->filter + 1);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const tw::Result<QString> written = tw::analysis::SaveTableToDisk(grid, typed, filter, title);
     QApplication::restoreOverrideCursor();

@@ -1,16 +1,12 @@
 #include "coding/windows/CodeChoiceDlg.h"
 
+#include "widgets/Prompts.h"
+
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QVBoxLayout>
 
 namespace tw::coding {
-
-namespace {
-bool g_hasAnswer = false;
-std::optional<QString> g_answer;
-QStringList g_asked;
-} // namespace
 
 CodeChoiceDlg::CodeChoiceDlg(const QString& caption, const QStringList& codes, const QString& current, QWidget* parent)
     : QDialog(parent)
@@ -36,41 +32,15 @@ QString CodeChoiceDlg::chosen() const
     return item ? item->text() : QString();
 }
 
-bool CodeChoiceDlg::answeredInAdvance(const QString& caption, std::optional<QString>* answer)
-{
-    g_asked << caption;
-    if (!g_hasAnswer)
-        return false;
-    g_hasAnswer = false;
-    *answer = std::exchange(g_answer, std::nullopt);
-    return true;
-}
-
 std::optional<QString> CodeChoiceDlg::choose(
     QWidget* parent, const QString& caption, const QStringList& codes, const QString& current)
 {
-    if (std::optional<QString> answer; answeredInAdvance(caption, &answer))
-        return answer;
-    CodeChoiceDlg dlg(caption, codes, current, parent);
-    if (dlg.exec() != QDialog::Accepted || dlg.chosen().isEmpty())
-        return std::nullopt;
-    return dlg.chosen();
-}
-
-void CodeChoiceDlg::setNextAnswer(std::optional<QString> answer)
-{
-    g_hasAnswer = true;
-    g_answer = std::move(answer);
-}
-
-QStringList CodeChoiceDlg::asked()
-{
-    return g_asked;
-}
-
-void CodeChoiceDlg::clearAsked()
-{
-    g_asked.clear();
+    return tw::ui::prompts().code(caption, [&]() -> std::optional<QString> {
+        CodeChoiceDlg dlg(caption, codes, current, parent);
+        if (dlg.exec() != QDialog::Accepted || dlg.chosen().isEmpty())
+            return std::nullopt;
+        return dlg.chosen();
+    });
 }
 
 } // namespace tw::coding

@@ -1,9 +1,9 @@
 #include "coding/windows/TSelectTreeForm.h"
 
 #include "coding/Codebook.h"
-#include "coding/windows/CodeChoiceDlg.h"
 #include "coding/windows/TCheckListEdit.h"
 #include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -116,11 +116,11 @@ std::optional<QString> TSelectTreeForm::chooseCode(QWidget* parent, const Codebo
 {
     TSelectTreeForm picker(codebook, parent);
     picker.ReadTree(index, merge);
-    if (std::optional<QString> answer; CodeChoiceDlg::answeredInAdvance(picker.windowTitle(), &answer))
-        return answer;
-    if (picker.exec() != QDialog::Accepted || picker.chosenCode().isEmpty())
-        return std::nullopt;
-    return picker.chosenCode();
+    return tw::ui::prompts().code(picker.windowTitle(), [&]() -> std::optional<QString> {
+        if (picker.exec() != QDialog::Accepted || picker.chosenCode().isEmpty())
+            return std::nullopt;
+        return picker.chosenCode();
+    });
 }
 
 void TSelectTreeForm::selectionChanged()

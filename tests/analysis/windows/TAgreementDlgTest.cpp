@@ -11,7 +11,7 @@
 #include "store/ProjectSession.h"
 #include "ui/TMain.h"
 #include "widgets/JobRunner.h"
-#include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -24,7 +24,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -34,7 +33,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -42,11 +40,11 @@ namespace {
 
 class AgreementWindow : public ::testing::Test {
 protected:
+    tw::ui::ScriptedPrompts prompts; // message boxes and file questions answered in advance
     void SetUp() override
     {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         qputenv("XDG_DATA_HOME", config.path().toUtf8());
-        tw::ui::MessageBox::setTestMode(true);
         fx = twtest::twoCodersProject();
         ASSERT_TRUE(fx);
         tw::store::OpenEnvironment env;
@@ -210,7 +208,7 @@ TEST_F(AgreementWindow, TableIsSavedAndPrintedThroughTheGridServices)
     ASSERT_TRUE(dlg.CopyBtn()->isEnabled());
 
     QTemporaryDir out;
-    tw::analysis::setNextTableSaveAnswer(out.filePath("agreement.tab"), tw::analysis::TableFormat::Text);
+    prompts.pickNextSaveFile(out.filePath("agreement.tab"), int(tw::analysis::TableFormat::Text) - 1);
     dlg.SaveBtn()->click();
     QFile tab(out.filePath("agreement.tab"));
     ASSERT_TRUE(tab.open(QIODevice::ReadOnly));
@@ -219,27 +217,16 @@ TEST_F(AgreementWindow, TableIsSavedAndPrintedThroughTheGridServices)
     EXPECT_TRUE(lines[0].startsWith("Code\tOnly first"));
     EXPECT_TRUE(lines[3].startsWith("Total\t")); // the total row stays last
 
-    tw::analysis::setNextTableSaveAnswer(out.filePath("agreement.htm"), tw::analysis::TableFormat::Text);
+    prompts.pickNextSaveFile(out.filePath("agreement.htm"), int(tw::analysis::TableFormat::Text) - 1);
     dlg.SaveBtn()->click();
     QFile htm(out.filePath("agreement.htm"));
     ASSERT_TRUE(htm.open(QIODevice::ReadOnly));
     EXPECT_TRUE(htm.readAll().contains("<title>Coding agreement</title>"));
 
     // The print title is asked for, prefilled.
-    tw::analysis::setPrintPreviewSuppressed(true);
-    QString asked;
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* d = qobject_cast<QInputDialog*>(modal)) {
-            asked = d->textValue();
-            d->accept();
-        } else if (modal) {
-            modal->close();
-        }
-    });
     dlg.PrintBtn()->click();
-    EXPECT_EQ(asked, "Coding agreement");
-    const QString html = tw::analysis::lastPrintedHtml();
+    EXPECT_EQ(prompts.textQuestions(), QStringList { "Coding agreement" });
+    const QString html = prompts.lastPrintedHtml();
     EXPECT_TRUE(html.contains("0.526"));
     EXPECT_TRUE(html.contains(">Total<"));
 }
@@ -249,7 +236,7 @@ TEST(AgreementWindowOnTheSample, ComparesItsTwoCoders)
 {
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
-    tw::ui::MessageBox::setTestMode(true);
+    tw::ui::ScriptedPrompts prompts;
     const QDir src(QStringLiteral(TW_SOURCE_DIR "/resources/sample"));
     for (const QString& name : src.entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(src.filePath(name), dir.filePath(name)));

@@ -2,7 +2,7 @@
 #include "analysis/windows/TQueryDlg.h"
 #include "platform/ini/IniFile.h"
 #include "store/Project.h"
-#include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include "StoreFixtures.h"
 
@@ -51,7 +51,7 @@ void choose(QComboBox* box, const QString& text)
 
 TEST(TSimpleQuery, FourRowsBuildTheExpressionAndRowsOpenOneByOne)
 {
-    tw::ui::MessageBox::setTestMode(true);
+    tw::ui::ScriptedPrompts prompts;
     auto o = openFixture();
     TSimpleQuery dlg;
     dlg.beginFor(o->p);
@@ -100,8 +100,7 @@ TEST(TSimpleQuery, FourRowsBuildTheExpressionAndRowsOpenOneByOne)
 
 TEST(TSimpleQuery, ARefusedExpressionAppliesNothing)
 {
-    tw::ui::MessageBox::setTestMode(true);
-    tw::ui::MessageBox::clearShown();
+    tw::ui::ScriptedPrompts prompts;
     auto o = openFixture();
     o->p.filter().expression = "  (AGE>3)";
     TSimpleQuery dlg;
@@ -112,13 +111,13 @@ TEST(TSimpleQuery, ARefusedExpressionAppliesNothing)
     dlg.Operator2Change(0);
     dlg.criteriaBox(0)->setEditText("'x'"); // a text compared with a number
     EXPECT_FALSE(dlg.OKBtnClick());
-    ASSERT_EQ(tw::ui::MessageBox::shown().size(), 1);
+    ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(dlg.applied().expression, "  (AGE>3)");
 }
 
 TEST(TSimpleQuery, FilterSectionAndSavedFiltersRoundTrip)
 {
-    tw::ui::MessageBox::setTestMode(true);
+    tw::ui::ScriptedPrompts prompts;
     auto o = openFixture();
     {
         TSimpleQuery dlg;

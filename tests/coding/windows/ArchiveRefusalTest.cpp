@@ -4,7 +4,7 @@
 #include "platform/dbf/DbfTable.h"
 #include "ui/TMain.h"
 #include "widgets/JobRunner.h"
-#include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -19,8 +19,7 @@ TEST(ApplyCodeInAReaderArchive, IsRefusedWithAClearMessageAndWritesNothing)
     QTemporaryDir config, dir;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     qputenv("XDG_DATA_HOME", config.path().toUtf8());
-    tw::ui::MessageBox::setTestMode(true);
-    tw::ui::MessageBox::clearShown();
+    tw::ui::ScriptedPrompts prompts;
     const QString wpz = dir.filePath("Sample.wpz");
     ASSERT_TRUE(QFile::copy(QStringLiteral(TW_SOURCE_DIR "/resources/sample/Sample.wpz"), wpz));
     const QByteArray archiveBefore = twtest::readFile(wpz);
@@ -30,7 +29,7 @@ TEST(ApplyCodeInAReaderArchive, IsRefusedWithAClearMessageAndWritesNothing)
     w.show();
     w.OpenTheFile(wpz);
     w.jobs().wait(); // the case list is built as a job
-    ASSERT_TRUE(w.project().isOpen()) << tw::ui::MessageBox::shown().join("|").toStdString();
+    ASSERT_TRUE(w.project().isOpen()) << prompts.shown().join("|").toStdString();
     ASSERT_EQ(w.project().archivePath(), wpz);
     tw::coding::DocumentView* view = w.documentView();
     ASSERT_FALSE(view->rtf().isEmpty());
@@ -45,8 +44,8 @@ TEST(ApplyCodeInAReaderArchive, IsRefusedWithAClearMessageAndWritesNothing)
     ASSERT_FALSE(w.codingBarCombo()->currentText().isEmpty());
     w.CodeBtnClick();
 
-    ASSERT_FALSE(tw::ui::MessageBox::shown().isEmpty());
-    const QString message = tw::ui::MessageBox::shown().last();
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    const QString message = prompts.shown().last();
     EXPECT_TRUE(message.contains("A reader archive cannot be changed")) << message.toStdString();
     EXPECT_FALSE(message.contains("Error on line")) << message.toStdString();
     EXPECT_EQ(table->memo(recno, field), storedBefore);

@@ -12,7 +12,7 @@
 #include "ui/ProjectView.h"
 #include "ui/TMain.h"
 #include "widgets/JobRunner.h"
-#include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,7 +26,7 @@
 #include <gtest/gtest.h>
 
 using namespace tw::coding;
-using tw::ui::MessageBox;
+using tw::ui::ScriptedPrompts;
 
 namespace {
 
@@ -35,11 +35,9 @@ const QString kOwn = QStringLiteral("11111110111111111111");
 
 class TMMEditDlgTest : public ::testing::Test {
 protected:
+    tw::ui::ScriptedPrompts prompts; // message boxes and file questions answered in advance
     void SetUp() override
     {
-        MessageBox::setTestMode(true);
-        MessageBox::clearShown();
-        CodeChoiceDlg::clearAsked();
         ASSERT_TRUE(fixture.write());
         project = fixture.open();
         ASSERT_TRUE(project);
@@ -55,11 +53,7 @@ protected:
         viewer->show();
         viewer->LoadMMFile();
     }
-    void TearDown() override
-    {
-        viewer.reset();
-        MessageBox::setTestMode(false);
-    }
+    void TearDown() override { viewer.reset(); }
     QString stored() const
     {
         // The image case 1 shows now (an import gives it a new key).
@@ -96,7 +90,7 @@ TEST_F(TMMEditDlgTest, LoadsThePictureAndBothMargins)
     EXPECT_EQ(viewer->lines().size(), 3);
     EXPECT_EQ(viewer->zoom(), 100);
     EXPECT_EQ(viewer->zoomStatus(), " 100%");
-    EXPECT_TRUE(MessageBox::shown().isEmpty());
+    EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_EQ(viewer->marginState().right().size(), 2);
     EXPECT_EQ(viewer->marginState().bottom().size(), 2);
     EXPECT_EQ(viewer->GetLineNo("Street:"), 2);
@@ -148,9 +142,9 @@ TEST_F(TMMEditDlgTest, DraggingSelectsInPicturePixelsAndTheMenuCodesIt)
     EXPECT_TRUE(viewer->codeSelectionAction()->isEnabled());
     EXPECT_FALSE(viewer->removeCodingAction()->isEnabled());
 
-    CodeChoiceDlg::setNextAnswer(QStringLiteral("Park"));
+    prompts.chooseNextCode(QStringLiteral("Park"));
     viewer->codeSelectionAction()->trigger();
-    EXPECT_EQ(CodeChoiceDlg::asked(), QStringList { "Code selection as" });
+    EXPECT_EQ(prompts.codeQuestions(), QStringList { "Code selection as" });
     const QStringList lines = stored().split("\r\n");
     ASSERT_EQ(lines.size(), 4) << stored().toStdString();
     EXPECT_TRUE(lines[3].startsWith("[100,20,150,75] Park:")) << lines[3].toStdString();
@@ -178,11 +172,11 @@ TEST_F(TMMEditDlgTest, MarginClicksSelectAndTheMenuRemovesAndRecodes)
     EXPECT_EQ(viewer->bottomMargin()->cursorAt({ 50, shop.row + 4 }), Qt::CrossCursor);
     EXPECT_EQ(viewer->bottomMargin()->cursorAt({ 50, 80 }), Qt::ArrowCursor);
 
-    CodeChoiceDlg::setNextAnswer(QStringLiteral("Park"));
+    prompts.chooseNextCode(QStringLiteral("Park"));
     viewer->updateMenuStates();
     ASSERT_TRUE(viewer->recodeAction()->isEnabled());
     viewer->recodeAction()->trigger();
-    EXPECT_EQ(CodeChoiceDlg::asked(), QStringList { "Change from STREET to..." });
+    EXPECT_EQ(prompts.codeQuestions(), QStringList { "Change from STREET to..." });
     EXPECT_TRUE(stored().contains("[120,40,170,80] Park:45001&Bob%")) << stored().toStdString();
     EXPECT_EQ(viewer->selectedMarker(), "Park:45001&Bob%BBBBBBBBBBBB\u00A6");
 
@@ -192,7 +186,7 @@ TEST_F(TMMEditDlgTest, MarginClicksSelectAndTheMenuRemovesAndRecodes)
     EXPECT_FALSE(stored().contains("Shop:"));
     EXPECT_EQ(viewer->marginState().areas().size(), 1);
     EXPECT_FALSE(viewer->GBookmarkSelect("Shop:45000&Ann%AAAAAAAAAAAA\u00A6A note"));
-    EXPECT_EQ(MessageBox::shown().value(0), "Shop:45000&Ann%AAAAAAAAAAAA\u00A6A note\r\n Not found!");
+    EXPECT_EQ(prompts.shown().value(0), "Shop:45000&Ann%AAAAAAAAAAAA\u00A6A note\r\n Not found!");
 }
 
 TEST_F(TMMEditDlgTest, AnotherCodersAreaIsNeitherShownNorEditable)
@@ -216,7 +210,7 @@ TEST_F(TMMEditDlgTest, StoreServices)
     EXPECT_EQ(viewer->marginState().areas().size(), 3);
 
     EXPECT_FALSE(viewer->LoadMMbuffer("999"));
-    EXPECT_EQ(MessageBox::shown().value(0), "LoadMMBuffer: Graphic not found!");
+    EXPECT_EQ(prompts.shown().value(0), "LoadMMBuffer: Graphic not found!");
     EXPECT_TRUE(viewer->LoadMMbuffer(QString::number(twtest::kImageKey)));
 
     // PackMMTable removes the pictures no case refers to.
@@ -261,12 +255,12 @@ TEST_F(TMMEditDlgTest, BadPicturesShowThePlaceholderAndAMessage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
         ASSERT_TRUE(project->table()->writeMemo(2, photo, c.value).ok());
-        MessageBox::clearShown();
+        prompts.clearShown();
         viewer->setCurrent(2, photo);
         viewer->LoadMMFile();
         EXPECT_FALSE(viewer->hasPicture());
-        ASSERT_EQ(MessageBox::shown().size(), 1);
-        EXPECT_TRUE(MessageBox::shown()[0].contains(QLatin1String(c.says))) << MessageBox::shown()[0].toStdString();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_TRUE(prompts.shown()[0].contains(QLatin1String(c.says))) << prompts.shown()[0].toStdString();
         EXPECT_TRUE(viewer->placeholder().startsWith("[IMAGE]"));
         EXPECT_TRUE(viewer->placeholder().contains(QLatin1String(c.says)));
         viewer->updateMenuStates();
@@ -274,10 +268,10 @@ TEST_F(TMMEditDlgTest, BadPicturesShowThePlaceholderAndAMessage)
     }
     // An empty value: the plain placeholder, no message.
     ASSERT_TRUE(project->table()->writeMemo(2, photo, QByteArray()).ok());
-    MessageBox::clearShown();
+    prompts.clearShown();
     viewer->LoadMMFile();
     EXPECT_EQ(viewer->placeholder(), "[image]");
-    EXPECT_TRUE(MessageBox::shown().isEmpty());
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
 TEST_F(TMMEditDlgTest, ALargeJpegShownSmallIsPreviewedThenDecodedInFull)
@@ -286,7 +280,7 @@ TEST_F(TMMEditDlgTest, ALargeJpegShownSmallIsPreviewedThenDecodedInFull)
     const QString jpeg = files.filePath("large.jpg");
     ASSERT_TRUE(twtest::testPicture(2400, 1600).save(jpeg, "JPEG"));
     viewer->fitAction()->setChecked(true);
-    ASSERT_TRUE(viewer->importFile(jpeg)) << MessageBox::shown().join('\n').toStdString();
+    ASSERT_TRUE(viewer->importFile(jpeg)) << prompts.shown().join('\n').toStdString();
     // At fit zoom the first look is decoded at a quarter or an eighth of the size.
     EXPECT_LT(viewer->zoom(), 25);
     EXPECT_GE(viewer->previewDenominator(), 4);
@@ -294,7 +288,7 @@ TEST_F(TMMEditDlgTest, ALargeJpegShownSmallIsPreviewedThenDecodedInFull)
     EXPECT_EQ(viewer->cleanPicture().size(), QSize(2400, 1600) / viewer->previewDenominator());
     // Selections and areas are in the whole picture's pixels meanwhile.
     viewer->setSelection({ 100, 100, 2000, 1500 });
-    CodeChoiceDlg::setNextAnswer(QStringLiteral("Park"));
+    prompts.chooseNextCode(QStringLiteral("Park"));
     viewer->codeSelectionAction()->trigger();
     EXPECT_TRUE(stored().contains("[100,100,2000,1500] Park:")) << stored().toStdString();
     viewer->waitForFullPicture();
@@ -310,7 +304,7 @@ TEST_F(TMMEditDlgTest, ImportStoresThePictureAndAReaderArchiveRefusesIt)
     ASSERT_TRUE(twtest::testPicture(40, 30).save(png));
     int stored = 0;
     QObject::connect(viewer.get(), &TMMEditDlg::documentStored, [&] { ++stored; });
-    ASSERT_TRUE(viewer->importFile(png)) << MessageBox::shown().join('\n').toStdString();
+    ASSERT_TRUE(viewer->importFile(png)) << prompts.shown().join('\n').toStdString();
     EXPECT_EQ(stored, 1);
     EXPECT_EQ(viewer->cleanPicture().size(), QSize(40, 30));
     EXPECT_EQ(viewer->lines().size(), 1);
@@ -329,13 +323,13 @@ TEST_F(TMMEditDlgTest, ImportStoresThePictureAndAReaderArchiveRefusesIt)
     reader.setCurrent(1, archived->table()->fieldIndex(u"PHOTO"));
     reader.LoadMMFile();
     ASSERT_TRUE(reader.hasPicture());
-    MessageBox::clearShown();
+    prompts.clearShown();
     reader.setSelection({ 1, 1, 10, 10 });
     EXPECT_FALSE(reader.AddCodeImage("Park"));
     EXPECT_FALSE(reader.importFile(png));
-    ASSERT_EQ(MessageBox::shown().size(), 2);
-    EXPECT_TRUE(MessageBox::shown()[0].contains("reader archive")) << MessageBox::shown()[0].toStdString();
-    EXPECT_TRUE(MessageBox::shown()[1].contains("reader archive"));
+    ASSERT_EQ(prompts.shown().size(), 2);
+    EXPECT_TRUE(prompts.shown()[0].contains("reader archive")) << prompts.shown()[0].toStdString();
+    EXPECT_TRUE(prompts.shown()[1].contains("reader archive"));
 }
 
 // The main window shows the sample project's photograph in the image panel with its coded
@@ -345,8 +339,7 @@ TEST(ImagePanel, TheSampleProjectsPhotoInTheMainWindow)
     QTemporaryDir config, dir;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     qputenv("XDG_DATA_HOME", config.path().toUtf8());
-    MessageBox::setTestMode(true);
-    MessageBox::clearShown();
+    tw::ui::ScriptedPrompts prompts;
     const QDir sample(QStringLiteral(TW_SOURCE_DIR "/resources/sample"));
     for (const char* name : { "Sample.dbf", "Sample.FPT", "Sample.STR", "Sample.VLB", "Sample.wpj", "Sample.SUP" })
         ASSERT_TRUE(QFile::copy(sample.filePath(QLatin1String(name)), dir.filePath(QLatin1String(name)))) << name;
@@ -362,7 +355,7 @@ TEST(ImagePanel, TheSampleProjectsPhotoInTheMainWindow)
         TMMEditDlg* viewer = main.view()->imageViewer();
         QWidget* panel = main.documentArea()->currentWidget();
         ASSERT_EQ(panel->objectName(), "ImagePanel");
-        ASSERT_TRUE(viewer->hasPicture()) << MessageBox::shown().join('\n').toStdString();
+        ASSERT_TRUE(viewer->hasPicture()) << prompts.shown().join('\n').toStdString();
         EXPECT_EQ(viewer->marginState().areas().size(), 3);
         viewer->fitAction()->setChecked(true);
         viewer->FitImageClick();
@@ -381,7 +374,7 @@ TEST(ImagePanel, TheSampleProjectsPhotoInTheMainWindow)
         if (qEnvironmentVariableIsSet("TW_SCREENSHOT"))
             panel->grab().save(qEnvironmentVariable("TW_SCREENSHOT"));
         viewer->pictureMouseRelease(to, Qt::LeftButton);
-        EXPECT_TRUE(MessageBox::shown().isEmpty()) << MessageBox::shown().join('\n').toStdString();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.shown().join('\n').toStdString();
 
         // "Edit" shows the viewer as a modal window, then puts it back into the panel.
         bool wasModal = false;
@@ -395,5 +388,4 @@ TEST(ImagePanel, TheSampleProjectsPhotoInTheMainWindow)
         EXPECT_TRUE(panel->isAncestorOf(viewer));
         EXPECT_TRUE(viewer->isVisible());
     }
-    MessageBox::setTestMode(false);
 }

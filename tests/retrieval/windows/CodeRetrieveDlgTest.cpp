@@ -14,7 +14,7 @@
 #include "ui/ProjectView.h"
 #include "ui/TMain.h"
 #include "widgets/JobRunner.h"
-#include "widgets/MessageBox.h"
+#include "widgets/Prompts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,7 +22,6 @@
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -81,12 +80,11 @@ twtest::ProjectSpec spec()
 
 class CodeRetrieveDlgTest : public ::testing::Test {
 protected:
+    tw::ui::ScriptedPrompts prompts; // message boxes and file questions answered in advance
     void SetUp() override
     {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         qputenv("XDG_DATA_HOME", config.path().toUtf8());
-        tw::ui::MessageBox::setTestMode(true);
-        tw::ui::MessageBox::clearShown();
         project = twtest::makeProject(spec());
         ASSERT_TRUE(project);
         main = std::make_unique<TMain>();
@@ -97,11 +95,7 @@ protected:
         ASSERT_NE(dlg, nullptr);
         dlg->setReportModal(false);
     }
-    void TearDown() override
-    {
-        main.reset();
-        tw::ui::MessageBox::setTestMode(false);
-    }
+    void TearDown() override { main.reset(); }
     // Checks codes and runs the search.
     void search(const QStringList& codes)
     {
@@ -318,7 +312,7 @@ TEST_F(CodeRetrieveDlgTest, SegmentsAreSavedAndPrintedThroughTheGridServicesWith
     ASSERT_TRUE(dlg->PrintGridBtn()->isEnabled());
 
     QTemporaryDir out;
-    tw::analysis::setNextTableSaveAnswer(out.filePath("segments.csv"), tw::analysis::TableFormat::Text);
+    prompts.pickNextSaveFile(out.filePath("segments.csv"), int(tw::analysis::TableFormat::Text) - 1);
     dlg->SaveGridBtn()->click();
     const QByteArray csv = twtest::readFile(out.filePath("segments.csv"));
     const QList<QByteArray> lines = csv.trimmed().split('\n');
@@ -329,20 +323,14 @@ TEST_F(CodeRetrieveDlgTest, SegmentsAreSavedAndPrintedThroughTheGridServicesWith
     EXPECT_TRUE(lines[2].contains("\"An \"\"open\"\" quarrel\""));
     EXPECT_FALSE(csv.contains("AAAAAAAAAAAA")) << "the key's marker name was written";
 
-    tw::analysis::setNextTableSaveAnswer(out.filePath("segments.htm"), tw::analysis::TableFormat::Text);
+    prompts.pickNextSaveFile(out.filePath("segments.htm"), int(tw::analysis::TableFormat::Text) - 1);
     dlg->SaveGridBtn()->click();
     EXPECT_TRUE(twtest::readFile(out.filePath("segments.htm")).contains("<title>Code listing</title>"));
 
     // The print title is asked for, prefilled; the header row prints white on black.
-    tw::analysis::setPrintPreviewSuppressed(true);
-    QString asked;
-    answerNextModal<QInputDialog>([&](QInputDialog& d) {
-        asked = d.textValue();
-        d.accept();
-    });
     dlg->PrintGridBtn()->click();
-    EXPECT_EQ(asked, "List of retrieved segments");
-    const QString html = tw::analysis::lastPrintedHtml();
+    EXPECT_EQ(prompts.textQuestions().value(0), "List of retrieved segments");
+    const QString html = prompts.lastPrintedHtml();
     EXPECT_TRUE(html.contains("background-color:black; color:white"));
     EXPECT_TRUE(html.contains("We fight about"));
     EXPECT_FALSE(html.contains("AAAAAAAAAAAA"));
