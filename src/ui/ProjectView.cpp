@@ -359,6 +359,43 @@ void ProjectView::setCodingBarChecked(bool on)
     m_codingBar->setVisible(on && m_docStack->currentWidget() == m_docView && m_session.project().isOpen());
 }
 
+std::vector<int> ProjectView::visibleCases() const
+{
+    return m_casePane->visibleCases();
+}
+
+void ProjectView::showCoding(int caseNumber, const QString& variable, const QString& marker)
+{
+    tw::store::Project& project = m_session.project();
+    if (!project.isOpen() || !project.table()->isValidRecord(caseNumber))
+        return;
+    if (project.table()->recNo() != caseNumber) {
+        m_casePane->MoveToRecord(caseNumber);
+        showCase(caseNumber);
+    }
+    if (m_textList->currentText() != variable && !selectDocument(variable))
+        return;
+    if (m_docStack->currentWidget() == m_docView) {
+        if (m_docView->selectCoding(marker))
+            m_docView->editor()->ensureCursorVisible();
+        m_docView->RefreshMarks(true);
+    } else {
+        m_imageViewer->GBookmarkSelect(marker);
+    }
+}
+
+void ProjectView::showRange(int caseNumber, const QString& variable, int start, int end)
+{
+    tw::store::Project& project = m_session.project();
+    if (!project.isOpen() || !project.table()->isValidRecord(caseNumber))
+        return;
+    m_casePane->MoveToRecord(caseNumber);
+    showCase(caseNumber);
+    if (m_textList->currentText() != variable)
+        FillDocumentList(variable);
+    m_docView->setSelection(start, end);
+}
+
 void ProjectView::showCase(int caseNumber)
 {
     if (m_documentsLocked)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/CaseList.h"
+#include "widgets/Navigation.h"
 
 #include <QSplitter>
 
@@ -43,12 +44,13 @@ private:
 // The project view: the left panel's three panes (cases, variables, codes) beside the document
 // panel (document selector, document or image, coding bar). It shows the session's project and
 // follows its announcements; it holds no table pointer of its own. The main window places it
-// as its central widget and puts its two status labels in the status bar.
+// as its central widget and puts its two status labels in the status bar. It is the navigation
+// the subsystem windows are given (widgets/Navigation.h).
 //
 //   ProjectView view(session, jobs);
 //   view.projectOpened();               // pane shares from the project's settings
 //   view.showOpenedProject(built);      // after the case-list build: first case, document
-class ProjectView : public QSplitter {
+class ProjectView : public QSplitter, public tw::ui::Navigation {
     Q_OBJECT
 public:
     ProjectView(tw::store::ProjectSession& session, tw::ui::JobRunner& jobs, QWidget* parent = nullptr);
@@ -72,7 +74,13 @@ public:
     QLabel* statusPanel(int i) const { return i == 0 ? m_status0 : m_status1; }
     QSplitter* LeftPanel() const { return m_leftPanel; }
     QStackedWidget* documentArea() const { return m_docStack; }
-    QString coderName() const { return m_coderName; }
+    QString coderName() const override { return m_coderName; }
+    // The cases the case pane lists, in its order.
+    std::vector<int> visibleCases() const override;
+    // A comment list or retrieval row: its case, its document (or picture) and its coding selected.
+    void showCoding(int caseNumber, const QString& variable, const QString& marker) override;
+    // A coded segment: its case, its document and its text selected.
+    void showRange(int caseNumber, const QString& variable, int start, int end) override;
     // Before a coding: with no coder name set, asks for it once per program run (the name is
     // not stored). True when a name is set.
     bool ensureCoderName();

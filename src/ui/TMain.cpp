@@ -2,6 +2,7 @@
 
 #include "TwVersion.h"
 #include "analysis/CaseFilter.h"
+#include "analysis/windows/AgreementController.h"
 #include "analysis/windows/TCodeListDlg.h"
 #include "analysis/windows/TCommentListDlg.h"
 #include "analysis/windows/TSimpleQuery.h"
@@ -75,6 +76,9 @@ TMain::TMain(QWidget* parent)
     m_menus->chooseLevel(m_settings.menuLevel);
 
     m_view = new ProjectView(m_session, *m_jobs, this);
+    // Each subsystem's controller wires its menu items and windows to the session and the view.
+    m_agreement = new tw::analysis::AgreementController(
+        m_session, *m_view, m_menus->action(QStringLiteral("CodingAgreement1")), this);
     connect(
         m_view->codeList(), &CodeList::retrieveRequested, this, [this](const QString& codes) { FastRetrieve(codes); });
     setCentralWidget(m_view);
@@ -97,11 +101,8 @@ TMain::TMain(QWidget* parent)
     statusBar()->addPermanentWidget(m_view->statusPanel(1));
 
     m_filterDlg = new tw::analysis::TSimpleQuery(this);
-    connect(&m_session, &tw::store::ProjectSession::opened, m_filterDlg, &tw::analysis::TSimpleQuery::projectOpened);
-    connect(&m_session, &tw::store::ProjectSession::aboutToClose, this,
-        [this] { m_filterDlg->SaveFilter(m_session.project()); });
+    m_filterDlg->follow(m_session);
     connect(&m_session, &tw::store::ProjectSession::aboutToClose, this, [this] {
-        closeAgreementDialog();
         if (m_searchDlg)
             m_searchDlg->InitAll(true);
     });
@@ -194,7 +195,8 @@ void TMain::resetMenus()
     m_view->codeList()->dragDropAction()->setVisible(false);
     m_view->DataGrid()->setContextMenuPolicy(Qt::NoContextMenu);
     m_reopenMenu->menuAction()->setEnabled(!m_recent.items().isEmpty() && !m_jobs->busy());
-    setAgreementItemState();
+    if (m_agreement)
+        m_agreement->updateItem();
 }
 
 void TMain::menuOpening(const QString& name)
@@ -202,7 +204,8 @@ void TMain::menuOpening(const QString& name)
     const MenuContext c = menuContext();
     if (name == QLatin1String("Analyze1")) {
         m_menus->AnalyzeOpening(c);
-        setAgreementItemState();
+        if (m_agreement)
+            m_agreement->updateItem();
     } else if (name == QLatin1String("Maintenance1")) {
         m_menus->MaintenanceOpening(c);
     } else if (name == QLatin1String("Cases1")) {
@@ -360,7 +363,6 @@ void TMain::createMenus()
     connect(item("CodingRetrieval1"), &QAction::triggered, this, &TMain::CodingRetrieval1Click);
     m_frequencyAction = item("CodingFrequency1");
     connect(m_frequencyAction, &QAction::triggered, this, &TMain::List1Click);
-    createAgreementItem();
 
     connect(item("Contents1"), &QAction::triggered, this, &TMain::Contents1Click);
     connect(item("HomePage1"), &QAction::triggered, this,
@@ -562,7 +564,8 @@ void TMain::openBuilt(const tw::store::CaseListResult& built)
     ReadRecord(false);
     if (m_searchDlg)
         m_searchDlg->InitAll(true);
-    setAgreementItemState();
+    if (m_agreement)
+        m_agreement->updateItem();
 }
 
 void TMain::TextRetrieval1Click()
@@ -707,15 +710,7 @@ void TMain::FastRetrieve(const QString& codes, const QString& documents)
     CodingRetrieval1Click();
     if (!m_codeRetrieval || !m_codeRetrieval->isVisible())
         return;
-    m_codeRetrieval->isIf()->setChecked(false);
-    m_codeRetrieval->CodeList1()->setText(codes);
-    tw::coding::FixCheckListBox(m_codeRetrieval->CodeList1());
-    if (!documents.isEmpty()) {
-        m_codeRetrieval->MemoList()->setText(documents);
-        tw::coding::FixCheckListBox(m_codeRetrieval->MemoList());
-    }
-    m_codeRetrieval->UpdateButtons();
-    m_codeRetrieval->RunBtnClick();
+    m_codeRetrieval->retrieve(codes, documents);
 }
 
 void TMain::showSegment(int caseNumber, const QString& variable, const QString& marker)
@@ -834,35 +829,8 @@ void TMain::Listcomments1Click()
 {
     if (!m_project.isOpen() || m_jobs->busy())
         return;
-    tw::analysis::CommentListHost host;
-    host.session = &m_session;
-    host.jobs = m_jobs;
-    host.coder = [this] { return m_view->coderName(); };
-    host.cases = [this] { return m_view->casePane()->visibleCases(); };
-    host.describe = [this](int n) { return m_caseList.GetDesc(n).trimmed(); };
-    host.showCoding = [this](int n, const QString& v, const QString& marker) { showComment(n, v, marker); };
-    tw::analysis::TCommentListDlg dialog(host, this);
+    tw::analysis::TCommentListDlg dialog(m_session, *m_view, this);
     dialog.exec();
-}
-
-void TMain::showComment(int caseNumber, const QString& variable, const QString& marker)
-{
-    if (!m_project.isOpen() || !m_project.table()->isValidRecord(caseNumber))
-        return;
-    if (m_project.table()->recNo() != caseNumber) {
-        m_view->casePane()->MoveToRecord(caseNumber);
-        showCase(caseNumber);
-    }
-    if (TextList()->currentText() != variable && !m_view->selectDocument(variable))
-        return;
-    tw::coding::DocumentView* doc = documentView();
-    if (documentArea()->currentWidget() == doc) {
-        if (doc->selectCoding(marker))
-            doc->editor()->ensureCursorVisible();
-        doc->RefreshMarks(true);
-    } else {
-        m_view->imageViewer()->GBookmarkSelect(marker);
-    }
 }
 
 void TMain::CloseThefile()

@@ -20,8 +20,9 @@ namespace tw::retrieval {
 class TCodeRetrieveDlg;
 }
 namespace tw::analysis {
+class AgreementController;
 class TSimpleQuery;
-}
+} // namespace tw::analysis
 
 class QAction;
 class QComboBox;
@@ -47,7 +48,6 @@ class JobRunner;
 }
 class CodeList;
 class DocumentCommands;
-class TAgreementDlg;
 class TIntro;
 class TIntroScreen;
 class TSettingDlg;
@@ -137,8 +137,6 @@ public:
     void PrinterSetup1Click();
     // "List Comments...": the comment list, shown modally.
     void Listcomments1Click();
-    // A comment list row: its case, its document and its coding selected.
-    void showComment(int caseNumber, const QString& variable, const QString& marker);
 
     // Adds a subsystem window's command to a menu of the menu bar. A command that changes or
     // closes the project (open, re-open, delete case, coding, filter) is disabled while a job runs.
@@ -183,6 +181,8 @@ public:
     void showSegment(int caseNumber, const QString& variable, const QString& marker);
     // "Coding Frequency...": a new frequency dialog over the cases of the case list.
     void List1Click();
+    // The coding agreement's menu item and window.
+    tw::analysis::AgreementController& agreement() const { return *m_agreement; }
 
 public slots:
     void showCase(int caseNumber) { m_view->showCase(caseNumber); }
@@ -232,6 +232,7 @@ private:
     QAction* m_textRetrieval = nullptr;
     tw::retrieval::TCodeRetrieveDlg* m_codeRetrieval = nullptr;
     QAction* m_frequencyAction = nullptr;
+    tw::analysis::AgreementController* m_agreement = nullptr;
 
     MainMenus* m_menus = nullptr;
     QMenu* m_projectMenu = nullptr;
@@ -247,23 +248,6 @@ private:
     QMenu* m_helpMenu = nullptr;
 
     QProgressBar* m_progress = nullptr;
-
-    // --- coding agreement (TMainAgreement.cpp) ---
-public:
-    QAction* codingAgreementAction() const { return m_codingAgreement; }
-    TAgreementDlg* agreementDialog() const { return m_agreementDlg; }
-    // "Coding Agreement...": opens the agreement window (made once, kept while the project is open).
-    void Agreement1Click();
-    // Shows a coded segment: its case, its document and its text selected.
-    void showSegment(int caseNumber, const QString& variable, int start, int end);
-
-private:
-    void createAgreementItem();
-    void setAgreementItemState();
-    void closeAgreementDialog();
-    QAction* m_codingAgreement = nullptr;
-    TAgreementDlg* m_agreementDlg = nullptr;
-    // ---
 
     // --- start-up (TMainStartup.cpp) ---
 public:

@@ -8,6 +8,7 @@
 // is neither a translation in that language nor allowed (sample data, numbers, file patterns).
 #include "TestSupport.h"
 
+#include "analysis/windows/AgreementController.h"
 #include "analysis/windows/TCodeListDlg.h"
 #include "coding/windows/TSelectTreeForm.h"
 #include "retrieval/windows/TCodeRetrieveDlg.h"
@@ -361,8 +362,8 @@ const std::vector<Opener>& openers()
             } },
         { "coding agreement",
             [](TMain& main, ModalWatcher&) -> QList<QWidget*> {
-                main.Agreement1Click();
-                return { reinterpret_cast<QWidget*>(main.agreementDialog()) };
+                main.agreement().open();
+                return { reinterpret_cast<QWidget*>(main.agreement().dialog()) };
             } },
         { "highlight settings",
             [](TMain& main, ModalWatcher&) -> QList<QWidget*> {

@@ -3,6 +3,7 @@
 // manager) and writes nothing but the pictures; the settings go to a temporary folder.
 //
 //   manual-screenshots SAMPLE_FOLDER OUTPUT_FOLDER
+#include "analysis/windows/AgreementController.h"
 #include "analysis/windows/TAgreementDlg.h"
 #include "analysis/windows/TBarChartDlg.h"
 #include "analysis/windows/TCodeListDlg.h"
@@ -320,8 +321,8 @@ void frequencyAndCharts(TMain& main)
 
 void agreement(TMain& main)
 {
-    main.Agreement1Click();
-    TAgreementDlg* dlg = main.agreementDialog();
+    main.agreement().open();
+    TAgreementDlg* dlg = main.agreement().dialog();
     if (!dlg) {
         ++g_failures;
         return;

@@ -5,6 +5,7 @@
 #include "store/ProjectSession.h"
 #include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
+#include "widgets/Navigation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,9 +25,10 @@ constexpr int kTextColumn = 5;
 constexpr int kMaxRowHeight = 200;
 } // namespace
 
-TCommentListDlg::TCommentListDlg(const CommentListHost& host, QWidget* parent)
+TCommentListDlg::TCommentListDlg(tw::store::ProjectSession& session, tw::ui::Navigation& navigation, QWidget* parent)
     : QDialog(parent)
-    , m_host(host)
+    , m_session(session)
+    , m_navigation(navigation)
 {
     setObjectName(QStringLiteral("CommentListDlg"));
     setWindowTitle(tr("Comment list"));
@@ -94,17 +96,17 @@ void TCommentListDlg::showEvent(QShowEvent* event)
 
 void TCommentListDlg::FormActivate()
 {
-    if (m_busy || !m_host.session || !m_host.jobs || !m_host.session->isOpen())
+    if (m_busy || !m_session.isOpen())
         return;
     m_grid->setRowCount(0);
     m_grid->setColumnHidden(kRecordInfoColumn, true);
     m_busy = true;
     CommentListOptions o;
-    o.access = { m_host.session->project().rights(), m_host.coder ? m_host.coder() : QString() };
-    o.describe = m_host.describe;
-    const std::vector<int> cases = m_host.cases ? m_host.cases() : std::vector<int>();
-    const tw::store::Project* project = &m_host.session->project();
-    const bool started = m_host.jobs->run(
+    o.access = { m_session.project().rights(), m_navigation.coderName() };
+    o.describe = [caseList = &m_session.caseList()](int n) { return caseList->GetDesc(n).trimmed(); };
+    const std::vector<int> cases = m_navigation.visibleCases();
+    const tw::store::Project* project = &m_session.project();
+    const bool started = tw::ui::JobRunner::of(m_session).run(
         this, tr("Comment list"),
         [project, cases, o](tw::Progress& progress) { return listComments(*project, cases, o, progress); },
         [this](tw::Result<CommentListResult> r) {
@@ -179,8 +181,7 @@ void TCommentListDlg::VCodeListSelectCell(int row)
     if (info == m_lastRecordInfo)
         return;
     m_lastRecordInfo = info;
-    if (m_host.showCoding)
-        m_host.showCoding(r.caseNumber, r.variable, r.marker);
+    m_navigation.showCoding(r.caseNumber, r.variable, r.marker);
 }
 
 GridModel TCommentListDlg::grid() const

@@ -5,9 +5,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <functional>
-#include <vector>
-
 class QCheckBox;
 class QMenu;
 class QPushButton;
@@ -17,31 +14,20 @@ namespace tw::store {
 class ProjectSession;
 }
 namespace tw::ui {
-class JobRunner;
+class Navigation;
 }
 
 namespace tw::analysis {
 
-// What the comment list needs from the main window.
-struct CommentListHost {
-    tw::store::ProjectSession* session = nullptr;
-    tw::ui::JobRunner* jobs = nullptr;
-    std::function<QString()> coder;
-    std::function<std::vector<int>()> cases; // the case list's cases, in order
-    std::function<QString(int)> describe; // a case's description
-    // A row was chosen: move to the case, show the variable's document, select the coding.
-    std::function<void(int caseNumber, const QString& variable, const QString& marker)> showCoding;
-};
-
 // "Comment list": every visible coding with a comment, filled (as a job) when the dialog is
 // first shown; choosing a row shows the coding in the main window.
 //
-//   TCommentListDlg dialog(host, mainWindow);
+//   TCommentListDlg dialog(session, projectView, mainWindow);
 //   dialog.exec();
 class TCommentListDlg : public QDialog {
     Q_OBJECT
 public:
-    TCommentListDlg(const CommentListHost& host, QWidget* parent = nullptr);
+    TCommentListDlg(tw::store::ProjectSession& session, tw::ui::Navigation& navigation, QWidget* parent = nullptr);
     ~TCommentListDlg() override;
 
     // Fills the grid (the walk runs as a job; `filled` follows).
@@ -73,7 +59,8 @@ protected:
 private:
     void fillGrid();
 
-    CommentListHost m_host;
+    tw::store::ProjectSession& m_session;
+    tw::ui::Navigation& m_navigation;
     QTableWidget* m_grid = nullptr;
     QCheckBox* m_multiLines = nullptr;
     QPushButton* m_print = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/text/DateFormat.h"
 #include "store/Project.h"
+#include "store/ProjectSession.h"
 #include "widgets/MessageBox.h"
 
 #include <QComboBox>
@@ -35,6 +36,13 @@ void colourFor(QWidget* w, bool enabled)
 }
 
 } // namespace
+
+void TSimpleQuery::follow(tw::store::ProjectSession& session)
+{
+    connect(&session, &tw::store::ProjectSession::opened, this, &TSimpleQuery::projectOpened);
+    connect(
+        &session, &tw::store::ProjectSession::aboutToClose, this, [this, &session] { SaveFilter(session.project()); });
+}
 
 TSimpleQuery::TSimpleQuery(QWidget* parent)
     : QDialog(parent)

@@ -12,7 +12,8 @@ class QPushButton;
 
 namespace tw::store {
 class Project;
-}
+class ProjectSession;
+} // namespace tw::store
 
 namespace tw::analysis {
 
@@ -21,7 +22,7 @@ namespace tw::analysis {
 // close button) leaves it as it was.
 //
 //   TSimpleQuery dlg(mainWindow);
-//   dlg.projectOpened();                        // fresh: lists rebuilt, FILTER restored
+//   dlg.follow(session);                        // fresh at each opening, FILTER kept at each closing
 //   if (dlg.execFor(project) == TSimpleQuery::Apply) project.filter() = dlg.applied() ...
 class TSimpleQuery : public QDialog {
     Q_OBJECT
@@ -32,6 +33,8 @@ public:
 
     // A project was opened: the next activation rebuilds the lists and restores FILTER.
     void projectOpened() { m_fresh = true; }
+    // Follows the session: projectOpened() at each opening, SaveFilter() before each closing.
+    void follow(tw::store::ProjectSession& session);
 
     // Shows the dialog modally for the project and returns Apply, Ignore or Cancel. With Apply,
     // the new filter has been checked by the evaluator and is in applied().

@@ -6,6 +6,7 @@
 #include "coding/Codebook.h"
 #include "coding/CodingOps.h"
 #include "coding/MarkerName.h"
+#include "coding/windows/CodeListHelpers.h"
 #include "coding/windows/TCheckListEdit.h"
 #include "coding/windows/TSelectTreeForm.h"
 #include "platform/dbf/DbfTable.h"
@@ -493,6 +494,19 @@ void TCodeRetrieveDlg::applySavedQuery(const QString& content)
         steps[i]();
     m_applyingQuery = false;
     UpdateButtons();
+}
+
+void TCodeRetrieveDlg::retrieve(const QString& codes, const QString& documents)
+{
+    m_isIf->setChecked(false);
+    m_codeList1->setText(codes);
+    tw::coding::FixCheckListBox(m_codeList1);
+    if (!documents.isEmpty()) {
+        m_memoList->setText(documents);
+        tw::coding::FixCheckListBox(m_memoList);
+    }
+    UpdateButtons();
+    RunBtnClick();
 }
 
 void TCodeRetrieveDlg::RunBtnClick()

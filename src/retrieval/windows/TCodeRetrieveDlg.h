@@ -41,6 +41,9 @@ public:
     CodeQuery query() const;
     // Starts the search off the window's thread; the grid is filled when it ends.
     void RunBtnClick();
+    // Retrieves these codes ("[a;b]") in these documents (all when empty), without conditions:
+    // the frequency table, its chart and the codebook ask so.
+    void retrieve(const QString& codes, const QString& documents);
     // Waits for a running search and fills the grid now (tests).
     void waitForSearch();
     void GroupByChange();

@@ -1,5 +1,6 @@
 #include "AgreementFixture.h"
 
+#include "analysis/windows/AgreementController.h"
 #include "analysis/windows/GridPrint.h"
 #include "analysis/windows/TAgreementDlg.h"
 #include "analysis/windows/TableSaveDialog.h"
@@ -158,29 +159,29 @@ TEST_F(AgreementWindow, MenuItemFollowsRightsPositionEightAndShowsTheSegment)
     ASSERT_TRUE(session.close(false));
     TMain w;
     w.show();
-    ASSERT_TRUE(w.codingAgreementAction());
-    EXPECT_TRUE(w.analyzeMenu()->actions().contains(w.codingAgreementAction()));
-    EXPECT_EQ(w.codingAgreementAction()->text(), "Coding Agreement...");
-    EXPECT_FALSE(w.codingAgreementAction()->isEnabled());
+    ASSERT_TRUE(w.agreement().action());
+    EXPECT_TRUE(w.analyzeMenu()->actions().contains(w.agreement().action()));
+    EXPECT_EQ(w.agreement().action()->text(), "Coding Agreement...");
+    EXPECT_FALSE(w.agreement().action()->isEnabled());
     w.OpenTheFile(fx->wpj);
     w.jobs().wait(); // the case list is built as a job
     ASSERT_TRUE(w.project().isOpen());
-    EXPECT_TRUE(w.codingAgreementAction()->isVisible());
-    EXPECT_TRUE(w.codingAgreementAction()->isEnabled());
+    EXPECT_TRUE(w.agreement().action()->isVisible());
+    EXPECT_TRUE(w.agreement().action()->isEnabled());
 
-    w.codingAgreementAction()->trigger();
-    ASSERT_TRUE(w.agreementDialog());
-    EXPECT_TRUE(w.agreementDialog()->isVisible());
+    w.agreement().action()->trigger();
+    ASSERT_TRUE(w.agreement().dialog());
+    EXPECT_TRUE(w.agreement().dialog()->isVisible());
     // A disagreeing segment shows its case with its text selected.
-    emit w.agreementDialog()->segmentChosen(2, "TEXT1", 5, 10);
+    emit w.agreement().dialog()->segmentChosen(2, "TEXT1", 5, 10);
     EXPECT_EQ(w.project().table()->recNo(), 2);
     EXPECT_EQ(w.documentView()->selectedText(), "words");
 
     w.project().setRights("11111110111111111111");
     emit w.analyzeMenu()->aboutToShow();
-    EXPECT_FALSE(w.codingAgreementAction()->isEnabled());
+    EXPECT_FALSE(w.agreement().action()->isEnabled());
     w.CloseThefile();
-    EXPECT_FALSE(w.agreementDialog());
+    EXPECT_FALSE(w.agreement().dialog());
 }
 
 TEST(CodingAgreementItem, EnabledOnlyWithItsRightsACodebookAndCases)
