@@ -29,6 +29,7 @@
 #include "widgets/Language.h"
 #include "widgets/MessageBox.h"
 #include "widgets/SafeOpen.h"
+#include "widgets/WindowController.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -77,8 +78,8 @@ TMain::TMain(QWidget* parent)
 
     m_view = new ProjectView(m_session, *m_jobs, this);
     // Each subsystem's controller wires its menu items and windows to the session and the view.
-    m_agreement = new tw::analysis::AgreementController(
-        m_session, *m_view, m_menus->action(QStringLiteral("CodingAgreement1")), this);
+    addController(new tw::analysis::AgreementController(
+        m_session, *m_view, m_menus->action(QStringLiteral("CodingAgreement1")), this));
     connect(
         m_view->codeList(), &CodeList::retrieveRequested, this, [this](const QString& codes) { FastRetrieve(codes); });
     setCentralWidget(m_view);
@@ -195,8 +196,13 @@ void TMain::resetMenus()
     m_view->codeList()->dragDropAction()->setVisible(false);
     m_view->DataGrid()->setContextMenuPolicy(Qt::NoContextMenu);
     m_reopenMenu->menuAction()->setEnabled(!m_recent.items().isEmpty() && !m_jobs->busy());
-    if (m_agreement)
-        m_agreement->updateItem();
+    for (tw::ui::WindowController* c : m_controllers)
+        c->updateItems();
+}
+
+void TMain::addController(tw::ui::WindowController* controller)
+{
+    m_controllers.push_back(controller);
 }
 
 void TMain::menuOpening(const QString& name)
@@ -204,8 +210,6 @@ void TMain::menuOpening(const QString& name)
     const MenuContext c = menuContext();
     if (name == QLatin1String("Analyze1")) {
         m_menus->AnalyzeOpening(c);
-        if (m_agreement)
-            m_agreement->updateItem();
     } else if (name == QLatin1String("Maintenance1")) {
         m_menus->MaintenanceOpening(c);
     } else if (name == QLatin1String("Cases1")) {
@@ -256,6 +260,8 @@ void TMain::menuOpening(const QString& name)
         }
         m_menus->VariablesOpening(kind, labels, variable);
     }
+    for (tw::ui::WindowController* controller : m_controllers)
+        controller->menuOpening(name);
 }
 
 void TMain::readProgramSettings()
@@ -564,8 +570,8 @@ void TMain::openBuilt(const tw::store::CaseListResult& built)
     ReadRecord(false);
     if (m_searchDlg)
         m_searchDlg->InitAll(true);
-    if (m_agreement)
-        m_agreement->updateItem();
+    for (tw::ui::WindowController* c : m_controllers)
+        c->updateItems();
 }
 
 void TMain::TextRetrieval1Click()

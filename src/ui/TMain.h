@@ -15,14 +15,14 @@
 #include <QRect>
 
 #include <memory>
+#include <vector>
 
 namespace tw::retrieval {
 class TCodeRetrieveDlg;
 }
 namespace tw::analysis {
-class AgreementController;
 class TSimpleQuery;
-} // namespace tw::analysis
+}
 
 class QAction;
 class QComboBox;
@@ -45,7 +45,8 @@ class DocumentView;
 }
 namespace tw::ui {
 class JobRunner;
-}
+class WindowController;
+} // namespace tw::ui
 class CodeList;
 class DocumentCommands;
 class TIntro;
@@ -138,6 +139,9 @@ public:
     // "List Comments...": the comment list, shown modally.
     void Listcomments1Click();
 
+    // Registers a subsystem's controller (a child of the window): it is told when its items'
+    // states are to be read again.
+    void addController(tw::ui::WindowController* controller);
     // Adds a subsystem window's command to a menu of the menu bar. A command that changes or
     // closes the project (open, re-open, delete case, coding, filter) is disabled while a job runs.
     void addCommand(QMenu* menu, QAction* action, bool changesProject);
@@ -181,8 +185,6 @@ public:
     void showSegment(int caseNumber, const QString& variable, const QString& marker);
     // "Coding Frequency...": a new frequency dialog over the cases of the case list.
     void List1Click();
-    // The coding agreement's menu item and window.
-    tw::analysis::AgreementController& agreement() const { return *m_agreement; }
 
 public slots:
     void showCase(int caseNumber) { m_view->showCase(caseNumber); }
@@ -232,7 +234,7 @@ private:
     QAction* m_textRetrieval = nullptr;
     tw::retrieval::TCodeRetrieveDlg* m_codeRetrieval = nullptr;
     QAction* m_frequencyAction = nullptr;
-    tw::analysis::AgreementController* m_agreement = nullptr;
+    std::vector<tw::ui::WindowController*> m_controllers; // children of the window
 
     MainMenus* m_menus = nullptr;
     QMenu* m_projectMenu = nullptr;

@@ -362,8 +362,9 @@ const std::vector<Opener>& openers()
             } },
         { "coding agreement",
             [](TMain& main, ModalWatcher&) -> QList<QWidget*> {
-                main.agreement().open();
-                return { reinterpret_cast<QWidget*>(main.agreement().dialog()) };
+                auto* agreement = main.findChild<tw::analysis::AgreementController*>();
+                agreement->open();
+                return { reinterpret_cast<QWidget*>(agreement->dialog()) };
             } },
         { "highlight settings",
             [](TMain& main, ModalWatcher&) -> QList<QWidget*> {

@@ -321,8 +321,9 @@ void frequencyAndCharts(TMain& main)
 
 void agreement(TMain& main)
 {
-    main.agreement().open();
-    TAgreementDlg* dlg = main.agreement().dialog();
+    auto* controller = main.findChild<tw::analysis::AgreementController*>();
+    controller->open();
+    TAgreementDlg* dlg = controller->dialog();
     if (!dlg) {
         ++g_failures;
         return;

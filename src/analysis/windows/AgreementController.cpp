@@ -21,7 +21,7 @@ AgreementController::AgreementController(
     connect(m_item, &QAction::triggered, this, &AgreementController::open);
     // The window's results belong to the project that is closing.
     connect(&m_session, &tw::store::ProjectSession::aboutToClose, this, [this] { delete m_dialog; });
-    updateItem();
+    updateItems();
 }
 
 AgreementController::~AgreementController() = default;
@@ -31,7 +31,7 @@ TAgreementDlg* AgreementController::dialog() const
     return m_dialog;
 }
 
-void AgreementController::updateItem()
+void AgreementController::updateItems()
 {
     const tw::store::Project& project = m_session.project();
     const bool open = project.isOpen();
@@ -42,9 +42,15 @@ void AgreementController::updateItem()
         open && tw::analysis::codingAgreementEnabled(project.rights(), m_session.codebook().count(), cases));
 }
 
+void AgreementController::menuOpening(const QString& menu)
+{
+    if (menu == QLatin1String("Analyze1"))
+        updateItems();
+}
+
 void AgreementController::open()
 {
-    updateItem();
+    updateItems();
     if (!m_item->isEnabled() || tw::ui::JobRunner::of(m_session).busy())
         return;
     if (!m_dialog) {

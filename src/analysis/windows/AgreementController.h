@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/WindowController.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -20,8 +22,8 @@ namespace tw::analysis {
 // item's state, the agreement window (made once, dropped when the project closes) and the
 // segments it shows through the navigation.
 //
-//   m_agreement = new AgreementController(session, *view, menus->action("CodingAgreement1"), this);
-class AgreementController : public QObject {
+//   addController(new AgreementController(session, *view, menus->action("CodingAgreement1"), this));
+class AgreementController : public QObject, public tw::ui::WindowController {
     Q_OBJECT
 public:
     AgreementController(
@@ -32,7 +34,9 @@ public:
     // The agreement window; null before the first opening and after the project closed.
     TAgreementDlg* dialog() const;
     // Shown always; enabled for an open project with its rights, a codebook and cases.
-    void updateItem();
+    void updateItems() override;
+    // The item's state is read again when the "Analyze" menu opens.
+    void menuOpening(const QString& menu) override;
     // "Coding Agreement...": opens the agreement window (kept while the project is open).
     void open();
 

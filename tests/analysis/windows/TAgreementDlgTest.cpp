@@ -159,29 +159,32 @@ TEST_F(AgreementWindow, MenuItemFollowsRightsPositionEightAndShowsTheSegment)
     ASSERT_TRUE(session.close(false));
     TMain w;
     w.show();
-    ASSERT_TRUE(w.agreement().action());
-    EXPECT_TRUE(w.analyzeMenu()->actions().contains(w.agreement().action()));
-    EXPECT_EQ(w.agreement().action()->text(), "Coding Agreement...");
-    EXPECT_FALSE(w.agreement().action()->isEnabled());
+    // The agreement subsystem's controller owns the item and the window.
+    auto* agreement = w.findChild<tw::analysis::AgreementController*>();
+    ASSERT_TRUE(agreement);
+    ASSERT_TRUE(agreement->action());
+    EXPECT_TRUE(w.analyzeMenu()->actions().contains(agreement->action()));
+    EXPECT_EQ(agreement->action()->text(), "Coding Agreement...");
+    EXPECT_FALSE(agreement->action()->isEnabled());
     w.OpenTheFile(fx->wpj);
     w.jobs().wait(); // the case list is built as a job
     ASSERT_TRUE(w.project().isOpen());
-    EXPECT_TRUE(w.agreement().action()->isVisible());
-    EXPECT_TRUE(w.agreement().action()->isEnabled());
+    EXPECT_TRUE(agreement->action()->isVisible());
+    EXPECT_TRUE(agreement->action()->isEnabled());
 
-    w.agreement().action()->trigger();
-    ASSERT_TRUE(w.agreement().dialog());
-    EXPECT_TRUE(w.agreement().dialog()->isVisible());
+    agreement->action()->trigger();
+    ASSERT_TRUE(agreement->dialog());
+    EXPECT_TRUE(agreement->dialog()->isVisible());
     // A disagreeing segment shows its case with its text selected.
-    emit w.agreement().dialog()->segmentChosen(2, "TEXT1", 5, 10);
+    emit agreement->dialog()->segmentChosen(2, "TEXT1", 5, 10);
     EXPECT_EQ(w.project().table()->recNo(), 2);
     EXPECT_EQ(w.documentView()->selectedText(), "words");
 
     w.project().setRights("11111110111111111111");
     emit w.analyzeMenu()->aboutToShow();
-    EXPECT_FALSE(w.agreement().action()->isEnabled());
+    EXPECT_FALSE(agreement->action()->isEnabled());
     w.CloseThefile();
-    EXPECT_FALSE(w.agreement().dialog());
+    EXPECT_FALSE(agreement->dialog());
 }
 
 TEST(CodingAgreementItem, EnabledOnlyWithItsRightsACodebookAndCases)
