@@ -2,6 +2,7 @@
 
 #include "coding/Codebook.h"
 #include "platform/dbf/DbfTable.h"
+#include "platform/text/JobHost.h"
 #include "store/CaseList.h"
 #include "store/Project.h"
 
@@ -29,7 +30,7 @@ namespace tw::store {
 // widgets/JobRunner.h). A job walks cases by record number and never moves the current record.
 // Everything that closes or changes the project first asks a running job to stop and waits for
 // it to end, so a walk never reads a table that is going away.
-class ProjectSession : public QObject {
+class ProjectSession : public QObject, public tw::JobHost {
     Q_OBJECT
 public:
     explicit ProjectSession(QObject* parent = nullptr);
@@ -65,14 +66,16 @@ public:
 
     // Changes at every open and close; a job's result is stale when it differs from the
     // generation the job started in.
-    quint64 generation() const { return m_generation; }
+    quint64 generation() const override { return m_generation; }
 
     // --- jobs (one at a time) -------------------------------------------------------------
     // Marks the start of a job; `cancel` asks it to stop and may be called from any thread.
     // False when a job is running already.
-    bool beginJob(std::function<void()> cancel);
+    bool beginJob(std::function<void()> cancel) override;
     // The job's walk has returned; called on the worker thread as its last touch of the session.
-    void endJob();
+    void endJob() override;
+    // The session's job runner lives under it.
+    QObject* jobRunnerParent() override { return this; }
     bool jobRunning() const;
     // Asks a running job to stop and returns once it has ended. No-op without a job.
     void cancelJobAndWait();

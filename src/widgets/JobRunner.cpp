@@ -1,6 +1,5 @@
 #include "widgets/JobRunner.h"
 
-#include "store/ProjectSession.h"
 #include "widgets/MessageBox.h"
 
 #include <QCloseEvent>
@@ -113,9 +112,9 @@ private:
     std::function<void()> m_cancel;
 };
 
-JobRunner::JobRunner(tw::store::ProjectSession& session, QObject* parent)
+JobRunner::JobRunner(tw::JobHost& host, QObject* parent)
     : QObject(parent)
-    , m_session(session)
+    , m_host(host)
 {
     m_poll = new QTimer(this);
     m_poll->setInterval(50);
@@ -127,11 +126,12 @@ JobRunner::~JobRunner()
     cancelAndWait();
 }
 
-JobRunner& JobRunner::of(tw::store::ProjectSession& session)
+JobRunner& JobRunner::of(tw::JobHost& host)
 {
-    if (auto* r = session.findChild<JobRunner*>(QString(), Qt::FindDirectChildrenOnly))
+    QObject* owner = host.jobRunnerParent();
+    if (auto* r = owner->findChild<JobRunner*>(QString(), Qt::FindDirectChildrenOnly))
         return *r;
-    return *new JobRunner(session, &session);
+    return *new JobRunner(host, owner);
 }
 
 bool JobRunner::start(
@@ -140,11 +140,11 @@ bool JobRunner::start(
     if (m_thread)
         return false;
     auto progress = std::make_shared<Progress>();
-    if (!m_session.beginJob([progress] { progress->cancel(); }))
+    if (!m_host.beginJob([progress] { progress->cancel(); }))
         return false;
     m_progress = progress;
     m_done = std::move(done);
-    m_generation = m_session.generation();
+    m_generation = m_host.generation();
     m_owner = owner;
     m_hadOwner = owner != nullptr;
     // A window that goes away under its job stops the walk; its result has nowhere to go.
@@ -152,10 +152,10 @@ bool JobRunner::start(
         connect(owner, &QObject::destroyed, this, [progress] { progress->cancel(); });
     m_title = title;
     const quint64 job = ++m_job;
-    tw::store::ProjectSession* session = &m_session;
+    tw::JobHost* host = &m_host;
     auto failure = std::make_shared<QString>();
     m_failure = failure;
-    m_thread = QThread::create([work = std::move(work), progress, session, failure] {
+    m_thread = QThread::create([work = std::move(work), progress, host, failure] {
         try {
             work(*progress);
         } catch (const std::exception& e) {
@@ -163,7 +163,7 @@ bool JobRunner::start(
         } catch (...) {
             *failure = tr("The task failed.");
         }
-        session->endJob();
+        host->endJob();
     });
     m_thread->setObjectName(QStringLiteral("TwJob"));
     connect(m_thread, &QThread::finished, this, [this, job] { finish(job); });
@@ -237,7 +237,7 @@ void JobRunner::finish(quint64 job)
     const QString failure = m_failure ? *m_failure : QString();
     m_failure.reset();
     // A result of a project that was closed or re-opened meanwhile is stale.
-    const bool stale = !done || m_session.generation() != m_generation || (m_hadOwner && !m_owner);
+    const bool stale = !done || m_host.generation() != m_generation || (m_hadOwner && !m_owner);
     emit busyChanged(false);
     if (!failure.isEmpty()) {
         MessageBox::warning(m_owner, failure);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/JobHost.h"
 #include "platform/text/Progress.h"
 
 #include <QObject>
@@ -15,17 +16,14 @@ class QThread;
 class QTimer;
 class QWidget;
 
-namespace tw::store {
-class ProjectSession;
-}
-
 namespace tw::ui {
 
 class JobProgressDialog;
 
-// Runs one long walk at a time over the project session on a worker thread, with a progress
-// bar and a Cancel button, while the window stays responsive. The walk is an engine function
-// taking a tw::Progress&; the result is handed to `done` on the window thread.
+// Runs one long walk at a time over a job host (the project session, platform/text/JobHost.h)
+// on a worker thread, with a progress bar and a Cancel button, while the window stays
+// responsive. The walk is an engine function taking a tw::Progress&; the result is handed to
+// `done` on the window thread.
 //
 //   JobRunner& jobs = JobRunner::of(session);
 //   jobs.run(this, tr("Text retrieval"),
@@ -49,11 +47,11 @@ class JobProgressDialog;
 class JobRunner : public QObject {
     Q_OBJECT
 public:
-    explicit JobRunner(tw::store::ProjectSession& session, QObject* parent = nullptr);
+    explicit JobRunner(tw::JobHost& host, QObject* parent = nullptr);
     ~JobRunner() override; // stops a running job and waits for it
 
-    // The runner of a session (made on first use, owned by the session).
-    static JobRunner& of(tw::store::ProjectSession& session);
+    // The runner of a host (made on first use, owned by the host's object).
+    static JobRunner& of(tw::JobHost& host);
 
     // Starts a job; false (and nothing runs) when one is running already.
     template <class Work, class Done> bool run(QWidget* owner, const QString& title, Work work, Done done)
@@ -94,7 +92,7 @@ private:
     void finish(quint64 job);
     void poll();
 
-    tw::store::ProjectSession& m_session;
+    tw::JobHost& m_host;
     QThread* m_thread = nullptr;
     std::shared_ptr<Progress> m_progress;
     std::function<void()> m_done;

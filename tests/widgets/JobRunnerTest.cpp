@@ -1,5 +1,6 @@
 #include "StoreFixtures.h"
 
+#include "platform/text/JobHost.h"
 #include "store/ProjectSession.h"
 #include "store/windows/CasePane.h"
 #include "widgets/JobRunner.h"
@@ -210,4 +211,70 @@ TEST(JobRunner, AWindowDestroyedUnderItsJobStopsTheWalkAndGetsNoResult)
     f.jobs->wait();
     EXPECT_FALSE(doneCalled);
     EXPECT_FALSE(f.jobs->busy());
+}
+
+// A host that is no project session: the runner asks it before each walk and tells it after.
+struct CountingHost : tw::JobHost {
+    bool beginJob(std::function<void()> cancel) override
+    {
+        if (running)
+            return false;
+        running = true;
+        ++begun;
+        cancelJob = std::move(cancel);
+        return true;
+    }
+    void endJob() override
+    {
+        running = false;
+        ++ended;
+    }
+    quint64 generation() const override { return gen; }
+    QObject* jobRunnerParent() override { return &owner; }
+
+    QObject owner;
+    std::atomic<bool> running { false };
+    std::atomic<int> begun { 0 };
+    std::atomic<int> ended { 0 };
+    quint64 gen = 1;
+    std::function<void()> cancelJob;
+};
+
+TEST(JobRunner, RunsOverAnyJobHostAndDropsAResultOfAnotherGeneration)
+{
+    CountingHost host;
+    JobRunner& jobs = JobRunner::of(host);
+    EXPECT_EQ(&jobs, &JobRunner::of(host));
+    EXPECT_EQ(jobs.parent(), &host.owner);
+
+    int result = 0;
+    ASSERT_TRUE(jobs.run(
+        nullptr, QStringLiteral("t"), [](tw::Progress&) { return 7; }, [&](int r) { result = r; }));
+    jobs.wait();
+    EXPECT_EQ(result, 7);
+    EXPECT_EQ(host.begun.load(), 1);
+    EXPECT_EQ(host.ended.load(), 1);
+
+    // The host refuses while it runs another job: nothing starts.
+    host.running = true;
+    EXPECT_FALSE(jobs.run(
+        nullptr, QStringLiteral("t"), [](tw::Progress&) { return 1; }, [](int) {}));
+    host.running = false;
+
+    // The data was replaced while the walk ran: its result is stale and not handed on.
+    std::atomic<bool> go { false };
+    result = 0;
+    ASSERT_TRUE(jobs.run(
+        nullptr, QStringLiteral("t"),
+        [&go](tw::Progress&) {
+            while (!go)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return 9;
+        },
+        [&](int r) { result = r; }));
+    host.gen = 2;
+    go = true;
+    jobs.wait();
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(host.ended.load(), 2);
 }
