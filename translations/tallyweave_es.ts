@@ -1100,12 +1100,12 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
 <context>
     <name>GridPrint</name>
     <message>
-        <location filename="../src/analysis/windows/GridPrint.cpp" line="109"/>
+        <location filename="../src/widgets/GridPrint.cpp" line="109"/>
         <source>Print title</source>
         <translation>Título de la impresión</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/GridPrint.cpp" line="109"/>
+        <location filename="../src/widgets/GridPrint.cpp" line="109"/>
         <source>Title:</source>
         <translation>Título:</translation>
     </message>
@@ -1777,12 +1777,12 @@ El proyecto se abrió desde un archivo de lectura; un cambio se perdería al cer
 <context>
     <name>TCheckListEdit</name>
     <message>
-        <location filename="../src/coding/windows/TCheckListEdit.cpp" line="36"/>
+        <location filename="../src/widgets/TCheckListEdit.cpp" line="36"/>
         <source>Select all</source>
         <translation>Seleccionar todo</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TCheckListEdit.cpp" line="37"/>
+        <location filename="../src/widgets/TCheckListEdit.cpp" line="37"/>
         <source>Clear all</source>
         <translation>Borrar todo</translation>
     </message>
@@ -3445,42 +3445,42 @@ Open it now?</source>
 <context>
     <name>TableSaveDialog</name>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="40"/>
+        <location filename="../src/widgets/TableSaveDialog.cpp" line="40"/>
         <source>Text file (*.txt)</source>
         <translation>Archivo de texto (*.txt)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="40"/>
+        <location filename="../src/widgets/TableSaveDialog.cpp" line="40"/>
         <source>Tab-delimited text (*.tab)</source>
         <translation>Texto delimitado por tabulaciones (*.tab)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="41"/>
+        <location filename="../src/widgets/TableSaveDialog.cpp" line="41"/>
         <source>Comma-separated values (*.csv)</source>
         <translation>Valores separados por comas (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="41"/>
+        <location filename="../src/widgets/TableSaveDialog.cpp" line="41"/>
         <source>Excel workbook (*.xlsx)</source>
         <translation>Libro de Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="42"/>
+        <location filename="../src/widgets/TableSaveDialog.cpp" line="42"/>
         <source>XML file (*.xml)</source>
         <translation>Archivo XML (*.xml)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="42"/>
+        <location filename="../src/widgets/TableSaveDialog.cpp" line="42"/>
         <source>Word document (*.doc)</source>
         <translation>Documento de Word (*.doc)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="42"/>
+        <location filename="../src/widgets/TableSaveDialog.cpp" line="42"/>
         <source>HTML file (*.htm)</source>
         <translation>Archivo HTML (*.htm)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="43"/>
+        <location filename="../src/widgets/TableSaveDialog.cpp" line="43"/>
         <source>SPSS data file (*.sav)</source>
         <translation>Archivo de datos SPSS (*.sav)</translation>
     </message>
@@ -3533,93 +3533,93 @@ Open it now?</source>
 <context>
     <name>tw::analysis::TQueryDlg</name>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="28"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="28"/>
         <source>Save Query</source>
         <translation>Guardar la consulta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="28"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="28"/>
         <source>Load Query</source>
         <translation>Cargar una consulta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="35"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="35"/>
         <source>Creation Date</source>
         <translation>Fecha de creación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="35"/>
         <source>Author</source>
         <translation>Autor</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="35"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="41"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="41"/>
         <source>Query name:</source>
         <translation>Nombre de la consulta:</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="52"/>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="102"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="52"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="102"/>
         <source>Description:</source>
         <translation>Descripción:</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="64"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="64"/>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="66"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="66"/>
         <source> Open </source>
         <translation> Abrir </translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="68"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="68"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="82"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="82"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="83"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="83"/>
         <source>Rename...</source>
         <translation>Cambiar el nombre...</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="84"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="84"/>
         <source>Edit description...</source>
         <translation>Editar la descripción...</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="92"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="92"/>
         <source>Rename Query</source>
         <translation>Cambiar el nombre de la consulta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="92"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="92"/>
         <source>New name:</source>
         <translation>Nombre nuevo:</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="102"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="102"/>
         <source>Edit description</source>
         <translation>Editar la descripción</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="213"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="213"/>
         <source>Name already exists! Do you want to overwrite it?</source>
         <translation>¡El nombre ya existe! ¿Desea sobrescribirlo?</translation>
     </message>
@@ -4025,37 +4025,37 @@ Open it now?</source>
 <context>
     <name>tw::coding::TSelectTreeForm</name>
     <message>
-        <location filename="../src/coding/windows/TSelectTreeForm.cpp" line="30"/>
+        <location filename="../src/widgets/TSelectTreeForm.cpp" line="30"/>
         <source>Code selection</source>
         <translation>Selección de códigos</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TSelectTreeForm.cpp" line="38"/>
+        <location filename="../src/widgets/TSelectTreeForm.cpp" line="38"/>
         <source>Define new code</source>
         <translation>Definir un código nuevo</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TSelectTreeForm.cpp" line="39"/>
+        <location filename="../src/widgets/TSelectTreeForm.cpp" line="39"/>
         <source>&amp;Ok</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TSelectTreeForm.cpp" line="40"/>
+        <location filename="../src/widgets/TSelectTreeForm.cpp" line="40"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TSelectTreeForm.cpp" line="110"/>
+        <location filename="../src/widgets/TSelectTreeForm.cpp" line="110"/>
         <source>Merge %1 into...</source>
         <translation>Fusionar %1 en...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TSelectTreeForm.cpp" line="110"/>
+        <location filename="../src/widgets/TSelectTreeForm.cpp" line="110"/>
         <source>Change from %1 to...</source>
         <translation>Cambiar %1 a...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TSelectTreeForm.cpp" line="146"/>
+        <location filename="../src/widgets/TSelectTreeForm.cpp" line="146"/>
         <source>Are you sure you want to merge %1 into %2</source>
         <translation>¿Seguro que desea fusionar %1 en %2?</translation>
     </message>

@@ -1100,12 +1100,12 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
 <context>
     <name>GridPrint</name>
     <message>
-        <location filename="../src/analysis/windows/GridPrint.cpp" line="109"/>
+        <location filename="../src/widgets/GridPrint.cpp" line="109"/>
         <source>Print title</source>
         <translation>Titre de l&apos;impression</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/GridPrint.cpp" line="109"/>
+        <location filename="../src/widgets/GridPrint.cpp" line="109"/>
         <source>Title:</source>
         <translation>Titre :</translation>
     </message>
@@ -1777,12 +1777,12 @@ Le projet a été ouvert depuis une archive de lecture ; une modification serait
 <context>
     <name>TCheckListEdit</name>
     <message>
-        <location filename="../src/coding/windows/TCheckListEdit.cpp" line="36"/>
+        <location filename="../src/widgets/TCheckListEdit.cpp" line="36"/>
         <source>Select all</source>
         <translation>Tout sélectionner</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TCheckListEdit.cpp" line="37"/>
+        <location filename="../src/widgets/TCheckListEdit.cpp" line="37"/>
         <source>Clear all</source>
         <translation>Tout effacer</translation>
     </message>
@@ -3445,42 +3445,42 @@ L&apos;ouvrir maintenant ?</translation>
 <context>
     <name>TableSaveDialog</name>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="40"/>
+        <location filename="../src/widgets/TableSaveDialog.cpp" line="40"/>
         <source>Text file (*.txt)</source>
         <translation>Fichier texte (*.txt)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="40"/>
+        <location filename="../src/widgets/TableSaveDialog.cpp" line="40"/>
         <source>Tab-delimited text (*.tab)</source>
         <translation>Texte délimité par des tabulations (*.tab)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="41"/>
+        <location filename="../src/widgets/TableSaveDialog.cpp" line="41"/>
         <source>Comma-separated values (*.csv)</source>
         <translation>Valeurs séparées par des virgules (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="41"/>
+        <location filename="../src/widgets/TableSaveDialog.cpp" line="41"/>
         <source>Excel workbook (*.xlsx)</source>
         <translation>Classeur Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="42"/>
+        <location filename="../src/widgets/TableSaveDialog.cpp" line="42"/>
         <source>XML file (*.xml)</source>
         <translation>Fichier XML (*.xml)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="42"/>
+        <location filename="../src/widgets/TableSaveDialog.cpp" line="42"/>
         <source>Word document (*.doc)</source>
         <translation>Document Word (*.doc)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="42"/>
+        <location filename="../src/widgets/TableSaveDialog.cpp" line="42"/>
         <source>HTML file (*.htm)</source>
         <translation>Fichier HTML (*.htm)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TableSaveDialog.cpp" line="43"/>
+        <location filename="../src/widgets/TableSaveDialog.cpp" line="43"/>
         <source>SPSS data file (*.sav)</source>
         <translation>Fichier de données SPSS (*.sav)</translation>
     </message>
@@ -3533,93 +3533,93 @@ L&apos;ouvrir maintenant ?</translation>
 <context>
     <name>tw::analysis::TQueryDlg</name>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="28"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="28"/>
         <source>Save Query</source>
         <translation>Enregistrer la requête</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="28"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="28"/>
         <source>Load Query</source>
         <translation>Charger une requête</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="35"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="35"/>
         <source>Creation Date</source>
         <translation>Date de création</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="35"/>
         <source>Author</source>
         <translation>Auteur</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="35"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="35"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="41"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="41"/>
         <source>Query name:</source>
         <translation>Nom de la requête :</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="52"/>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="102"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="52"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="102"/>
         <source>Description:</source>
         <translation>Description :</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="64"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="64"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="66"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="66"/>
         <source> Open </source>
         <translation> Ouvrir </translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="68"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="68"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="82"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="82"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="83"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="83"/>
         <source>Rename...</source>
         <translation>Renommer...</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="84"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="84"/>
         <source>Edit description...</source>
         <translation>Modifier la description...</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="92"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="92"/>
         <source>Rename Query</source>
         <translation>Renommer la requête</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="92"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="92"/>
         <source>New name:</source>
         <translation>Nouveau nom :</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="102"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="102"/>
         <source>Edit description</source>
         <translation>Modifier la description</translation>
     </message>
     <message>
-        <location filename="../src/analysis/windows/TQueryDlg.cpp" line="213"/>
+        <location filename="../src/widgets/TQueryDlg.cpp" line="213"/>
         <source>Name already exists! Do you want to overwrite it?</source>
         <translation>Ce nom existe déjà ! Voulez-vous le remplacer ?</translation>
     </message>
@@ -4025,37 +4025,37 @@ L&apos;ouvrir maintenant ?</translation>
 <context>
     <name>tw::coding::TSelectTreeForm</name>
     <message>
-        <location filename="../src/coding/windows/TSelectTreeForm.cpp" line="30"/>
+        <location filename="../src/widgets/TSelectTreeForm.cpp" line="30"/>
         <source>Code selection</source>
         <translation>Sélection des codes</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TSelectTreeForm.cpp" line="38"/>
+        <location filename="../src/widgets/TSelectTreeForm.cpp" line="38"/>
         <source>Define new code</source>
         <translation>Définir un nouveau code</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TSelectTreeForm.cpp" line="39"/>
+        <location filename="../src/widgets/TSelectTreeForm.cpp" line="39"/>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TSelectTreeForm.cpp" line="40"/>
+        <location filename="../src/widgets/TSelectTreeForm.cpp" line="40"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TSelectTreeForm.cpp" line="110"/>
+        <location filename="../src/widgets/TSelectTreeForm.cpp" line="110"/>
         <source>Merge %1 into...</source>
         <translation>Fusionner %1 dans...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TSelectTreeForm.cpp" line="110"/>
+        <location filename="../src/widgets/TSelectTreeForm.cpp" line="110"/>
         <source>Change from %1 to...</source>
         <translation>Changer %1 en...</translation>
     </message>
     <message>
-        <location filename="../src/coding/windows/TSelectTreeForm.cpp" line="146"/>
+        <location filename="../src/widgets/TSelectTreeForm.cpp" line="146"/>
         <source>Are you sure you want to merge %1 into %2</source>
         <translation>Voulez-vous vraiment fusionner %1 dans %2</translation>
     </message>

@@ -2,7 +2,6 @@
 
 #include "coding/CodingOps.h"
 #include "coding/windows/CodeList.h"
-#include "coding/windows/CodeListHelpers.h"
 #include "coding/windows/DocumentView.h"
 #include "coding/windows/TMMEditDlg.h"
 #include "platform/text/CodePage.h"
@@ -10,6 +9,7 @@
 #include "store/windows/CasePane.h"
 #include "ui/DocumentTabs.h"
 #include "ui/PaneHeights.h"
+#include "widgets/CodeListHelpers.h"
 #include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
 

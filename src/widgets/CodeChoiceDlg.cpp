@@ -1,4 +1,4 @@
-#include "coding/windows/CodeChoiceDlg.h"
+#include "widgets/CodeChoiceDlg.h"
 
 #include "widgets/Prompts.h"
 

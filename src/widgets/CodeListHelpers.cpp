@@ -1,7 +1,7 @@
-#include "coding/windows/CodeListHelpers.h"
+#include "widgets/CodeListHelpers.h"
 
 #include "coding/Codebook.h"
-#include "coding/windows/TCheckListEdit.h"
+#include "widgets/TCheckListEdit.h"
 
 #include <QComboBox>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "analysis/windows/GridModelFromView.h"
+#include "widgets/GridModelFromView.h"
 
 #include <QAbstractItemModel>
 #include <QHeaderView>

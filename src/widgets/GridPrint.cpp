@@ -1,4 +1,4 @@
-#include "analysis/windows/GridPrint.h"
+#include "widgets/GridPrint.h"
 
 #include "widgets/Prompts.h"
 

@@ -1,4 +1,4 @@
-#include "coding/windows/TCheckListEdit.h"
+#include "widgets/TCheckListEdit.h"
 
 #include "coding/Codebook.h"
 

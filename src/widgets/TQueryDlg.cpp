@@ -1,4 +1,4 @@
-#include "analysis/windows/TQueryDlg.h"
+#include "widgets/TQueryDlg.h"
 
 #include "widgets/MessageBox.h"
 

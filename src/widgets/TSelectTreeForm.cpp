@@ -1,9 +1,9 @@
-#include "coding/windows/TSelectTreeForm.h"
+#include "widgets/TSelectTreeForm.h"
 
 #include "coding/Codebook.h"
-#include "coding/windows/TCheckListEdit.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Prompts.h"
+#include "widgets/TCheckListEdit.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "analysis/windows/TableSaveDialog.h"
+#include "widgets/TableSaveDialog.h"
 
 #include "widgets/MessageBox.h"
 #include "widgets/Prompts.h"

@@ -1,17 +1,17 @@
 #include "TestSupport.h"
 #include "analysis/windows/ChartDraw.h"
-#include "analysis/windows/GridPrint.h"
 #include "analysis/windows/TBarChartDlg.h"
 #include "analysis/windows/TCodeListDlg.h"
-#include "analysis/windows/TableSaveDialog.h"
 #include "coding/Codebook.h"
-#include "coding/windows/TCheckListEdit.h"
 #include "store/CaseList.h"
 #include "store/Project.h"
 #include "store/ProjectSession.h"
 #include "ui/TMain.h"
+#include "widgets/GridPrint.h"
 #include "widgets/JobRunner.h"
 #include "widgets/Prompts.h"
+#include "widgets/TCheckListEdit.h"
+#include "widgets/TableSaveDialog.h"
 
 #include <gtest/gtest.h>
 

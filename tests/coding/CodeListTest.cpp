@@ -1,6 +1,6 @@
 #include "coding/windows/CodeList.h"
-#include "coding/windows/CodeListHelpers.h"
-#include "coding/windows/TCheckListEdit.h"
+#include "widgets/CodeListHelpers.h"
+#include "widgets/TCheckListEdit.h"
 
 #include <QAction>
 #include <QComboBox>

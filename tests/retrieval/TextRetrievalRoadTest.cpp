@@ -4,17 +4,17 @@
 #include "TestSupport.h"
 
 #include "analysis/SavedQueries.h"
-#include "analysis/windows/GridPrint.h"
-#include "analysis/windows/TQueryDlg.h"
-#include "analysis/windows/TableSaveDialog.h"
 #include "coding/Margin.h"
 #include "coding/windows/DocumentView.h"
-#include "coding/windows/TCheckListEdit.h"
 #include "retrieval/windows/TSearchDlg.h"
 #include "retrieval/windows/TThesaurusDlg.h"
 #include "ui/TMain.h"
+#include "widgets/GridPrint.h"
 #include "widgets/JobRunner.h"
 #include "widgets/Prompts.h"
+#include "widgets/TCheckListEdit.h"
+#include "widgets/TQueryDlg.h"
+#include "widgets/TableSaveDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -10,7 +10,6 @@
 
 #include "analysis/windows/AgreementController.h"
 #include "analysis/windows/TCodeListDlg.h"
-#include "coding/windows/TSelectTreeForm.h"
 #include "retrieval/windows/TCodeRetrieveDlg.h"
 #include "retrieval/windows/TSearchDlg.h"
 #include "store/Startup.h"
@@ -22,6 +21,7 @@
 #include "widgets/JobRunner.h"
 #include "widgets/Language.h"
 #include "widgets/Prompts.h"
+#include "widgets/TSelectTreeForm.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -7,11 +7,9 @@
 #include "analysis/windows/TAgreementDlg.h"
 #include "analysis/windows/TBarChartDlg.h"
 #include "analysis/windows/TCodeListDlg.h"
-#include "analysis/windows/TQueryDlg.h"
 #include "analysis/windows/TSimpleQuery.h"
 #include "coding/windows/CodeList.h"
 #include "coding/windows/DocumentView.h"
-#include "coding/windows/TCheckListEdit.h"
 #include "coding/windows/THighlightSettingsDlg.h"
 #include "coding/windows/TMMEditDlg.h"
 #include "retrieval/windows/TCodeRetrieveDlg.h"
@@ -25,6 +23,8 @@
 #include "widgets/JobRunner.h"
 #include "widgets/Language.h"
 #include "widgets/Prompts.h"
+#include "widgets/TCheckListEdit.h"
+#include "widgets/TQueryDlg.h"
 
 #include <QApplication>
 #include <QCheckBox>

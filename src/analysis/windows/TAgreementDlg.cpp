@@ -1,12 +1,12 @@
 #include "analysis/windows/TAgreementDlg.h"
 
-#include "analysis/windows/GridModelFromView.h"
-#include "analysis/windows/GridPrint.h"
-#include "analysis/windows/TableSaveDialog.h"
 #include "coding/Codebook.h"
-#include "coding/windows/TCheckListEdit.h"
 #include "store/ProjectSession.h"
+#include "widgets/GridModelFromView.h"
+#include "widgets/GridPrint.h"
 #include "widgets/JobRunner.h"
+#include "widgets/TCheckListEdit.h"
+#include "widgets/TableSaveDialog.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>

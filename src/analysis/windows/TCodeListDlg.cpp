@@ -1,18 +1,18 @@
 #include "analysis/windows/TCodeListDlg.h"
 
-#include "analysis/windows/GridModelFromView.h"
-#include "analysis/windows/GridPrint.h"
 #include "analysis/windows/TBarChartDlg.h"
-#include "analysis/windows/TableSaveDialog.h"
 #include "coding/Codebook.h"
-#include "coding/windows/TCheckListEdit.h"
 #include "platform/text/NumberFormat.h"
 #include "store/Project.h"
 #include "store/ProjectSession.h"
 #include "store/VariableDictionary.h"
+#include "widgets/GridModelFromView.h"
+#include "widgets/GridPrint.h"
 #include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Prompts.h"
+#include "widgets/TCheckListEdit.h"
+#include "widgets/TableSaveDialog.h"
 
 #include <algorithm>
 

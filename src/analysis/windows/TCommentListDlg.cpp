@@ -1,11 +1,11 @@
 #include "analysis/windows/TCommentListDlg.h"
 
-#include "analysis/windows/GridPrint.h"
-#include "analysis/windows/TableSaveDialog.h"
 #include "store/ProjectSession.h"
+#include "widgets/GridPrint.h"
 #include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Navigation.h"
+#include "widgets/TableSaveDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

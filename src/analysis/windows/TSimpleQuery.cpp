@@ -1,13 +1,13 @@
 #include "analysis/windows/TSimpleQuery.h"
 
-#include "analysis/windows/TQueryDlg.h"
-#include "coding/windows/TCheckListEdit.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/ini/IniFile.h"
 #include "platform/text/DateFormat.h"
 #include "store/Project.h"
 #include "store/ProjectSession.h"
 #include "widgets/MessageBox.h"
+#include "widgets/TCheckListEdit.h"
+#include "widgets/TQueryDlg.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -2,15 +2,15 @@
 
 #include "coding/AreaCoding.h"
 #include "coding/Codebook.h"
-#include "coding/windows/CodeChoiceDlg.h"
-#include "coding/windows/CodeListHelpers.h"
 #include "coding/windows/CodingMargin.h"
-#include "coding/windows/TSelectTreeForm.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/supstore/SupStore.h"
 #include "store/Project.h"
+#include "widgets/CodeChoiceDlg.h"
+#include "widgets/CodeListHelpers.h"
 #include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
+#include "widgets/TSelectTreeForm.h"
 
 #include <QActionGroup>
 #include <QApplication>

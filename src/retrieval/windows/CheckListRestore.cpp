@@ -1,7 +1,7 @@
 #include "retrieval/windows/CheckListRestore.h"
 
-#include "coding/windows/TCheckListEdit.h"
 #include "retrieval/CodeRetrieval.h"
+#include "widgets/TCheckListEdit.h"
 
 namespace tw::retrieval {
 

@@ -1,14 +1,8 @@
 #include "retrieval/windows/TCodeRetrieveDlg.h"
 
-#include "analysis/windows/GridPrint.h"
-#include "analysis/windows/TQueryDlg.h"
-#include "analysis/windows/TableSaveDialog.h"
 #include "coding/Codebook.h"
 #include "coding/CodingOps.h"
 #include "coding/MarkerName.h"
-#include "coding/windows/CodeListHelpers.h"
-#include "coding/windows/TCheckListEdit.h"
-#include "coding/windows/TSelectTreeForm.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/ini/IniFile.h"
 #include "platform/rtf/RtfWriter.h"
@@ -18,9 +12,15 @@
 #include "retrieval/windows/CheckListRestore.h"
 #include "retrieval/windows/TReportDlg.h"
 #include "store/Project.h"
+#include "widgets/CodeListHelpers.h"
 #include "widgets/DialogSettings.h"
+#include "widgets/GridPrint.h"
 #include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
+#include "widgets/TCheckListEdit.h"
+#include "widgets/TQueryDlg.h"
+#include "widgets/TSelectTreeForm.h"
+#include "widgets/TableSaveDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

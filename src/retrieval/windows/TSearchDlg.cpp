@@ -1,12 +1,6 @@
 #include "retrieval/windows/TSearchDlg.h"
 
-#include "analysis/windows/GridModelFromView.h"
-#include "analysis/windows/GridPrint.h"
-#include "analysis/windows/TQueryDlg.h"
-#include "analysis/windows/TableSaveDialog.h"
 #include "coding/Codebook.h"
-#include "coding/windows/TCheckListEdit.h"
-#include "coding/windows/TSelectTreeForm.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/ini/IniFile.h"
 #include "retrieval/DocumentCache.h"
@@ -16,8 +10,14 @@
 #include "store/CaseList.h"
 #include "store/Project.h"
 #include "widgets/DialogSettings.h"
+#include "widgets/GridModelFromView.h"
+#include "widgets/GridPrint.h"
 #include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
+#include "widgets/TCheckListEdit.h"
+#include "widgets/TQueryDlg.h"
+#include "widgets/TSelectTreeForm.h"
+#include "widgets/TableSaveDialog.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

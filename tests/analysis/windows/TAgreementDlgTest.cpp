@@ -1,18 +1,18 @@
 #include "AgreementFixture.h"
 
 #include "analysis/windows/AgreementController.h"
-#include "analysis/windows/GridPrint.h"
 #include "analysis/windows/TAgreementDlg.h"
-#include "analysis/windows/TableSaveDialog.h"
 #include "coding/Codebook.h"
 #include "coding/windows/DocumentView.h"
-#include "coding/windows/TCheckListEdit.h"
 #include "platform/dbf/DbfTable.h"
 #include "store/Project.h"
 #include "store/ProjectSession.h"
 #include "ui/TMain.h"
+#include "widgets/GridPrint.h"
 #include "widgets/JobRunner.h"
 #include "widgets/Prompts.h"
+#include "widgets/TCheckListEdit.h"
+#include "widgets/TableSaveDialog.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "analysis/windows/TSimpleQuery.h"
-#include "analysis/windows/TQueryDlg.h"
 #include "platform/ini/IniFile.h"
 #include "store/Project.h"
 #include "widgets/Prompts.h"
+#include "widgets/TQueryDlg.h"
 
 #include "StoreFixtures.h"
 

@@ -4,13 +4,13 @@
 #include "TestSupport.h"
 
 #include "coding/Codebook.h"
-#include "coding/windows/CodeChoiceDlg.h"
 #include "coding/windows/TMMEditDlg.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/supstore/SupStore.h"
 #include "store/windows/CasePane.h"
 #include "ui/ProjectView.h"
 #include "ui/TMain.h"
+#include "widgets/CodeChoiceDlg.h"
 #include "widgets/JobRunner.h"
 #include "widgets/Prompts.h"
 

@@ -2,19 +2,19 @@
 #include "TestSupport.h"
 
 #include "analysis/SavedQueries.h"
-#include "analysis/windows/GridPrint.h"
-#include "analysis/windows/TQueryDlg.h"
-#include "analysis/windows/TableSaveDialog.h"
 #include "coding/windows/CodeList.h"
 #include "coding/windows/DocumentView.h"
-#include "coding/windows/TCheckListEdit.h"
 #include "platform/dbf/DbfTable.h"
 #include "retrieval/windows/TCodeRetrieveDlg.h"
 #include "retrieval/windows/TReportDlg.h"
 #include "ui/ProjectView.h"
 #include "ui/TMain.h"
+#include "widgets/GridPrint.h"
 #include "widgets/JobRunner.h"
 #include "widgets/Prompts.h"
+#include "widgets/TCheckListEdit.h"
+#include "widgets/TQueryDlg.h"
+#include "widgets/TableSaveDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
