@@ -364,6 +364,11 @@ std::vector<int> ProjectView::visibleCases() const
     return m_casePane->visibleCases();
 }
 
+QString ProjectView::shownDocument() const
+{
+    return m_textList->currentText();
+}
+
 void ProjectView::showCoding(int caseNumber, const QString& variable, const QString& marker)
 {
     tw::store::Project& project = m_session.project();

@@ -77,6 +77,8 @@ public:
     QString coderName() const override { return m_coderName; }
     // The cases the case pane lists, in its order.
     std::vector<int> visibleCases() const override;
+    // The document variable chosen in the document selector.
+    QString shownDocument() const override;
     // A comment list or retrieval row: its case, its document (or picture) and its coding selected.
     void showCoding(int caseNumber, const QString& variable, const QString& marker) override;
     // A coded segment: its case, its document and its text selected.

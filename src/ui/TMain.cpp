@@ -103,10 +103,6 @@ TMain::TMain(QWidget* parent)
 
     m_filterDlg = new tw::analysis::TSimpleQuery(this);
     m_filterDlg->follow(m_session);
-    connect(&m_session, &tw::store::ProjectSession::aboutToClose, this, [this] {
-        if (m_searchDlg)
-            m_searchDlg->InitAll(true);
-    });
     connect(m_view->casePane(), &tw::store::CasePane::filterRequested, this, &TMain::FilterCmdClick);
     connect(m_view, &ProjectView::coderNameChanged, this, &TMain::installCaseFilter);
     connect(m_jobs, &tw::ui::JobRunner::busyChanged, this, &TMain::setBusy);
@@ -579,29 +575,14 @@ void TMain::TextRetrieval1Click()
     if (!m_project.isOpen())
         return;
     if (!m_searchDlg) {
-        m_searchDlg = new TSearchDlg(this);
-        SearchDlgHost host;
-        host.project = &m_project;
-        host.caseList = &m_caseList;
-        host.codebook = &m_codebook;
-        host.thesaurus = &m_thesaurus;
-        host.jobs = m_jobs;
-        host.coder = [this] { return m_view->coderName(); };
-        host.language = [] {
-            const int l = tw::ui::Language::instance()->current();
-            return l == 12 ? QStringLiteral("fr") : l == 3082 ? QStringLiteral("es") : QStringLiteral("en");
-        };
-        host.settingsFile = m_folders.programSettingsFile();
-        host.cases = [this] { return m_view->casePane()->listedCases(); };
-        host.shownDocument = [this] { return m_view->TextList()->currentText(); };
-        host.showHit = [this](const TextHitTarget& t) { showTextHit(t); };
-        host.shortcutCoding = [this](QChar key) { shortcutCoding(key); };
+        m_searchDlg = new TSearchDlg(m_session, *m_view, m_thesaurus, m_folders.programSettingsFile(), this);
+        m_searchDlg->setHitShower([this](const TextHitTarget& t) { showTextHit(t); });
+        m_searchDlg->setShortcutCoding([this](QChar key) { shortcutCoding(key); });
         // F2 in the hit list runs the main window's "List Shortcuts..." command.
-        host.shortcutList = [this] {
+        m_searchDlg->setShortcutList([this] {
             if (QAction* list = m_menus ? m_menus->action(QStringLiteral("ListShortcuts1")) : nullptr)
                 list->trigger();
-        };
-        m_searchDlg->setHost(host);
+        });
     }
     m_searchDlg->initialize();
     m_searchDlg->pages()->setCurrentIndex(0);
@@ -679,22 +660,13 @@ void TMain::CodingRetrieval1Click()
     if (!m_project.isOpen())
         return;
     if (!m_codeRetrieval) {
-        tw::retrieval::CodeRetrievalHost host;
-        host.project = &m_project;
-        host.codebook = &m_codebook;
-        host.coder = [this] { return m_view->coderName(); };
-        host.programSettingsFile = m_folders.programSettingsFile();
-        host.precision = m_settings.precision;
-        host.jobs = m_jobs;
-        host.visibleCases = [this] { return m_view->casePane()->visibleCases(); };
-        host.describe = [this](int n) { return m_caseList.GetDesc(n); };
-        host.currentDocumentVariable = [this] { return m_view->TextList()->currentText(); };
-        host.showSegment = [this](int n, const QString& v, const QString& m) { showSegment(n, v, m); };
-        host.documentChanged = [this](int n, const QString& v) {
+        m_codeRetrieval = new tw::retrieval::TCodeRetrieveDlg(
+            m_session, *m_view, m_folders.programSettingsFile(), m_settings.precision, this);
+        m_codeRetrieval->setSegmentShower([this](int n, const QString& v, const QString& m) { showSegment(n, v, m); });
+        m_codeRetrieval->setDocumentChanged([this](int n, const QString& v) {
             if (m_project.table()->recNo() == n && m_view->TextList()->currentText() == v)
                 m_view->LoadMemo();
-        };
-        m_codeRetrieval = new tw::retrieval::TCodeRetrieveDlg(host, this);
+        });
     }
     m_codeRetrieval->pages()->setCurrentIndex(0);
     // Asked from a modal window (the coding frequency), the dialog must take input above it;

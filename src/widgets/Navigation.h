@@ -6,8 +6,8 @@
 
 namespace tw::ui {
 
-// What a subsystem window asks of the project view: the cases it lists, the coder in use, and
-// moving to a case to show a coded segment there. The project view implements it; a window
+// What a subsystem window asks of the project view: the cases it lists, the coder in use, the
+// document it shows, and moving to a case to show a coded segment there. The project view implements it; a window
 // takes it with the session when it is made and keeps nothing else of the main window.
 //
 //   TCommentListDlg dialog(session, view, this);   // view: the project view
@@ -21,6 +21,8 @@ public:
     virtual std::vector<int> visibleCases() const = 0;
     // The coder name in use (it may change while a window lives).
     virtual QString coderName() const = 0;
+    // The document variable the view shows.
+    virtual QString shownDocument() const = 0;
     // Moves to the case, shows the variable's document (or picture) and selects the coding.
     virtual void showCoding(int caseNumber, const QString& variable, const QString& marker) = 0;
     // Moves to the case, shows the variable's document and selects characters start..end.

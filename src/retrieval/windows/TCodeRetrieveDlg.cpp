@@ -12,11 +12,13 @@
 #include "retrieval/windows/CheckListRestore.h"
 #include "retrieval/windows/TReportDlg.h"
 #include "store/Project.h"
+#include "store/ProjectSession.h"
 #include "widgets/CodeListHelpers.h"
 #include "widgets/DialogSettings.h"
 #include "widgets/GridPrint.h"
 #include "widgets/JobRunner.h"
 #include "widgets/MessageBox.h"
+#include "widgets/Navigation.h"
 #include "widgets/TCheckListEdit.h"
 #include "widgets/TQueryDlg.h"
 #include "widgets/TSelectTreeForm.h"
@@ -95,9 +97,13 @@ CodeCondition conditionOf(QCheckBox* on, QComboBox* isBool, QComboBox* criteria,
 
 } // namespace
 
-TCodeRetrieveDlg::TCodeRetrieveDlg(const CodeRetrievalHost& host, QWidget* parent)
+TCodeRetrieveDlg::TCodeRetrieveDlg(tw::store::ProjectSession& session, tw::ui::Navigation& navigation,
+    const QString& programSettingsFile, int precision, QWidget* parent)
     : QDialog(parent)
-    , m_host(host)
+    , m_session(session)
+    , m_navigation(navigation)
+    , m_programSettingsFile(programSettingsFile)
+    , m_precision(precision)
 {
     setObjectName(QStringLiteral("CrossDlg"));
     setWindowTitle(tr("Code retrieval"));
@@ -120,8 +126,8 @@ TCodeRetrieveDlg::TCodeRetrieveDlg(const CodeRetrievalHost& host, QWidget* paren
 
 TCodeRetrieveDlg::~TCodeRetrieveDlg()
 {
-    if (!m_host.programSettingsFile.isEmpty()) {
-        tw::ini::IniFile ini(m_host.programSettingsFile);
+    if (!m_programSettingsFile.isEmpty()) {
+        tw::ini::IniFile ini(m_programSettingsFile);
         tw::ui::SaveDialogSettings(this, ini);
         (void)ini.save();
     }
@@ -320,19 +326,18 @@ void TCodeRetrieveDlg::closeEvent(QCloseEvent* event)
 
 void TCodeRetrieveDlg::FormActivate()
 {
-    tw::store::Project* p = m_host.project;
+    tw::store::Project* p = &m_session.project();
     if (!p || !p->isOpen())
         return;
     const QStringList memoFields = searchableVariables(*p);
     m_memoFieldCount = int(memoFields.size());
     const bool newProject = m_listsForProject != p->dataFilePath();
     if (newProject) {
-        if (!m_host.programSettingsFile.isEmpty())
-            tw::ui::RestoreDialogSettings(this, tw::ini::IniFile(m_host.programSettingsFile));
+        if (!m_programSettingsFile.isEmpty())
+            tw::ui::RestoreDialogSettings(this, tw::ini::IniFile(m_programSettingsFile));
         m_listsForProject = p->dataFilePath();
         m_memoList->setItems(memoFields);
-        if (m_host.currentDocumentVariable)
-            m_memoList->setCheckedNames({ m_host.currentDocumentVariable() });
+        m_memoList->setCheckedNames({ m_navigation.shownDocument() });
         const QStringList addable = addableVariables(*p);
         m_varList->setItems(addable);
         fillCodeLists();
@@ -345,7 +350,7 @@ void TCodeRetrieveDlg::FormActivate()
         const QStringList checked = m_memoList->checkedNames();
         m_memoList->setItems(memoFields);
         m_memoList->setCheckedNames(checked);
-        if (m_host.codebook && m_host.codebook->codeNames() != m_listsForCodes)
+        if (m_session.codebook().codeNames() != m_listsForCodes)
             fillCodeLists();
     }
     const QString rights = p->rights();
@@ -358,7 +363,7 @@ void TCodeRetrieveDlg::FormActivate()
 
 void TCodeRetrieveDlg::fillCodeLists()
 {
-    const QStringList codes = m_host.codebook ? m_host.codebook->codeNames() : QStringList();
+    const QStringList codes = m_session.codebook().codeNames();
     m_listsForCodes = codes;
     for (TCheckListEdit* l : { m_codeList1, m_codeList2, m_codeList22 }) {
         const QStringList checked = l->checkedNames();
@@ -372,9 +377,7 @@ void TCodeRetrieveDlg::fillCodeLists()
 void TCodeRetrieveDlg::chooseCodes(TCheckListEdit* list)
 {
     // The code picker tree on the list; OK copies its checks back.
-    if (!m_host.codebook)
-        return;
-    tw::coding::TSelectTreeForm picker(*m_host.codebook, this);
+    tw::coding::TSelectTreeForm picker(m_session.codebook(), this);
     picker.LoadItems(list);
     if (picker.exec() != QDialog::Accepted)
         return;
@@ -414,7 +417,7 @@ void TCodeRetrieveDlg::UpdateButtons()
         return;
     updateConditionLook();
     CodeQuery q = query();
-    const QStringList images = m_host.project ? m_host.project->imageVariables() : QStringList();
+    const QStringList images = m_session.project().imageVariables();
     bool anyImage = false, anyText = false;
     for (const QString& v : q.searchIn)
         (images.contains(v) ? anyImage : anyText) = true;
@@ -437,25 +440,25 @@ void TCodeRetrieveDlg::UpdateButtons()
 
 void TCodeRetrieveDlg::refreshSavedQueries()
 {
-    tw::store::Project* p = m_host.project;
+    tw::store::Project* p = &m_session.project();
     m_savedQueries = p && p->isOpen() && TQueryDlg::kindsPresent(*p).contains(QLatin1Char('C'));
     UpdateButtons();
 }
 
 void TCodeRetrieveDlg::SaveQueryClick()
 {
-    tw::store::Project* p = m_host.project;
+    tw::store::Project* p = &m_session.project();
     if (!p || !p->isOpen() || !m_saveQueryBtn->isEnabled())
         return;
     const CodeQuery q = query();
-    TQueryDlg::SaveQuery(this, *p, QLatin1Char('C'), (m_host.coder ? m_host.coder() : QString()),
-        savedQueryDescription(q), savedQueryContent(q));
+    TQueryDlg::SaveQuery(
+        this, *p, QLatin1Char('C'), m_navigation.coderName(), savedQueryDescription(q), savedQueryContent(q));
     refreshSavedQueries();
 }
 
 void TCodeRetrieveDlg::LoadQueryClick()
 {
-    tw::store::Project* p = m_host.project;
+    tw::store::Project* p = &m_session.project();
     if (!p || !p->isOpen())
         return;
     const QString content = TQueryDlg::LoadQuery(this, *p, QLatin1Char('C'));
@@ -511,7 +514,7 @@ void TCodeRetrieveDlg::retrieve(const QString& codes, const QString& documents)
 
 void TCodeRetrieveDlg::RunBtnClick()
 {
-    tw::store::Project* p = m_host.project;
+    tw::store::Project* p = &m_session.project();
     if (!p || !p->isOpen() || !m_runBtn->isEnabled())
         return;
     const CodeQuery q = query();
@@ -521,8 +524,8 @@ void TCodeRetrieveDlg::RunBtnClick()
     CodeSearchSource source;
     source.table = p->table();
     source.imageVariables = p->imageVariables();
-    source.access = { p->rights(), (m_host.coder ? m_host.coder() : QString()) };
-    source.cases = m_host.visibleCases ? m_host.visibleCases() : std::vector<int>();
+    source.access = { p->rights(), m_navigation.coderName() };
+    source.cases = m_navigation.visibleCases();
     source.mmInfo = mmInfoLookup(*p);
 
     m_grid = PrepareResultGrid(q, m_memoFieldCount);
@@ -548,35 +551,29 @@ void TCodeRetrieveDlg::RunBtnClick()
     m_searching = true;
     UpdateButtons();
     const auto done = [this](Found f) { finishSearch(f.hits, f.outcome); };
-    if (m_host.jobs) {
-        if (!m_host.jobs->run(this, tr("Code retrieval"), work, done)) {
-            m_searching = false;
-            UpdateButtons();
-        }
-    } else {
-        tw::NullProgress progress;
-        done(work(progress));
+    if (!tw::ui::JobRunner::of(m_session).run(this, tr("Code retrieval"), work, done)) {
+        m_searching = false;
+        UpdateButtons();
     }
 }
 
 void TCodeRetrieveDlg::waitForSearch()
 {
-    if (m_host.jobs)
-        m_host.jobs->wait();
+    tw::ui::JobRunner::of(m_session).wait();
 }
 
 void TCodeRetrieveDlg::finishSearch(const std::vector<CodeHit>& hits, const CodeSearchOutcome& outcome)
 {
     m_searching = false;
-    tw::store::Project* p = m_host.project;
+    tw::store::Project* p = &m_session.project();
     if (!p || !p->isOpen())
         return;
     GridContext ctx;
-    ctx.describe = m_host.describe;
+    ctx.describe = [caseList = &m_session.caseList()](int n) { return caseList->GetDesc(n); };
     ctx.valueText = [p](int n, const QString& v) { return p->cellText(n, p->table()->fieldIndex(v)); };
-    tw::coding::Codebook* cb = m_host.codebook;
+    tw::coding::Codebook* cb = &m_session.codebook();
     ctx.category = [cb](const QString& code) { return cb ? cb->FindCategory(code) : QString(); };
-    ctx.precision = m_host.precision;
+    ctx.precision = m_precision;
     ctx.decimalSeparator = tw::text::systemDecimalSeparator();
     for (const CodeHit& h : hits)
         AddResultRow(m_grid, h, ctx);
@@ -720,8 +717,8 @@ void TCodeRetrieveDlg::showSelectedSegment()
         return;
     m_shownRow = row;
     const ResultRow& r = m_grid.rows[row];
-    if (m_host.showSegment)
-        m_host.showSegment(r.caseNumber, r.variable, r.marker);
+    if (m_showSegment)
+        m_showSegment(r.caseNumber, r.variable, r.marker);
 }
 
 void TCodeRetrieveDlg::updateResultButtons()
@@ -807,7 +804,7 @@ void TCodeRetrieveDlg::CreateReportClick()
     tw::rtf::ReportBuilder builder;
     buildSegmentsReport(m_grid, m_lastQuery, m_lastUnit, m_memoFieldCount, builder);
     delete m_report;
-    m_report = new TReportDlg(m_host.programSettingsFile, this);
+    m_report = new TReportDlg(m_programSettingsFile, this);
     m_report->ClearButtons();
     m_report->loadReport(builder);
     if (m_reportModal) {
@@ -834,18 +831,19 @@ void TCodeRetrieveDlg::CopyToClipboardClick()
 void TCodeRetrieveDlg::SaveQuoteClick()
 {
     const int row = selectedRow();
-    if (row < 0 || !m_host.codebook)
+    if (row < 0)
         return;
     const ResultRow& r = m_grid.rows[row];
     // The report store's quote append records nothing in this edition.
     MessageBox::information(this,
-        tr("Case: ") + r.cells.value(ColCase).trimmed() + u'\n' + tw::coding::GetCodeHint(*m_host.codebook, r.marker));
+        tr("Case: ") + r.cells.value(ColCase).trimmed() + u'\n'
+            + tw::coding::GetCodeHint(m_session.codebook(), r.marker));
 }
 
 void TCodeRetrieveDlg::RemoveCodingClick()
 {
     const int row = selectedRow();
-    tw::store::Project* p = m_host.project;
+    tw::store::Project* p = &m_session.project();
     if (row < 0 || !p || !p->table())
         return;
     const ResultRow r = m_grid.rows[row];
@@ -855,14 +853,13 @@ void TCodeRetrieveDlg::RemoveCodingClick()
     // coder's coding with its own message.
     const tw::coding::DocumentCell cell
         = tw::coding::documentCellOf(*p, r.caseNumber, p->table()->fieldIndex(r.variable));
-    const auto done
-        = tw::coding::removeStoredCoding(cell, r.marker, { p->rights(), (m_host.coder ? m_host.coder() : QString()) });
+    const auto done = tw::coding::removeStoredCoding(cell, r.marker, { p->rights(), m_navigation.coderName() });
     if (!done) {
         MessageBox::warning(this, done.message());
         return;
     }
-    if (m_host.documentChanged)
-        m_host.documentChanged(r.caseNumber, r.variable);
+    if (m_documentChanged)
+        m_documentChanged(r.caseNumber, r.variable);
     DeleteHitClick();
     m_shownRow = -1;
     showSelectedSegment();
@@ -870,13 +867,11 @@ void TCodeRetrieveDlg::RemoveCodingClick()
 
 bool TCodeRetrieveDlg::codeRow(int row, const QString& code)
 {
-    tw::store::Project* p = m_host.project;
+    tw::store::Project* p = &m_session.project();
     if (!p || !p->table() || row < 0 || row >= m_grid.rows.size())
         return false;
     const ResultRow& r = m_grid.rows[row];
     if (r.image || r.end <= r.start)
-        return false;
-    if (!m_host.codebook)
         return false;
     const tw::coding::DocumentCell cell
         = tw::coding::documentCellOf(*p, r.caseNumber, p->table()->fieldIndex(r.variable));
@@ -884,27 +879,27 @@ bool TCodeRetrieveDlg::codeRow(int row, const QString& code)
     request.code = code;
     request.start = r.start;
     request.end = r.end;
-    const auto done = tw::coding::applyCoding(
-        cell, request, *m_host.codebook, { p->rights(), (m_host.coder ? m_host.coder() : QString()) });
+    const auto done
+        = tw::coding::applyCoding(cell, request, m_session.codebook(), { p->rights(), m_navigation.coderName() });
     if (!done) {
         MessageBox::warning(this, done.message());
         return false;
     }
-    if (m_host.documentChanged)
-        m_host.documentChanged(r.caseNumber, r.variable);
+    if (m_documentChanged)
+        m_documentChanged(r.caseNumber, r.variable);
     return true;
 }
 
 void TCodeRetrieveDlg::CodeClick()
 {
-    if (!m_host.project || !m_host.project->archivePath().isEmpty())
+    if (!m_session.project().archivePath().isEmpty())
         return;
     codeRow(selectedRow(), m_codeCombo->currentText());
 }
 
 void TCodeRetrieveDlg::CodeAllClick()
 {
-    if (!m_host.project || !m_host.project->archivePath().isEmpty() || m_grid.rows.isEmpty())
+    if (!m_session.project().archivePath().isEmpty() || m_grid.rows.isEmpty())
         return;
     if (MessageBox::question(this, tr("Are you sure you want to code all %1 segments?").arg(m_grid.rows.size()))
         != QMessageBox::Yes)

@@ -3,10 +3,11 @@
 #include "analysis/GridExport.h"
 #include "retrieval/CodeResultGrid.h"
 #include "retrieval/CodeRetrieval.h"
-#include "retrieval/windows/CodeRetrievalHost.h"
 
 #include <QDialog>
 #include <QStringList>
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -21,6 +22,13 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TCheckListEdit;
 
+namespace tw::store {
+class ProjectSession;
+}
+namespace tw::ui {
+class Navigation;
+}
+
 namespace tw::retrieval {
 
 class TReportDlg;
@@ -30,7 +38,22 @@ class TReportDlg;
 class TCodeRetrieveDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit TCodeRetrieveDlg(const CodeRetrievalHost& host, QWidget* parent = nullptr);
+    // The search runs over the session's project with its job runner; the cases, the coder and
+    // the shown document come from the navigation. `programSettingsFile` keeps the window
+    // positions; `precision` is the program's "Precision" setting.
+    TCodeRetrieveDlg(tw::store::ProjectSession& session, tw::ui::Navigation& navigation,
+        const QString& programSettingsFile, int precision, QWidget* parent = nullptr);
+
+    // Moves the main window to the case, shows the variable and selects the coding.
+    void setSegmentShower(std::function<void(int caseNumber, const QString& variable, const QString& marker)> show)
+    {
+        m_showSegment = std::move(show);
+    }
+    // The stored document of a case changed: the main window reloads it.
+    void setDocumentChanged(std::function<void(int caseNumber, const QString& variable)> changed)
+    {
+        m_documentChanged = std::move(changed);
+    }
     ~TCodeRetrieveDlg() override;
 
     // Refills the lists after a project opening (or on the first showing).
@@ -129,7 +152,12 @@ private:
     // Whether the project's saved queries hold one of kind "C" (enables "Load").
     void refreshSavedQueries();
 
-    CodeRetrievalHost m_host;
+    tw::store::ProjectSession& m_session;
+    tw::ui::Navigation& m_navigation;
+    QString m_programSettingsFile;
+    int m_precision = 1;
+    std::function<void(int, const QString&, const QString&)> m_showSegment;
+    std::function<void(int, const QString&)> m_documentChanged;
     ResultGrid m_grid;
     CodeQuery m_lastQuery;
     QString m_lastUnit;

@@ -9,11 +9,14 @@
 #include "retrieval/windows/TThesaurusDlg.h"
 #include "store/CaseList.h"
 #include "store/Project.h"
+#include "store/ProjectSession.h"
 #include "widgets/DialogSettings.h"
 #include "widgets/GridModelFromView.h"
 #include "widgets/GridPrint.h"
 #include "widgets/JobRunner.h"
+#include "widgets/Language.h"
 #include "widgets/MessageBox.h"
+#include "widgets/Navigation.h"
 #include "widgets/TCheckListEdit.h"
 #include "widgets/TQueryDlg.h"
 #include "widgets/TSelectTreeForm.h"
@@ -39,7 +42,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
-#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -50,6 +52,13 @@ using Unit = tw::retrieval::SearchUnit;
 using tw::analysis::TQueryDlg;
 
 namespace {
+
+// "en", "fr", "es": the interface language now (the query language follows it).
+QString interfaceLanguage()
+{
+    const int l = tw::ui::Language::instance()->current();
+    return l == 12 ? QStringLiteral("fr") : l == 3082 ? QStringLiteral("es") : QStringLiteral("en");
+}
 
 constexpr int kKeyColumn = 0;
 constexpr int kRangeRole = Qt::UserRole + 1;
@@ -150,7 +159,6 @@ public:
         }
         return tw::CancelFlagProgress::update(position);
     }
-    QThread* thread = nullptr;
     tw::Progress* outer = nullptr; // the job runner's progress, when it runs the search
     tw::Result<tw::retrieval::TextSearchResult> result = tw::Status::error(QString());
 
@@ -160,9 +168,16 @@ private:
     std::atomic<int> m_lastPercent { -1 };
 };
 
-TSearchDlg::TSearchDlg(QWidget* parent)
+TSearchDlg::TSearchDlg(tw::store::ProjectSession& session, tw::ui::Navigation& navigation,
+    tw::retrieval::Thesaurus& thesaurus, const QString& settingsFile, QWidget* parent)
     : QDialog(parent)
+    , m_session(session)
+    , m_navigation(navigation)
+    , m_thesaurus(thesaurus)
+    , m_settingsFile(settingsFile)
 {
+    // The lists and hits belong to the project that is closing.
+    connect(&m_session, &tw::store::ProjectSession::aboutToClose, this, [this] { InitAll(true); });
     setObjectName(QStringLiteral("SearchDlg"));
     setWindowTitle(tr("Text Retrieval"));
     setModal(false);
@@ -332,10 +347,8 @@ TSearchDlg::TSearchDlg(QWidget* parent)
     connect(m_codeSelected, &QRadioButton::toggled, this, &TSearchDlg::RefreshButtons);
     connect(m_codePickBtn, &QToolButton::clicked, this, [this] {
         m_codeSelected->setChecked(true);
-        if (!m_host.codebook)
-            return;
         // The code picker tree on the code list; OK copies its checks back.
-        tw::coding::TSelectTreeForm picker(*m_host.codebook, this);
+        tw::coding::TSelectTreeForm picker(m_session.codebook(), this);
         picker.LoadItems(m_codesList);
         if (picker.exec() == QDialog::Accepted)
             picker.SaveItems(m_codesList);
@@ -382,19 +395,19 @@ TSearchDlg::~TSearchDlg()
 
 void TSearchDlg::restorePosition()
 {
-    if (m_positionRestored || m_host.settingsFile.isEmpty())
+    if (m_positionRestored || m_settingsFile.isEmpty())
         return;
     m_positionRestored = true;
-    tw::ini::IniFile ini(m_host.settingsFile);
+    tw::ini::IniFile ini(m_settingsFile);
     if (ini.hasSection(objectName()))
         tw::ui::RestoreDialogSettings(this, ini);
 }
 
 void TSearchDlg::savePosition()
 {
-    if (m_host.settingsFile.isEmpty() || !m_positionRestored)
+    if (m_settingsFile.isEmpty() || !m_positionRestored)
         return;
-    tw::ini::IniFile ini(m_host.settingsFile);
+    tw::ini::IniFile ini(m_settingsFile);
     tw::ui::SaveDialogSettings(this, ini);
     (void)ini.save(); // a window position that cannot be kept is not worth a message
 }
@@ -413,7 +426,7 @@ void TSearchDlg::closeEvent(QCloseEvent* event)
 
 void TSearchDlg::initialize()
 {
-    tw::store::Project* p = m_host.project;
+    tw::store::Project* p = &m_session.project();
     if (!p || !p->isOpen())
         return;
     try {
@@ -426,22 +439,22 @@ void TSearchDlg::initialize()
         if (m_firstOpening || current != docs) {
             m_memoList->setItems(docs);
             if (m_firstOpening || checked.isEmpty()) {
-                const QString shown = m_host.shownDocument ? m_host.shownDocument() : QString();
+                const QString shown = m_navigation.shownDocument();
                 m_memoList->setCheckedNames(QStringList { shown.isEmpty() && !docs.isEmpty() ? docs.first() : shown });
             } else {
                 m_memoList->setCheckedNames(checked);
             }
         }
         // Codes, when the codebook changed since the last refresh.
-        if (m_host.codebook && (m_firstOpening || m_codebookCount != int(m_host.codebook->items().size()))) {
+        if (m_firstOpening || m_codebookCount != int(m_session.codebook().items().size())) {
             const QStringList keep = m_codesList->checkedNames();
             QStringList codes;
-            for (const tw::coding::CodebookItem& it : m_host.codebook->items())
+            for (const tw::coding::CodebookItem& it : m_session.codebook().items())
                 if (it.isCode())
                     codes.append(it.name);
             m_codesList->setItems(codes);
             m_codesList->setCheckedNames(keep);
-            m_codebookCount = int(m_host.codebook->items().size());
+            m_codebookCount = int(m_session.codebook().items().size());
         }
         if (m_firstOpening || m_varList->count() == 0) {
             QStringList vars;
@@ -497,7 +510,7 @@ void TSearchDlg::RefreshButtons()
     m_codePanel->setVisible(codePanel);
     const int unit = m_unit->currentIndex();
     m_uncoded->setVisible(unit == int(Unit::Paragraphs) || unit == int(Unit::Sentences));
-    m_varPanel->setVisible(m_host.project && m_host.project->right(14));
+    m_varPanel->setVisible(m_session.project().right(14));
     bool run = !m_memoList->checkedNames().isEmpty();
     if (codePanel && m_codeSelected->isChecked() && m_codesList->checkedNames().isEmpty())
         run = false;
@@ -532,10 +545,10 @@ tw::retrieval::TextSearchOptions TSearchDlg::gatherOptions() const
     o.uncodedOnly = m_uncoded->isChecked();
     o.selectedCodes = o.unit == Unit::CodedSegments && m_codeSelected->isChecked();
     o.codes = m_codesList->checkedNames();
-    if (m_host.project && m_host.project->right(14))
+    if (m_session.project().right(14))
         o.addVariables = m_varList->checkedNames();
-    o.language = tw::retrieval::queryLanguageFromCode(m_host.language ? m_host.language() : QString());
-    o.access = { m_host.project ? m_host.project->rights() : QString(), (m_host.coder ? m_host.coder() : QString()) };
+    o.language = tw::retrieval::queryLanguageFromCode(interfaceLanguage());
+    o.access = { m_session.project().rights(), m_navigation.coderName() };
     return o;
 }
 
@@ -560,12 +573,12 @@ void TSearchDlg::setUpColumns(Unit unit, const QStringList& columns)
 
 void TSearchDlg::RunBtnClick()
 {
-    if (m_running || !m_host.project || !m_host.project->isOpen())
+    if (m_running || !m_session.isOpen())
         return;
     tw::retrieval::TextSearchOptions options = gatherOptions();
     options.cache = m_cache.get();
     // Query errors are shown and nothing is searched; the hit list stays as it was.
-    tw::Result<tw::retrieval::TextQuery> q = tw::retrieval::compileSearch(options, m_host.thesaurus);
+    tw::Result<tw::retrieval::TextQuery> q = tw::retrieval::compileSearch(options, &m_thesaurus);
     if (!q) {
         tw::ui::MessageBox::warning(this, q.message());
         return;
@@ -582,10 +595,10 @@ void TSearchDlg::RunBtnClick()
     m_running = true;
     RefreshButtons();
 
-    const std::vector<int> cases = m_host.cases ? m_host.cases() : std::vector<int>();
-    tw::store::Project* project = m_host.project;
-    tw::store::CaseList* list = m_host.caseList;
-    const tw::retrieval::Thesaurus* thesaurus = m_host.thesaurus;
+    const std::vector<int> cases = m_navigation.visibleCases();
+    tw::store::Project* project = &m_session.project();
+    tw::store::CaseList* list = &m_session.caseList();
+    const tw::retrieval::Thesaurus* thesaurus = &m_thesaurus;
     QPointer<TSearchDlg> self(this);
     startSearchJob([=, this](tw::Progress& progress) {
         m_job->result = tw::retrieval::RunTextSearch(
@@ -605,26 +618,21 @@ void TSearchDlg::startSearchJob(std::function<void(tw::Progress&)> work)
 {
     m_job = std::make_unique<Job>(this);
     Job* job = m_job.get();
-    if (m_host.jobs) {
-        // This dialog shows the progress and Cancel itself.
-        m_host.jobs->setDialogDelay(std::numeric_limits<int>::max());
-        const bool started = m_host.jobs->run(
-            this, tr("Text Retrieval"),
-            [job, work](tw::Progress& outer) {
-                job->outer = &outer;
-                work(*job);
-                return true;
-            },
-            [this](bool) { finishSearch(); });
-        if (!started) {
-            m_job->result = tw::Status::error(tr("Another task is running; try again when it has finished."));
-            finishSearch();
-        }
-        return;
+    tw::ui::JobRunner& jobs = tw::ui::JobRunner::of(m_session);
+    // This dialog shows the progress and Cancel itself.
+    jobs.setDialogDelay(std::numeric_limits<int>::max());
+    const bool started = jobs.run(
+        this, tr("Text Retrieval"),
+        [job, work](tw::Progress& outer) {
+            job->outer = &outer;
+            work(*job);
+            return true;
+        },
+        [this](bool) { finishSearch(); });
+    if (!started) {
+        m_job->result = tw::Status::error(tr("Another task is running; try again when it has finished."));
+        finishSearch();
     }
-    job->thread = QThread::create([job, work] { work(*job); });
-    connect(job->thread, &QThread::finished, this, &TSearchDlg::finishSearch, Qt::QueuedConnection);
-    job->thread->start();
 }
 
 void TSearchDlg::cancelSearch()
@@ -637,11 +645,7 @@ void TSearchDlg::waitForSearch()
 {
     if (!m_running || !m_job)
         return;
-    if (m_host.jobs) {
-        m_host.jobs->wait();
-    } else if (m_job->thread) {
-        m_job->thread->wait();
-    }
+    tw::ui::JobRunner::of(m_session).wait();
     // Rows and the finish are queued to this thread; deliver them now.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     if (m_running)
@@ -678,13 +682,7 @@ void TSearchDlg::finishSearch()
 {
     if (!m_running || !m_job)
         return;
-    if (m_host.jobs)
-        m_host.jobs->setDialogDelay(400);
-    if (m_job->thread) {
-        m_job->thread->wait();
-        m_job->thread->deleteLater();
-        m_job->thread = nullptr;
-    }
+    tw::ui::JobRunner::of(m_session).setDialogDelay(400);
     // Rows still queued from the worker come before the finish.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     m_running = false;
@@ -765,7 +763,7 @@ void TSearchDlg::applyMultiline()
 
 void TSearchDlg::HitGridSelectCell(int row)
 {
-    if (m_running || row < 0 || row >= m_grid->rowCount() || !m_host.showHit)
+    if (m_running || row < 0 || row >= m_grid->rowCount() || !m_showHit)
         return;
     QTableWidgetItem* keyItem = m_grid->item(row, kKeyColumn);
     if (!keyItem || keyItem->text() == m_lastKeyShown)
@@ -786,7 +784,7 @@ void TSearchDlg::HitGridSelectCell(int row)
         }
         m_lastKeyShown = keyItem->text();
         m_lastCaseShown = t.caseNumber;
-        m_host.showHit(t);
+        m_showHit(t);
     } catch (...) {
         // A failure while showing a hit is ignored.
     }
@@ -796,16 +794,16 @@ bool TSearchDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_F2 && m_host.shortcutList) {
-            m_host.shortcutList();
+        if (k->key() == Qt::Key_F2 && m_shortcutList) {
+            m_shortcutList();
             return true;
         }
         const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
         const bool letterOrDigit
             = (k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) || (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9);
         if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && letterOrDigit) {
-            if (m_host.shortcutCoding)
-                m_host.shortcutCoding(QChar(k->key()));
+            if (m_shortcutCoding)
+                m_shortcutCoding(QChar(k->key()));
             return true;
         }
     }
@@ -814,15 +812,13 @@ bool TSearchDlg::eventFilter(QObject* watched, QEvent* event)
 
 void TSearchDlg::ThesaurusBtnClick()
 {
-    if (!m_host.thesaurus)
-        return;
     QLineEdit* edit = m_expression->lineEdit();
     const int caret = edit->selectionStart() >= 0 ? edit->selectionStart() : edit->cursorPosition();
     const int length = edit->selectionLength();
     const int unit = m_unit->currentIndex();
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
     show();
-    const QString name = EditThesaurus(*m_host.thesaurus, this);
+    const QString name = EditThesaurus(m_thesaurus, this);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     show();
     if (!name.isEmpty()) {
@@ -836,7 +832,7 @@ void TSearchDlg::ThesaurusBtnClick()
 
 void TSearchDlg::refreshSavedQueries()
 {
-    tw::store::Project* p = m_host.project;
+    tw::store::Project* p = &m_session.project();
     m_savedQueries = p && p->isOpen() && TQueryDlg::kindsPresent(*p).contains(QLatin1Char('T'));
     RefreshButtons();
 }
@@ -884,20 +880,20 @@ void TSearchDlg::CopyToClipboardClick()
 
 void TSearchDlg::SaveQueryClick()
 {
-    tw::store::Project* p = m_host.project;
+    tw::store::Project* p = &m_session.project();
     if (!p || !p->isOpen() || !m_saveQueryBtn->isEnabled())
         return;
     tw::retrieval::TextSearchOptions o = gatherOptions();
     o.selectedCodes = m_codeSelected->isChecked();
     o.addVariables = m_varList->checkedNames();
-    TQueryDlg::SaveQuery(this, *p, QLatin1Char('T'), (m_host.coder ? m_host.coder() : QString()),
+    TQueryDlg::SaveQuery(this, *p, QLatin1Char('T'), m_navigation.coderName(),
         tw::retrieval::savedTextQueryDescription(o), tw::retrieval::savedTextQueryContent(o));
     refreshSavedQueries();
 }
 
 void TSearchDlg::LoadQueryClick()
 {
-    tw::store::Project* p = m_host.project;
+    tw::store::Project* p = &m_session.project();
     if (!p || !p->isOpen())
         return;
     const QString content = TQueryDlg::LoadQuery(this, *p, QLatin1Char('T'));

@@ -24,18 +24,14 @@ class QToolButton;
 class TCheckListEdit;
 
 namespace tw::store {
-class Project;
-class CaseList;
-} // namespace tw::store
-namespace tw::coding {
-class Codebook;
+class ProjectSession;
 }
 namespace tw::retrieval {
 class Thesaurus;
 class DocumentCache;
 } // namespace tw::retrieval
 namespace tw::ui {
-class JobRunner;
+class Navigation;
 }
 
 // Where a hit is shown in the main window.
@@ -48,32 +44,22 @@ struct TextHitTarget {
     QString marker;
 };
 
-// What the dialog needs from the main window.
-struct SearchDlgHost {
-    tw::store::Project* project = nullptr;
-    tw::store::CaseList* caseList = nullptr;
-    tw::coding::Codebook* codebook = nullptr;
-    tw::retrieval::Thesaurus* thesaurus = nullptr;
-    tw::ui::JobRunner* jobs = nullptr; // runs the search; null: a thread of the dialog's own
-    std::function<QString()> coder; // the current coder name (it may change while the window lives)
-    std::function<QString()> language; // "en", "fr", "es": the interface language now
-    QString settingsFile; // the program settings file (position of the dialog)
-    std::function<std::vector<int>()> cases; // the current cases in case-list order
-    std::function<QString()> shownDocument; // the document variable the main window shows
-    std::function<void(const TextHitTarget&)> showHit; // shows a hit in the main window
-    std::function<void(QChar key)> shortcutCoding; // Ctrl+Shift+key in the hit list
-    std::function<void()> shortcutList; // F2 in the hit list
-};
-
 // "Text Retrieval": the search expression page and the hit list. Modeless, on top of the
 // main window; lives for the whole run and keeps its settings and hits between showings.
 class TSearchDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit TSearchDlg(QWidget* parent = nullptr);
+    // The search runs over the session's project with its job runner; the cases, the coder and
+    // the shown document come from the navigation. `settingsFile` keeps the dialog's position.
+    TSearchDlg(tw::store::ProjectSession& session, tw::ui::Navigation& navigation, tw::retrieval::Thesaurus& thesaurus,
+        const QString& settingsFile, QWidget* parent = nullptr);
     ~TSearchDlg() override;
 
-    void setHost(const SearchDlgHost& host) { m_host = host; }
+    // Shows a hit in the main window.
+    void setHitShower(std::function<void(const TextHitTarget&)> show) { m_showHit = std::move(show); }
+    // Ctrl+Shift+key in the hit list codes with that shortcut; F2 lists the shortcuts.
+    void setShortcutCoding(std::function<void(QChar key)> code) { m_shortcutCoding = std::move(code); }
+    void setShortcutList(std::function<void()> list) { m_shortcutList = std::move(list); }
 
     // Opening: lists brought in line with the project, the unit defaulted, controls refreshed.
     void initialize();
@@ -152,7 +138,13 @@ private:
     // Whether the project's saved queries hold one of kind "T" (enables "Load").
     void refreshSavedQueries();
 
-    SearchDlgHost m_host;
+    tw::store::ProjectSession& m_session;
+    tw::ui::Navigation& m_navigation;
+    tw::retrieval::Thesaurus& m_thesaurus;
+    QString m_settingsFile;
+    std::function<void(const TextHitTarget&)> m_showHit;
+    std::function<void(QChar)> m_shortcutCoding;
+    std::function<void()> m_shortcutList;
     QTabWidget* m_pages = nullptr;
     TCheckListEdit* m_memoList = nullptr;
     QComboBox* m_unit = nullptr;
