@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 #include "analysis/GridExport.h"
 #include "analysis/windows/TBarChartDlg.h"
-#include "analysis/windows/TableSaveDialog.h"
+#include "widgets/TableSaveDialog.h"
 
 #include "ChartCommand.h"
 #include "cli/TwvRun.h"
