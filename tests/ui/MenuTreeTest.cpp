@@ -427,8 +427,12 @@ TEST_F(MenuTreeTest, TheSiblingAnalysisItemsNeedTheirProgramsInTheProgramFolder)
     w.jobs().wait();
     ASSERT_TRUE(w.project().isOpen());
     w.project().setRights("11111111111111111111");
+    // The fixed menu set hides both items, and a hidden action reports itself disabled: show them
+    // to read the state the Analyze menu gives them when it opens.
     const auto items = [&] {
-        w.menus()->ResetMenus(w.menuContext());
+        for (const char* name : { "ContentAnalysis1", "StatisticalAnalysis1" })
+            w.menus()->action(name)->setVisible(true);
+        w.menus()->AnalyzeOpening(w.menuContext());
         return std::pair { enabled(w, "ContentAnalysis1"), enabled(w, "StatisticalAnalysis1") };
     };
     EXPECT_FALSE(w.menuContext().contentProgram);
